@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test; then again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, so memory faults fail the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM=offscreen
+
+bash scripts/setup.sh build
+ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+bash scripts/setup.sh build-asan -DTORVIO_SANITIZE=ON -DTORVIO_BUILD_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

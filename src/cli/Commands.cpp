@@ -1,0 +1,205 @@
+#include "cli/Commands.h"
+
+#include "season/DataFolder.h"
+#include "season/SeasonCheck.h"
+#include "season/SeasonFileReader.h"
+#include "season/TeamRegister.h"
+#include "standings/Table.h"
+#include "standings/TableText.h"
+#include "text/FixedWidth.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace torvio::cli {
+
+namespace {
+
+enum Exit { Ok = 0, Problems = 1, Usage = 2 };
+
+const char* const kUsage =
+    "Aufruf:\n"
+    "  torvio-cli table --data DIR SEASONFILE [--from N] [--to N] [--mode overall|home|away] "
+    "[--tsv]\n"
+    "  torvio-cli check --data DIR [FILE...]\n";
+
+QCommandLineOption dataOption()
+{
+    return QCommandLineOption(QStringLiteral("data"), QStringLiteral("Datenordner"),
+                              QStringLiteral("DIR"));
+}
+
+bool parseArgs(QCommandLineParser& parser, const QStringList& arguments, QTextStream& err)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{QStringLiteral("torvio-cli")} + arguments)) {
+        err << parser.errorText() << '\n' << kUsage;
+        return false;
+    }
+    if (!parser.isSet(QStringLiteral("data"))) {
+        err << "--data DIR fehlt\n" << kUsage;
+        return false;
+    }
+    return true;
+}
+
+// A season named by its file name in the data folder, or by a path.
+std::optional<Season> loadNamedSeason(const DataFolder& folder, const QString& name,
+                                      QTextStream& err)
+{
+    QString path = folder.find(QFileInfo(name).fileName());
+    if (path.isEmpty() && QFileInfo(name).isFile())
+        path = name;
+    if (path.isEmpty()) {
+        err << name << ": Datei nicht gefunden\n";
+        return std::nullopt;
+    }
+    SeasonFileReader reader;
+    auto season = reader.readFile(path);
+    if (!season)
+        err << reader.error().toString() << '\n';
+    return season;
+}
+
+void printFixedTable(const Table& table, const Season& season, QTextStream& out)
+{
+    out << "Saison " << season.seasonLabel() << ", Spieltage " << table.first << " - "
+        << table.last << '\n';
+    out << "  # Verein                      Sp  gw  ue  vl     Tore  " << rightIn(goalValueHeader(table.goalRule), 6)
+        << "    Pkt\n";
+    for (const StandingsRow& row : table.rows) {
+        const QStringList b = blockTexts(row.overall, table);
+        out << rankText(row.rank) << ' ' << leftIn(row.longName, 26) << ' ' << rightIn(b[0], 4)
+            << rightIn(b[1], 4) << rightIn(b[2], 4) << rightIn(b[3], 4) << rightIn(b[4], 9) << ' '
+            << rightIn(b[5], 7) << ' ' << rightIn(b[6], 6) << '\n';
+    }
+}
+
+int tableCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.addOption(dataOption());
+    parser.addOption({QStringLiteral("from"), QStringLiteral("erster Spieltag"), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("to"), QStringLiteral("letzter Spieltag"), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("mode"), QStringLiteral("overall, home oder away"),
+                      QStringLiteral("MODE"), QStringLiteral("overall")});
+    parser.addOption({QStringLiteral("tsv"), QStringLiteral("Tabulator-getrennte Zellen")});
+    parser.addPositionalArgument(QStringLiteral("SEASONFILE"), QStringLiteral("Saisondatei"));
+    if (!parseArgs(parser, arguments, err))
+        return Usage;
+    if (parser.positionalArguments().size() != 1) {
+        err << "Genau eine Saisondatei erwartet\n" << kUsage;
+        return Usage;
+    }
+    const DataFolder folder(parser.value(QStringLiteral("data")));
+    const auto season = loadNamedSeason(folder, parser.positionalArguments().first(), err);
+    if (!season)
+        return Problems;
+
+    auto number = [&](const QString& name, int fallback, bool* ok) {
+        if (!parser.isSet(name))
+            return fallback;
+        return parser.value(name).toInt(ok);
+    };
+    bool okFrom = true, okTo = true;
+    const int first = number(QStringLiteral("from"), season->firstMatchday(), &okFrom);
+    const int last = number(QStringLiteral("to"), season->lastPlayedMatchday(), &okTo);
+    if (!okFrom || !okTo || first < 0 || last < 0 || last > season->matchdayCount()) {
+        err << "Spieltag von 0 bis " << season->matchdayCount() << " erwartet\n";
+        return Usage;
+    }
+    const QString modeName = parser.value(QStringLiteral("mode"));
+    TableMode mode;
+    if (modeName == QLatin1String("overall"))
+        mode = TableMode::Overall;
+    else if (modeName == QLatin1String("home"))
+        mode = TableMode::Home;
+    else if (modeName == QLatin1String("away"))
+        mode = TableMode::Away;
+    else {
+        err << "--mode: overall, home oder away erwartet\n";
+        return Usage;
+    }
+    const Table table = computeTable(*season, first, last, mode);
+    if (parser.isSet(QStringLiteral("tsv"))) {
+        out << overallHeaders(table.goalRule).mid(0, TableColumn::VisibleCount).join(QLatin1Char('\t'))
+            << '\n';
+        for (const StandingsRow& row : table.rows)
+            out << overallRowTexts(row, table).mid(0, TableColumn::VisibleCount).join(QLatin1Char('\t'))
+                << '\n';
+    } else {
+        printFixedTable(table, *season, out);
+    }
+    return Ok;
+}
+
+int checkCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.addOption(dataOption());
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("zu prüfende Dateien"));
+    if (!parseArgs(parser, arguments, err))
+        return Usage;
+    const DataFolder folder(parser.value(QStringLiteral("data")));
+    if (!folder.isValid()) {
+        err << folder.path() << ": Datenordner nicht gefunden\n";
+        return Usage;
+    }
+    QStringList names = parser.positionalArguments();
+    const bool all = names.isEmpty();
+    if (all)
+        names = folder.seasonFiles() << DataFolder::registerFileName();
+
+    int problems = 0;
+    auto report = [&](const ReadError& e) {
+        out << e.toString() << '\n';
+        ++problems;
+    };
+    for (const QString& name : names) {
+        QString path = folder.find(QFileInfo(name).fileName());
+        if (path.isEmpty() && QFileInfo(name).isFile())
+            path = name;
+        if (path.isEmpty()) {
+            report({name, 0, QStringLiteral("Datei nicht gefunden")});
+            continue;
+        }
+        if (QFileInfo(path).fileName().compare(DataFolder::registerFileName(), Qt::CaseInsensitive) == 0) {
+            RegisterReader reader;
+            reader.readFile(path);
+            for (const ReadError& e : reader.problems())
+                report(e);
+            continue;
+        }
+        SeasonFileReader reader;
+        const auto season = reader.readFile(path);
+        if (!season) {
+            report(reader.error());
+            continue;
+        }
+        for (const ReadError& e : checkSeason(*season))
+            report(e);
+    }
+    if (problems == 0)
+        out << names.size() << " Dateien geprüft, keine Fehler\n";
+    return problems == 0 ? Ok : Problems;
+}
+
+} // namespace
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.isEmpty()) {
+        err << kUsage;
+        return Usage;
+    }
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("table"))
+        return tableCommand(rest, out, err);
+    if (command == QLatin1String("check"))
+        return checkCommand(rest, out, err);
+    err << "Unbekannter Befehl: " << command << '\n' << kUsage;
+    return Usage;
+}
+
+} // namespace torvio::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace torvio {
+
+// The folder Daten below the program folder, with every file the program
+// keeps: season files, the register, carry-over files and season notes.
+// File names are matched without regard to letter case (Liga2009.10,
+// liga2009.10 and LIGA2009.10 are one file); nobody else builds data paths.
+class DataFolder
+{
+public:
+    DataFolder() = default;
+    explicit DataFolder(QString path) : m_path(std::move(path)) {}
+
+    // The data folder inside a program folder (Daten, found in any case).
+    static DataFolder inProgramFolder(const QString& programFolder);
+
+    const QString& path() const { return m_path; }
+    bool isValid() const;
+
+    // The path of the existing file of that name in any letter case; empty
+    // when there is none or the name is not a plain file name.
+    QString find(const QString& name) const;
+    bool contains(const QString& name) const { return !find(name).isEmpty(); }
+
+    // Where to write a file of that name: the existing file in whatever case
+    // it is spelled, else a new file of exactly that name. Empty when the
+    // name is not a plain file name (a folder part, "..").
+    QString pathForWriting(const QString& name) const;
+
+    // Names of the season files (Liga*), ordered by start year.
+    QStringList seasonFiles() const;
+
+    static QString registerFileName() { return QStringLiteral("alleteams.dat"); }
+    static QString carryOverFileName(const QString& seasonLabel)
+    {
+        return QStringLiteral("Bestteams") + seasonLabel;
+    }
+    static QString notesFileName(const QString& seasonLabel)
+    {
+        return QStringLiteral("Info") + seasonLabel;
+    }
+    static bool isPlainFileName(const QString& name);
+
+private:
+    QString m_path;
+};
+
+} // namespace torvio

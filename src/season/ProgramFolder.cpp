@@ -1,0 +1,77 @@
+#include "season/ProgramFolder.h"
+
+#include "season/DataFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace torvio {
+
+namespace {
+
+bool hasDataFolder(const QString& folder)
+{
+    return DataFolder::inProgramFolder(folder).isValid();
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+        } else if (!QFileInfo::exists(target) && !QFile::copy(source, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString resolveProgramFolder(const QString& currentFolder, const QString& perUserFolder,
+                             const QString& shippedData, QString* error)
+{
+    if (hasDataFolder(currentFolder))
+        return currentFolder;
+    if (hasDataFolder(perUserFolder))
+        return perUserFolder;
+    if (shippedData.isEmpty() || !QFileInfo(shippedData).isDir()) {
+        if (error)
+            *error = QStringLiteral("Der Datenordner „Daten“ wurde nicht gefunden.");
+        return {};
+    }
+    if (!copyTree(shippedData, perUserFolder)) {
+        if (error)
+            *error = QStringLiteral("Der Datenordner kann nicht nach %1 kopiert werden.")
+                         .arg(QDir::toNativeSeparators(perUserFolder));
+        return {};
+    }
+    return perUserFolder;
+}
+
+QString findShippedData(const QString& applicationDir)
+{
+    const QStringList candidates = {
+        QDir(applicationDir).filePath(QStringLiteral("data")),
+        QDir(applicationDir).filePath(QStringLiteral("../share/torvio/data")),
+#ifdef TORVIO_SHIPPED_DATA
+        QStringLiteral(TORVIO_SHIPPED_DATA),
+#endif
+    };
+    for (const QString& candidate : candidates) {
+        if (hasDataFolder(candidate))
+            return QDir(candidate).absolutePath();
+    }
+    return {};
+}
+
+} // namespace torvio

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace torvio {
+
+// The program folder: the current folder when it holds a data folder Daten
+// (in any letter case); otherwise the per-user folder, which the first
+// start creates and fills with a copy of the shipped data so that the
+// program works however it was started. Returns an empty text and sets
+// error when neither is possible.
+QString resolveProgramFolder(const QString& currentFolder, const QString& perUserFolder,
+                             const QString& shippedData, QString* error);
+
+// Where the shipped data folder lies: beside the executable (an installed
+// program) or in the source tree it was built from.
+QString findShippedData(const QString& applicationDir);
+
+} // namespace torvio

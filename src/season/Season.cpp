@@ -1,0 +1,172 @@
+#include "season/Season.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace torvio {
+
+void Season::resize(int teamCount)
+{
+    if (teamCount < 0 || teamCount > kMaxTeams)
+        throw std::out_of_range("team count " + std::to_string(teamCount));
+    m_teamCount = teamCount;
+    m_teams.assign(teamCount, Team{});
+    m_dates.assign(matchdayCount(), QStringLiteral("Datum"));
+    m_pairings.assign(size_t(firstHalfMatchdays()) * teamCount, 0);
+    m_results.assign(size_t(teamCount) * teamCount, QString());
+}
+
+void Season::checkTeam(int index) const
+{
+    if (index < 1 || index > m_teamCount)
+        throw std::out_of_range("team index " + std::to_string(index));
+}
+
+void Season::checkMatchday(int matchday) const
+{
+    if (matchday < 1 || matchday > matchdayCount())
+        throw std::out_of_range("matchday " + std::to_string(matchday));
+}
+
+const Team& Season::team(int index) const
+{
+    checkTeam(index);
+    return m_teams[index - 1];
+}
+
+Team& Season::team(int index)
+{
+    checkTeam(index);
+    return m_teams[index - 1];
+}
+
+const QString& Season::matchdayDate(int matchday) const
+{
+    checkMatchday(matchday);
+    return m_dates[matchday - 1];
+}
+
+void Season::setMatchdayDate(int matchday, const QString& date)
+{
+    checkMatchday(matchday);
+    m_dates[matchday - 1] = date;
+}
+
+int Season::pairing(int slot, int matchday) const
+{
+    checkMatchday(matchday);
+    if (slot < 1 || slot > m_teamCount)
+        throw std::out_of_range("slot " + std::to_string(slot));
+    const int half = firstHalfMatchdays();
+    if (matchday <= half)
+        return m_pairings[size_t(matchday - 1) * m_teamCount + slot - 1];
+    // Second half: the same game of matchday k with home and away exchanged.
+    const int mirrored = (slot % 2 == 1) ? slot + 1 : slot - 1;
+    return m_pairings[size_t(matchday - half - 1) * m_teamCount + mirrored - 1];
+}
+
+void Season::setPairing(int slot, int matchday, int team)
+{
+    if (matchday < 1 || matchday > firstHalfMatchdays())
+        throw std::out_of_range("first-half matchday " + std::to_string(matchday));
+    if (slot < 1 || slot > m_teamCount)
+        throw std::out_of_range("slot " + std::to_string(slot));
+    if (team < 0 || team > m_teamCount)
+        throw std::out_of_range("team index " + std::to_string(team));
+    m_pairings[size_t(matchday - 1) * m_teamCount + slot - 1] = team;
+}
+
+const QString& Season::result(int home, int away) const
+{
+    checkTeam(home);
+    checkTeam(away);
+    return m_results[size_t(home - 1) * m_teamCount + away - 1];
+}
+
+void Season::setResult(int home, int away, const QString& result)
+{
+    checkTeam(home);
+    checkTeam(away);
+    m_results[size_t(home - 1) * m_teamCount + away - 1] = result;
+}
+
+QString Season::gameResult(int game, int matchday) const
+{
+    const int h = homeTeam(game, matchday);
+    const int a = awayTeam(game, matchday);
+    if (h == 0 || a == 0)
+        return {};
+    return result(h, a);
+}
+
+int Season::lastPlayedMatchday() const
+{
+    for (int m = matchdayCount(); m >= 1; --m) {
+        for (int g = 1; g <= gamesPerMatchday(); ++g) {
+            if (!gameResult(g, m).isEmpty())
+                return m;
+        }
+    }
+    return 0;
+}
+
+int Season::teamIndexByShortName(const QString& shortName) const
+{
+    for (int i = 1; i <= m_teamCount; ++i) {
+        if (m_teams[i - 1].shortName == shortName)
+            return i;
+    }
+    return 0;
+}
+
+int Season::favouriteIndex() const
+{
+    if (favouriteShort.isEmpty())
+        return 0;
+    return teamIndexByShortName(favouriteShort);
+}
+
+QString Season::favouriteLong() const
+{
+    const int fav = favouriteIndex();
+    return fav > 0 ? team(fav).longName : QString();
+}
+
+QString Season::seasonLabel() const
+{
+    return seasonFileName.mid(4);
+}
+
+int Season::startYear() const
+{
+    return seasonFileName.mid(4, 4).toInt();
+}
+
+bool parseResult(const QString& text, Score* score)
+{
+    if (text.isEmpty() || !text.at(0).isDigit() || text.at(0).unicode() >= 58)
+        return false;
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    auto leadingNumber = [](QStringView s) {
+        int value = 0;
+        for (QChar c : s) {
+            if (c.unicode() < '0' || c.unicode() > '9')
+                break;
+            value = value * 10 + (c.unicode() - '0');
+            if (value > 9999)
+                break;
+        }
+        return value;
+    };
+    score->home = leadingNumber(QStringView(text));
+    score->away = colon < 0 ? 0 : leadingNumber(QStringView(text).mid(colon + 1));
+    return true;
+}
+
+QString seasonFileNameForStartYear(int startYear)
+{
+    return QStringLiteral("Liga%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10,
+                                                         QLatin1Char('0'));
+}
+
+} // namespace torvio

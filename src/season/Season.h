@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace torvio {
+
+struct Team
+{
+    QString shortName; // at most 5 characters; identifies the club in every season
+    QString longName;
+    int deduction = 0; // points deducted; 99 annuls points and minus points
+    QString marker;    // "", or a combination of A (promoted), M (champion), P (cup winner)
+};
+
+// One season of the league: its clubs, matchday dates, the pairings of the
+// first half and every result. Clubs, matchdays and slots count from 1, as
+// everywhere in the program; every accessor checks its range and throws
+// std::out_of_range on a fault, so a wrong index never reads foreign memory.
+//
+// Only matchdays 1 … n − 1 are stored. Matchday n − 1 + k is matchday k with
+// home and away exchanged, so the second half can never disagree with the
+// first.
+class Season
+{
+public:
+    static constexpr int kMaxTeams = 22;
+
+    Season() = default;
+    explicit Season(int teamCount) { resize(teamCount); }
+
+    // Sets the number of clubs and empties clubs, dates, pairings and results.
+    void resize(int teamCount);
+
+    QString seasonFileName;
+    int pointsPerWin = 3;
+    int relegatedCount = 0;
+    QString favouriteShort;
+
+    int teamCount() const { return m_teamCount; }
+    int matchdayCount() const { return m_teamCount < 2 ? 0 : 2 * (m_teamCount - 1); }
+    int firstHalfMatchdays() const { return m_teamCount < 2 ? 0 : m_teamCount - 1; }
+    int gamesPerMatchday() const { return m_teamCount / 2; }
+
+    const Team& team(int index) const;
+    Team& team(int index);
+
+    const QString& matchdayDate(int matchday) const;
+    void setMatchdayDate(int matchday, const QString& date);
+
+    // Team index in the slot, or 0 for a slot not yet paired. Slots 2j − 1 and
+    // 2j hold home and away of game j.
+    int pairing(int slot, int matchday) const;
+    void setPairing(int slot, int matchday, int team); // first half only
+    int homeTeam(int game, int matchday) const { return pairing(2 * game - 1, matchday); }
+    int awayTeam(int game, int matchday) const { return pairing(2 * game, matchday); }
+
+    const QString& result(int home, int away) const;
+    void setResult(int home, int away, const QString& result);
+
+    // The result of game j of a matchday, or an empty text when a slot is
+    // unpaired.
+    QString gameResult(int game, int matchday) const;
+
+    // Derived values, always computed from the stored fields.
+    int lastPlayedMatchday() const;
+    int firstMatchday() const { return lastPlayedMatchday() > 0 ? 1 : 0; }
+    int favouriteIndex() const;
+    QString favouriteLong() const;
+    // Index of the club with this short name (exact match), 0 when none.
+    int teamIndexByShortName(const QString& shortName) const;
+
+    // "Liga2009.10" → "2009.10"; start year 2009.
+    QString seasonLabel() const;
+    int startYear() const;
+    QString shortLabel() const { return seasonFileName.right(7); }
+
+    bool operator==(const Season&) const = default;
+
+private:
+    void checkTeam(int index) const;
+    void checkMatchday(int matchday) const;
+
+    int m_teamCount = 0;
+    std::vector<Team> m_teams;          // [team − 1]
+    std::vector<QString> m_dates;       // [matchday − 1]
+    std::vector<int> m_pairings;        // [(matchday − 1) * n + slot − 1], first half
+    std::vector<QString> m_results;     // [(home − 1) * n + away − 1]
+};
+
+// A result counts when its first character is a digit; its goals are the
+// numbers before and after the colon.
+struct Score
+{
+    int home = 0;
+    int away = 0;
+};
+bool parseResult(const QString& text, Score* score);
+
+// "Liga" + start year + "." + last two digits of the next year.
+QString seasonFileNameForStartYear(int startYear);
+
+} // namespace torvio

@@ -1,0 +1,214 @@
+#include "season/SeasonFileReader.h"
+
+#include "season/TextFile.h"
+#include "text/Windows1252.h"
+
+#include <QFileInfo>
+
+namespace torvio {
+
+namespace {
+
+// Reads the items of a season file line by line; each read names what it
+// expects, so an error can say so.
+class LineCursor
+{
+public:
+    explicit LineCursor(QStringList lines) : m_lines(std::move(lines)) {}
+
+    int lineNumber() const { return m_next; } // 1-based number of the last line taken
+    bool take(QString* line)
+    {
+        if (m_next >= m_lines.size())
+            return false;
+        *line = m_lines.at(m_next++);
+        return true;
+    }
+
+private:
+    QStringList m_lines;
+    int m_next = 0;
+};
+
+bool parseNumber(const QString& line, int* value)
+{
+    bool ok = false;
+    *value = line.trimmed().toInt(&ok);
+    return ok;
+}
+
+// Items 4, 6 and 8: the text up to the first comma, a leading blank dropped.
+QString plainText(const QString& line)
+{
+    QString text = line.section(QLatin1Char(','), 0, 0);
+    if (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    return text;
+}
+
+// Item 5: "SHORT","Long name",deduction,"MARKER"
+bool parseTeamLine(const QString& line, Team* team, QString* expected)
+{
+    qsizetype pos = 0;
+    auto quoted = [&](QString* out, const char* what) {
+        if (pos >= line.size() || line.at(pos) != QLatin1Char('"')) {
+            *expected = QStringLiteral("%1 in Anführungszeichen erwartet").arg(QLatin1String(what));
+            return false;
+        }
+        const qsizetype close = line.indexOf(QLatin1Char('"'), pos + 1);
+        if (close < 0) {
+            *expected = QStringLiteral("schließendes Anführungszeichen nach %1 erwartet")
+                            .arg(QLatin1String(what));
+            return false;
+        }
+        *out = line.mid(pos + 1, close - pos - 1);
+        pos = close + 1;
+        return true;
+    };
+    auto comma = [&]() {
+        if (pos >= line.size() || line.at(pos) != QLatin1Char(',')) {
+            *expected = QStringLiteral("Komma erwartet");
+            return false;
+        }
+        ++pos;
+        return true;
+    };
+    if (!quoted(&team->shortName, "Kurzname") || !comma() ||
+        !quoted(&team->longName, "Vereinsname") || !comma())
+        return false;
+    const qsizetype end = line.indexOf(QLatin1Char(','), pos);
+    if (end < 0) {
+        *expected = QStringLiteral("Punktabzug und Markierung erwartet");
+        return false;
+    }
+    bool ok = false;
+    const int deduction = line.mid(pos, end - pos).trimmed().toInt(&ok);
+    if (!ok || deduction < -32768 || deduction > 32767) {
+        *expected = QStringLiteral("Punktabzug als ganze Zahl erwartet");
+        return false;
+    }
+    team->deduction = deduction;
+    pos = end + 1;
+    if (!quoted(&team->marker, "Markierung"))
+        return false;
+    return true;
+}
+
+} // namespace
+
+QString repairName(const QString& name)
+{
+    QString repaired = name;
+    for (QChar& c : repaired) {
+        switch (c.unicode()) {
+        case 0x00FF: c = QLatin1Char(' '); break;   // byte 0xFF
+        case 0x0081: c = QChar(0x00FC); break;      // byte 0x81 → ü
+        case 0x201D: c = QChar(0x00F6); break;      // byte 0x94 → ö
+        case 0x201E: c = QChar(0x00E4); break;      // byte 0x84 → ä
+        case 0x00E1: c = QChar(0x00DF); break;      // byte 0xE1 → ß
+        default: break;
+        }
+    }
+    return repaired.trimmed();
+}
+
+std::optional<Season> SeasonFileReader::fail(int line, const QString& message)
+{
+    m_error.line = line;
+    m_error.message = message;
+    return std::nullopt;
+}
+
+std::optional<Season> SeasonFileReader::readFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QByteArray bytes;
+    QString error;
+    if (!readWholeFile(path, &bytes, &error)) {
+        m_error = ReadError{name, 0, error};
+        return std::nullopt;
+    }
+    return read(bytes, name);
+}
+
+std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QString& fileName)
+{
+    m_error = ReadError{fileName, 0, {}};
+    LineCursor cursor(splitLines(decodeWindows1252(bytes)));
+    QString line;
+    auto next = [&](const QString& what) {
+        if (cursor.take(&line))
+            return true;
+        fail(cursor.lineNumber() + 1,
+             QStringLiteral("Datei endet vorzeitig, %1 erwartet").arg(what));
+        return false;
+    };
+    auto number = [&](const QString& what, int* value) {
+        if (!next(what))
+            return false;
+        if (!parseNumber(line, value)) {
+            fail(cursor.lineNumber(), QStringLiteral("%1 als Zahl erwartet").arg(what));
+            return false;
+        }
+        return true;
+    };
+
+    int teamCount = 0;
+    if (!number(QStringLiteral("Anzahl der Mannschaften"), &teamCount))
+        return std::nullopt;
+    if (teamCount < 2 || teamCount > Season::kMaxTeams || teamCount % 2 != 0)
+        return fail(cursor.lineNumber(),
+                    QStringLiteral("gerade Anzahl der Mannschaften von 2 bis %1 erwartet")
+                        .arg(Season::kMaxTeams));
+
+    Season season(teamCount);
+    season.seasonFileName = fileName;
+    if (!number(QStringLiteral("Punkte pro Sieg"), &season.pointsPerWin) ||
+        !number(QStringLiteral("Anzahl der Absteiger"), &season.relegatedCount))
+        return std::nullopt;
+    if (!next(QStringLiteral("Lieblingsverein")))
+        return std::nullopt;
+    season.favouriteShort = plainText(line).left(5);
+
+    for (int i = 1; i <= teamCount; ++i) {
+        if (!next(QStringLiteral("Mannschaft %1").arg(i)))
+            return std::nullopt;
+        Team team;
+        QString expected;
+        if (!parseTeamLine(line, &team, &expected))
+            return fail(cursor.lineNumber(),
+                        QStringLiteral("Mannschaft %1: %2").arg(i).arg(expected));
+        team.shortName = repairName(team.shortName.left(5));
+        team.longName = repairName(team.longName);
+        season.team(i) = team;
+    }
+    for (int m = 1; m <= season.matchdayCount(); ++m) {
+        if (!next(QStringLiteral("Datum des %1. Spieltags").arg(m)))
+            return std::nullopt;
+        season.setMatchdayDate(m, plainText(line));
+    }
+    for (int m = 1; m <= season.firstHalfMatchdays(); ++m) {
+        for (int slot = 1; slot <= teamCount; ++slot) {
+            int team = 0;
+            const QString what = QStringLiteral("Paarung (Spieltag %1, Platz %2)").arg(m).arg(slot);
+            if (!number(what, &team))
+                return std::nullopt;
+            if (team < 0 || team > teamCount)
+                return fail(cursor.lineNumber(),
+                            QStringLiteral("%1: Mannschaftsnummer von 0 bis %2 erwartet")
+                                .arg(what)
+                                .arg(teamCount));
+            season.setPairing(slot, m, team);
+        }
+    }
+    for (int h = 1; h <= teamCount; ++h) {
+        for (int a = 1; a <= teamCount; ++a) {
+            if (!next(QStringLiteral("Ergebnis (Heim %1, Gast %2)").arg(h).arg(a)))
+                return std::nullopt;
+            season.setResult(h, a, plainText(line));
+        }
+    }
+    return season;
+}
+
+} // namespace torvio

@@ -1,0 +1,129 @@
+#include "season/Settings.h"
+
+#include "text/FixedWidth.h"
+
+#include <QSettings>
+
+#include <array>
+#include <cmath>
+
+namespace torvio {
+
+namespace {
+
+struct KeyInfo
+{
+    SettingKey key;
+    const char* name;
+    const char* defaultValue;
+};
+
+constexpr std::array<KeyInfo, 9> kKeys = {{
+    {SettingKey::Saison, "Saison", "Liga2009.10"},
+    {SettingKey::VGColor, "VGColor", "3589394"},
+    {SettingKey::HGColor, "HGColor", "32768"},
+    {SettingKey::HGWinColor, "HGWinColor", "32768"},
+    {SettingKey::TabFontname, "TabFontname", "Tahoma"},
+    {SettingKey::TabFontSize, "TabFontSize", "10"},
+    {SettingKey::TabFontColor, "TabFontColor", "65535"},
+    {SettingKey::HelpWinLeft, "HelpWinLeft", "100"},
+    {SettingKey::HelpWinTop, "HelpWinTop", "100"},
+}};
+
+const KeyInfo& info(SettingKey key)
+{
+    return kKeys[static_cast<size_t>(key)];
+}
+
+const QString kGroup = QStringLiteral("Konfig");
+
+} // namespace
+
+Settings::Settings()
+    : m_store(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                          QStringLiteral("Torvio"), QStringLiteral("Torvio")))
+{
+}
+
+Settings::Settings(const QString& iniFile)
+    : m_store(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+Settings::~Settings() = default;
+
+QString Settings::keyName(SettingKey key)
+{
+    return QLatin1String(info(key).name);
+}
+
+QString Settings::defaultText(SettingKey key)
+{
+    return QLatin1String(info(key).defaultValue);
+}
+
+QString Settings::storedKey(const QString& name) const
+{
+    const QStringList all = m_store->allKeys();
+    const QString wanted = kGroup + QLatin1Char('/') + name;
+    for (const QString& key : all) {
+        if (key.compare(wanted, Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    return {};
+}
+
+QString Settings::text(SettingKey key) const
+{
+    return text(key, defaultText(key));
+}
+
+QString Settings::text(SettingKey key, const QString& fallback) const
+{
+    const QString stored = storedKey(keyName(key));
+    if (stored.isEmpty())
+        return fallback;
+    return m_store->value(stored).toString();
+}
+
+int Settings::number(SettingKey key) const
+{
+    return number(key, defaultText(key).toInt());
+}
+
+int Settings::number(SettingKey key, int fallback) const
+{
+    bool ok = false;
+    const int value = text(key, QString::number(fallback)).trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+double Settings::fontSize() const
+{
+    bool ok = false;
+    const double size = parseGermanDecimal(text(SettingKey::TabFontSize), &ok);
+    return ok && size > 0 ? size : defaultText(SettingKey::TabFontSize).toDouble();
+}
+
+void Settings::setText(SettingKey key, const QString& value)
+{
+    QString stored = storedKey(keyName(key));
+    if (stored.isEmpty())
+        stored = kGroup + QLatin1Char('/') + keyName(key);
+    m_store->setValue(stored, value);
+}
+
+void Settings::setFontSize(double points)
+{
+    QString text = QString::number(points, 'g', 6);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    setText(SettingKey::TabFontSize, text);
+}
+
+bool Settings::sync()
+{
+    m_store->sync();
+    return m_store->status() == QSettings::NoError;
+}
+
+} // namespace torvio

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "season/Season.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace torvio {
+
+class DataFolder;
+
+enum class TableMode { Overall, Home, Away };
+
+// Goal quotient for seasons starting in 1968 or earlier, difference from 1969.
+enum class GoalRule { Quotient, Difference };
+GoalRule goalRuleForStartYear(int startYear);
+
+struct Block
+{
+    int games = 0;
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    int goalsFor = 0;
+    int goalsAgainst = 0;
+    int points = 0;
+    int minusPoints = 0;
+
+    int difference() const { return goalsFor - goalsAgainst; }
+    // The quotient's four cases: F/A; F when A = 0; 0 when F = 0; none for 0:0.
+    std::optional<double> quotient() const;
+    // Ordering key of the goal value: the difference, or the quotient in
+    // hundredths rounded half up (0 for 0:0).
+    long long goalKey(GoalRule rule) const;
+};
+
+struct StandingsRow
+{
+    int team = 0; // index in the season
+    int rank = 0; // 1 … n after ordering
+    Block overall;
+    Block home;
+    Block away;
+    int deduction = 0;
+    QString marker;
+    QString shortName;
+    QString longName;
+    QString formCurve; // one character per matchday: . s u n S U N
+    std::optional<int> lastPlacement; // rank at the end of the range shortened by one
+};
+
+struct Table
+{
+    std::vector<StandingsRow> rows; // ordered, rank = position
+    GoalRule goalRule = GoalRule::Difference;
+    int pointsPerWin = 3;
+    TableMode mode = TableMode::Overall;
+    int first = 1;
+    int last = 0;
+};
+
+// The table of the season over matchdays first … last (first 0 counts as 1):
+// ordered by points, goal value, goals scored; teams equal in all three keep
+// their team order. With last ≥ 2, each row carries its rank after last − 1.
+Table computeTable(const Season& season, int first, int last, TableMode mode);
+
+// The full form curve of every team over the season (independent of mode and
+// range end), used by computeTable.
+QString homeCurve(const QString& fullCurve); // s u n and the dots
+QString awayCurve(const QString& fullCurve); // S U N and the dots
+
+// True when the computed range ends at the last matchday and every game of
+// the season has a result: the moment to write the carry-over file.
+bool isSeasonComplete(const Season& season, const Table& table);
+
+// Writes the carry-over file of a complete season from an overall table's
+// first n − relegated rows. Returns true when nothing needed writing.
+bool updateCarryOver(const Season& season, const Table& table, const DataFolder& folder,
+                     QString* error);
+
+} // namespace torvio
