@@ -12,6 +12,8 @@ struct Team
     QString longName;
     int deduction = 0; // points deducted; 99 annuls points and minus points
     QString marker;    // "", or a combination of A (promoted), M (champion), P (cup winner)
+
+    bool operator==(const Team&) const = default;
 };
 
 // One season of the league: its clubs, matchday dates, the pairings of the

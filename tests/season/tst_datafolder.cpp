@@ -1,0 +1,79 @@
+#include "season/DataFolder.h"
+#include "season/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace torvio;
+
+namespace {
+void touch(const QString& path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+} // namespace
+
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findsNamesInAnyCase_data()
+    {
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("Liga/liga") << "Liga2009.10" << "liga2009.10";
+        QTest::newRow("Liga/LIGA") << "Liga2009.10" << "LIGA2009.10";
+        QTest::newRow("alleteams") << "alleteams.dat" << "Alleteams.dat";
+        QTest::newRow("Bestteams") << "Bestteams2009.10" << "BestTeams2009.10";
+    }
+    void findsNamesInAnyCase()
+    {
+        QFETCH(QString, onDisk);
+        QFETCH(QString, asked);
+        QTemporaryDir dir;
+        touch(dir.filePath(onDisk));
+        const DataFolder folder(dir.path());
+        QCOMPARE(folder.find(asked), dir.filePath(onDisk));
+        QCOMPARE(folder.pathForWriting(asked), dir.filePath(onDisk));
+    }
+
+    void refusesPathsAndListsSeasons()
+    {
+        QTemporaryDir dir;
+        touch(dir.filePath(QStringLiteral("liga2001.02")));
+        touch(dir.filePath(QStringLiteral("Liga1999.00")));
+        touch(dir.filePath(QStringLiteral("Info1999.00")));
+        const DataFolder folder(dir.path());
+        QVERIFY(folder.find(QStringLiteral("../x")).isEmpty());
+        QVERIFY(folder.pathForWriting(QStringLiteral("a/b")).isEmpty());
+        QCOMPARE(folder.pathForWriting(QStringLiteral("Neu")), dir.filePath(QStringLiteral("Neu")));
+        QCOMPARE(folder.seasonFiles(), (QStringList{QStringLiteral("Liga1999.00"), QStringLiteral("liga2001.02")}));
+    }
+
+    void programFolderRule()
+    {
+        QTemporaryDir current, user, shipped;
+        QVERIFY(QDir(shipped.path()).mkpath(QStringLiteral("Daten")));
+        touch(shipped.filePath(QStringLiteral("Daten/Liga2009.10")));
+        const QString perUser = user.filePath(QStringLiteral("Torvio"));
+        QString error;
+        // no Daten here: the per-user folder is created and filled
+        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error), perUser);
+        QVERIFY(QFile::exists(perUser + QStringLiteral("/Daten/Liga2009.10")));
+        // a current folder with DATEN (any case) wins
+        QVERIFY(QDir(current.path()).mkpath(QStringLiteral("DATEN")));
+        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error), current.path());
+        QCOMPARE(DataFolder::inProgramFolder(current.path()).path(), current.filePath(QStringLiteral("DATEN")));
+        // nothing shipped and nothing there: an error, not a crash
+        QTemporaryDir empty;
+        QVERIFY(resolveProgramFolder(empty.path(), empty.filePath(QStringLiteral("u")), QString(), &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"

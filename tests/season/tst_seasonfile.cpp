@@ -1,0 +1,220 @@
+#include "season/DataFolder.h"
+#include "season/SeasonFileReader.h"
+#include "season/SeasonFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace torvio;
+
+namespace {
+const QString kFixtures = QStringLiteral(TORVIO_FIXTURES "/Daten");
+const QString kShipped = QStringLiteral(TORVIO_DATA "/Daten");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+Season fixture()
+{
+    SeasonFileReader reader;
+    auto season = reader.readFile(kFixtures + QStringLiteral("/Liga1968.69"));
+    if (!season)
+        qFatal("fixture unreadable: %s", qPrintable(reader.error().toString()));
+    return *season;
+}
+} // namespace
+
+class TestSeasonFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsEveryItem()
+    {
+        const Season s = fixture();
+        QCOMPARE(s.teamCount(), 4);
+        QCOMPARE(s.pointsPerWin, 2);
+        QCOMPARE(s.relegatedCount, 1);
+        QCOMPARE(s.seasonFileName, QStringLiteral("Liga1968.69"));
+        QCOMPARE(s.seasonLabel(), QStringLiteral("1968.69"));
+        QCOMPARE(s.startYear(), 1968);
+        // code page 437 bytes repaired, 0xFF blank inside and trimmed at the end
+        QCOMPARE(s.team(1).longName, QStringLiteral("Alpha München"));
+        QCOMPARE(s.team(2).longName, QStringLiteral("Beta Stadt"));
+        QCOMPARE(s.team(3).longName, QStringLiteral("Gamma Köln"));
+        QCOMPARE(s.team(3).shortName, QStringLiteral("CCCCC")); // cut to five
+        QCOMPARE(s.team(3).deduction, 2);
+        QCOMPARE(s.team(4).longName, QStringLiteral("Delta, Ost"));
+        QCOMPARE(s.team(4).marker, QStringLiteral("MP"));
+        QCOMPARE(s.matchdayDate(6), QStringLiteral("Datum"));
+        QCOMPARE(s.favouriteIndex(), 1);
+        QCOMPARE(s.favouriteLong(), QStringLiteral("Alpha München"));
+    }
+
+    void mirrorsSecondHalf()
+    {
+        const Season s = fixture();
+        for (int k = 1; k <= s.firstHalfMatchdays(); ++k) {
+            for (int g = 1; g <= s.gamesPerMatchday(); ++g) {
+                QCOMPARE(s.homeTeam(g, k + 3), s.awayTeam(g, k));
+                QCOMPARE(s.awayTeam(g, k + 3), s.homeTeam(g, k));
+            }
+        }
+        // matchday 4 mirrors matchday 1 (1-2): the result stands in the other cell
+        QCOMPARE(s.gameResult(1, 4), QStringLiteral("1:1"));
+        QCOMPARE(s.gameResult(1, 1), QStringLiteral("2:1"));
+    }
+
+    void derivedValues_data()
+    {
+        QTest::addColumn<QString>("favourite");
+        QTest::addColumn<int>("resultMatchday"); // 0: no results at all
+        QTest::addColumn<int>("favouriteIndex");
+        QTest::addColumn<int>("lastPlayed");
+        QTest::addColumn<int>("firstMatchday");
+        QTest::newRow("favourite found, only matchday 5") << "DDD" << 5 << 4 << 5 << 1;
+        QTest::newRow("unknown favourite") << "XYZ" << 2 << 0 << 2 << 1;
+        QTest::newRow("Keine, no results") << "Keine" << 0 << 0 << 0 << 0;
+        QTest::newRow("empty favourite") << "" << 6 << 0 << 6 << 1;
+        QTest::newRow("cp437 byte in favourite stays unrepaired") << QString(QChar(0x0081)) << 1 << 0 << 1 << 1;
+    }
+    void derivedValues()
+    {
+        QFETCH(QString, favourite);
+        QFETCH(int, resultMatchday);
+        Season s = fixture();
+        for (int h = 1; h <= 4; ++h)
+            for (int a = 1; a <= 4; ++a)
+                s.setResult(h, a, QString());
+        if (resultMatchday > 0)
+            s.setResult(s.homeTeam(2, resultMatchday), s.awayTeam(2, resultMatchday), QStringLiteral("1:0"));
+        s.favouriteShort = favourite;
+        QTEST(s.favouriteIndex(), "favouriteIndex");
+        QTEST(s.lastPlayedMatchday(), "lastPlayed");
+        QTEST(s.firstMatchday(), "firstMatchday");
+        if (s.favouriteIndex() == 0)
+            QVERIFY(s.favouriteLong().isEmpty());
+    }
+
+    void shippedSeasonsRoundTripByteForByte()
+    {
+        const QStringList names = DataFolder(kShipped).seasonFiles();
+        QCOMPARE(names.size(), 63);
+        for (const QString& name : names) {
+            const QByteArray bytes = fileBytes(kShipped + QLatin1Char('/') + name);
+            SeasonFileReader reader;
+            const auto season = reader.read(bytes, name);
+            QVERIFY2(season, qPrintable(reader.error().toString()));
+            QVERIFY2(SeasonFileWriter::toBytes(*season) == bytes, qPrintable(name));
+        }
+    }
+
+    void lineEndsAndSizes()
+    {
+        const QByteArray crlf = fileBytes(kFixtures + QStringLiteral("/Liga1968.69"));
+        QByteArray lf = crlf;
+        lf.replace("\r\n", "\n");
+        QByteArray cr = crlf;
+        cr.replace("\r\n", "\r");
+        SeasonFileReader reader;
+        QCOMPARE(*reader.read(lf, QStringLiteral("Liga1968.69")), fixture());
+        QCOMPARE(*reader.read(cr, QStringLiteral("Liga1968.69")), fixture());
+
+        // 22 clubs: no fixed capacity
+        Season big(22);
+        big.seasonFileName = QStringLiteral("Liga2030.31");
+        for (int i = 1; i <= 22; ++i)
+            big.team(i) = Team{QStringLiteral("T%1").arg(i), QStringLiteral("Team, %1").arg(i), 0, {}};
+        big.setPairing(21, 21, 22);
+        big.setResult(22, 21, QStringLiteral("3:0"));
+        const auto back = reader.read(SeasonFileWriter::toBytes(big), big.seasonFileName);
+        QVERIFY(back);
+        QCOMPARE(*back, big);
+        QCOMPARE(back->matchdayCount(), 42);
+        QCOMPARE(back->pairing(22, 42), 22); // mirrored
+    }
+
+    void damagedFilesNameTheLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        const QByteArray good = fileBytes(kFixtures + QStringLiteral("/Liga1968.69"));
+        QList<QByteArray> lines = good.split('\n');
+        auto with = [&](int line, const QByteArray& text) {
+            QList<QByteArray> copy = lines;
+            copy[line - 1] = text + '\r';
+            return copy.join('\n');
+        };
+        QTest::newRow("empty file") << QByteArray() << 1;
+        QTest::newRow("truncated in the results") << lines.mid(0, 40).join('\n') + '\n' << 41;
+        QTest::newRow("truncated after the clubs") << lines.mid(0, 8).join('\n') + '\n' << 9;
+        QTest::newRow("team count is text") << with(1, "vier") << 1;
+        QTest::newRow("odd team count") << with(1, " 5 ") << 1;
+        QTest::newRow("too many clubs") << with(1, " 24 ") << 1;
+        QTest::newRow("points per win is text") << with(2, "zwei") << 2;
+        QTest::newRow("club line without quotes") << with(6, "BBB,Beta,0,") << 6;
+        QTest::newRow("deduction is text") << with(5, "\"AAA\",\"Alpha\",x,\"\"") << 5;
+        QTest::newRow("deduction beyond 16 bits") << with(5, "\"AAA\",\"Alpha\",40000,\"\"") << 5;
+        QTest::newRow("pairing out of range") << with(16, " 5 ") << 16;
+        QTest::newRow("pairing negative") << with(15, " -1 ") << 15;
+    }
+    void damagedFilesNameTheLine()
+    {
+        QFETCH(QByteArray, bytes);
+        SeasonFileReader reader;
+        QVERIFY(!reader.read(bytes, QStringLiteral("Liga1968.69")));
+        QCOMPARE(reader.error().file, QStringLiteral("Liga1968.69"));
+        QTEST(reader.error().line, "line");
+        QVERIFY(!reader.error().message.isEmpty());
+    }
+
+    void missingFileIsAnError()
+    {
+        SeasonFileReader reader;
+        QVERIFY(!reader.readFile(kFixtures + QStringLiteral("/Liga1900.01")));
+        QCOMPARE(reader.error().file, QStringLiteral("Liga1900.01"));
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Liga1968.69"));
+        QVERIFY(QFile::copy(kFixtures + QStringLiteral("/Liga1968.69"), path));
+        SeasonFileWriter writer;
+        Season s = fixture();
+        s.setResult(4, 3, QStringLiteral("5:5"));
+        QVERIFY(writer.writeFile(s, path));
+        SeasonFileReader reader;
+        QCOMPARE(reader.readFile(path)->result(4, 3), QStringLiteral("5:5"));
+
+        // a folder where the file should go cannot be replaced
+        const QString blocked = dir.filePath(QStringLiteral("Liga2000.01"));
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inner")));
+        QVERIFY(!writer.writeFile(s, blocked));
+        QVERIFY(writer.errorString().contains(QStringLiteral("Liga2000.01")));
+        QVERIFY(QFileInfo(blocked).isDir());
+        // into a folder that does not exist
+        QVERIFY(!writer.writeFile(s, dir.filePath(QStringLiteral("nope/Liga1968.69"))));
+    }
+
+    void accessorsCheckTheirRange()
+    {
+        const Season s = fixture();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.team(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.team(5));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.matchdayDate(7));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.pairing(5, 1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.result(1, 5));
+        Season copy = s;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, copy.setPairing(1, 4, 1)); // second half is derived
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSeasonFile)
+#include "tst_seasonfile.moc"

@@ -1,0 +1,78 @@
+#include "season/Settings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace torvio;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultsOfAnEmptyStore()
+    {
+        QTemporaryDir dir;
+        Settings s(dir.filePath(QStringLiteral("t.ini")));
+        QCOMPARE(s.text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+        QCOMPARE(s.colour(SettingKey::VGColor), 3589394);
+        QCOMPARE(s.colour(SettingKey::HGColor), 32768);
+        QCOMPARE(s.colour(SettingKey::HGWinColor), 32768);
+        QCOMPARE(s.colour(SettingKey::HGWinColor, 49152), 49152); // the settings window's default
+        QCOMPARE(s.text(SettingKey::TabFontname), QStringLiteral("Tahoma"));
+        QCOMPARE(s.fontSize(), 10.0);
+        QCOMPARE(s.colour(SettingKey::TabFontColor), 65535);
+        QCOMPARE(s.number(SettingKey::HelpWinLeft), 100);
+        QCOMPARE(s.number(SettingKey::HelpWinTop), 100);
+    }
+
+    void namesMatchWithoutCase()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("t.ini"));
+        {
+            QSettings raw(file, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("konfig/saison"), QStringLiteral("Liga1999.00"));
+            raw.setValue(QStringLiteral("KONFIG/tabfontsize"), QStringLiteral("9,75"));
+        }
+        Settings s(file);
+        QCOMPARE(s.text(SettingKey::Saison), QStringLiteral("Liga1999.00"));
+        QCOMPARE(s.fontSize(), 9.75);
+        s.setText(SettingKey::Saison, QStringLiteral("Liga2000.01"));
+        QVERIFY(s.sync());
+        QSettings raw(file, QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("konfig/saison")).toString(), QStringLiteral("Liga2000.01"));
+    }
+
+    void numbersAndFontSizes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("size");
+        QTest::newRow("comma") << "9,75" << 9.75;
+        QTest::newRow("point") << "9.75" << 9.75;
+        QTest::newRow("whole") << "12" << 12.0;
+        QTest::newRow("not a number falls back") << "gross" << 10.0;
+    }
+    void numbersAndFontSizes()
+    {
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        Settings s(dir.filePath(QStringLiteral("t.ini")));
+        s.setText(SettingKey::TabFontSize, stored);
+        QTEST(s.fontSize(), "size");
+    }
+
+    void writesFontSizeWithComma()
+    {
+        QTemporaryDir dir;
+        Settings s(dir.filePath(QStringLiteral("t.ini")));
+        s.setFontSize(9.75);
+        QCOMPARE(s.text(SettingKey::TabFontSize), QStringLiteral("9,75"));
+        s.setText(SettingKey::HGColor, QStringLiteral("grün"));
+        QCOMPARE(s.colour(SettingKey::HGColor), 32768);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

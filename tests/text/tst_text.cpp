@@ -1,0 +1,70 @@
+#include "text/FixedWidth.h"
+#include "text/StyledText.h"
+#include "text/Windows1252.h"
+
+#include <QTest>
+
+using namespace torvio;
+
+class TestText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codePageRoundTrip()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString decoded = decodeWindows1252(all);
+        QCOMPARE(decoded.size(), 256);
+        QCOMPARE(decoded.at(0x80), QChar(0x20AC));
+        QCOMPARE(decoded.at(0x81), QChar(0x0081)); // undefined byte keeps its value
+        QCOMPARE(decoded.at(0xFC), QChar(0x00FC));
+        QCOMPARE(encodeWindows1252(decoded), all);
+        QCOMPARE(encodeWindows1252(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
+    }
+
+    void fixedWidth_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("right pads") << rightIn(7, 3) << QStringLiteral("  7");
+        QTest::newRow("right cuts to last") << rightIn(QStringLiteral("123:45"), 5) << QStringLiteral("23:45");
+        QTest::newRow("left pads") << leftIn(QStringLiteral("ab"), 4) << QStringLiteral("ab  ");
+        QTest::newRow("left cuts to first") << leftIn(QStringLiteral("abcdef"), 4) << QStringLiteral("abcd");
+        QTest::newRow("decimal comma") << germanDecimal(1.5) << QStringLiteral("1,50");
+        QTest::newRow("rounds") << germanDecimal(2.0 / 3.0) << QStringLiteral("0,67");
+        QTest::newRow("thousands") << germanDecimal(1234.5) << QStringLiteral("1.234,50");
+    }
+    void fixedWidth()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void decimalReadsCommaAndPoint()
+    {
+        bool ok = false;
+        QCOMPARE(parseGermanDecimal(QStringLiteral("9,75"), &ok), 9.75);
+        QVERIFY(ok);
+        QCOMPARE(parseGermanDecimal(QStringLiteral("9.75"), &ok), 9.75);
+        parseGermanDecimal(QStringLiteral("neun"), &ok);
+        QVERIFY(!ok);
+    }
+
+    void highlightSplitsRuns()
+    {
+        StyledText text;
+        text.addLine(QStringLiteral("SV Fav - Other - SV Fav"));
+        text.highlight(QStringLiteral("SV Fav"), true, Qt::red);
+        const auto& runs = text.lines().first().runs;
+        QCOMPARE(runs.size(), 3);
+        QVERIFY(runs[0].style.bold && runs[2].style.bold && !runs[1].style.bold);
+        QCOMPARE(runs[1].text, QStringLiteral(" - Other - "));
+        QCOMPARE(text.plainLines().first(), QStringLiteral("SV Fav - Other - SV Fav"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestText)
+#include "tst_text.moc"
