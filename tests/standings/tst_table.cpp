@@ -1,0 +1,327 @@
+#include "season/DataFolder.h"
+#include "season/SeasonFileReader.h"
+#include "standings/Table.h"
+#include "standings/TableText.h"
+#include "standings/TeamGames.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace torvio;
+
+namespace {
+
+// A season of n clubs T1 … Tn with a round-robin schedule (circle method):
+// every club plays every other once in the first half.
+Season roundRobin(int n, const QString& fileName, int pointsPerWin)
+{
+    Season s(n);
+    s.seasonFileName = fileName;
+    s.pointsPerWin = pointsPerWin;
+    for (int i = 1; i <= n; ++i)
+        s.team(i) = Team{QStringLiteral("T%1").arg(i), QStringLiteral("Team %1").arg(i), 0, {}};
+    std::vector<int> ring(n);
+    for (int i = 0; i < n; ++i)
+        ring[i] = i + 1;
+    for (int m = 1; m < n; ++m) {
+        for (int g = 0; g < n / 2; ++g) {
+            const int a = ring[g], b = ring[n - 1 - g];
+            const bool swap = (m + g) % 2 == 0;
+            s.setPairing(2 * g + 1, m, swap ? b : a);
+            s.setPairing(2 * g + 2, m, swap ? a : b);
+        }
+        std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
+    }
+    return s;
+}
+
+// Sets the result of the game of home against away, wherever it is scheduled.
+void play(Season& s, int home, int away, const char* result)
+{
+    s.setResult(home, away, QString::fromLatin1(result));
+}
+
+const StandingsRow& rowOf(const Table& t, int team)
+{
+    for (const StandingsRow& r : t.rows)
+        if (r.team == team)
+            return r;
+    qFatal("team missing");
+    return t.rows.front();
+}
+
+// Gives team a given numbers of home wins, draws and losses against partner
+// clubs in a two-point season by filling a synthetic block.
+Season loadShipped(const QString& name)
+{
+    SeasonFileReader reader;
+    auto s = reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/") + name);
+    if (!s)
+        qFatal("%s", qPrintable(reader.error().toString()));
+    return *s;
+}
+
+} // namespace
+
+class TestTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void noResults()
+    {
+        const Season s = roundRobin(4, QStringLiteral("Liga2000.01"), 3);
+        const Table t = computeTable(s, 0, 0, TableMode::Overall);
+        QCOMPARE(t.first, 1);
+        QCOMPARE(int(t.rows.size()), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(t.rows[i].rank, i + 1);
+            QCOMPARE(t.rows[i].team, i + 1); // ties keep team order
+            QCOMPARE(t.rows[i].overall.games, 0);
+            QVERIFY(!t.rows[i].lastPlacement);
+        }
+        QCOMPARE(overallRowTexts(t.rows[0], t).at(1), QString());
+    }
+
+    // Cell texts of the overall view for one club after given results.
+    void cellTexts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("pointsPerWin");
+        QTest::addColumn<int>("deduction");
+        QTest::addColumn<QStringList>("results"); // results of team 1 at home vs 2, 3, 4 …
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        const QStringList mixed = {"3:1", "1:1", "0:2"};
+        QTest::newRow("rank right in 3") << "Liga2000.01" << 3 << 0 << mixed << int(TableColumn::Rank) << "  1";
+        QTest::newRow("games with leading blank") << "Liga2000.01" << 3 << 0 << mixed << int(TableColumn::Games) << " 3";
+        QTest::newRow("goals") << "Liga2000.01" << 3 << 0 << mixed << int(TableColumn::Goals) << "4:4";
+        QTest::newRow("difference") << "Liga2000.01" << 3 << 0 << QStringList{"3:0", "1:1", "0:0"} << int(TableColumn::GoalValue) << "3";
+        QTest::newRow("3-point rule") << "Liga2000.01" << 3 << 0 << mixed << int(TableColumn::Points) << "4";
+        QTest::newRow("2-point rule with minus points") << "Liga1990.91" << 2 << 0 << mixed << int(TableColumn::Points) << "3:3";
+        QTest::newRow("deduction 2 under 2-point rule") << "Liga1990.91" << 2 << 2 << mixed << int(TableColumn::Points) << "1:3";
+        QTest::newRow("deduction 99") << "Liga1990.91" << 2 << 99 << QStringList{"3:0", "3:0", "3:0"} << int(TableColumn::Points) << "0:0";
+        QTest::newRow("deduction cell") << "Liga1990.91" << 2 << 2 << mixed << int(TableColumn::Deduction) << "2";
+        QTest::newRow("quotient 30:20") << "Liga1968.69" << 2 << 0 << QStringList{"10:5", "10:5", "10:10"} << int(TableColumn::GoalValue) << "1,50";
+        QTest::newRow("quotient 0:0 is empty") << "Liga1968.69" << 2 << 0 << QStringList{"", "", ""} << int(TableColumn::GoalValue) << "";
+        QTest::newRow("quotient F only") << "Liga1968.69" << 2 << 0 << QStringList{"3:0", "", ""} << int(TableColumn::GoalValue) << "3,00";
+        QTest::newRow("quotient A only") << "Liga1968.69" << 2 << 0 << QStringList{"0:3", "", ""} << int(TableColumn::GoalValue) << "0,00";
+        QTest::newRow("difference from 1969") << "Liga1969.70" << 2 << 0 << QStringList{"10:5", "10:5", "10:10"} << int(TableColumn::GoalValue) << "10";
+        QTest::newRow("10:10 is a draw") << "Liga2000.01" << 3 << 0 << QStringList{"10:10", "", ""} << int(TableColumn::Draws) << "1";
+        QTest::newRow("3:10 is a defeat") << "Liga2000.01" << 3 << 0 << QStringList{"3:10", "", ""} << int(TableColumn::HomeFirst + 3) << "1";
+        QTest::newRow("text result ignored") << "Liga2000.01" << 3 << 0 << QStringList{"abc", "-:-", ""} << int(TableColumn::Games) << " 0";
+    }
+    void cellTexts()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, pointsPerWin);
+        QFETCH(int, deduction);
+        QFETCH(QStringList, results);
+        QFETCH(int, column);
+        Season s = roundRobin(4, file, pointsPerWin);
+        s.team(1).deduction = deduction;
+        for (int i = 0; i < results.size(); ++i)
+            play(s, 1, i + 2, qPrintable(results[i]));
+        // team 1 hosts 2, 3, 4 somewhere in the season; the full range counts them all
+        const Table t = computeTable(s, 1, s.matchdayCount(), TableMode::Overall);
+        QTEST(overallRowTexts(rowOf(t, 1), t).at(column - 1), "text");
+    }
+
+    void twoPointRuleOverASeason()
+    {
+        // 15 wins, 5 draws, 14 losses: 35:33
+        Block b{34, 15, 5, 14, 50, 50, 35, 33};
+        Table t;
+        t.pointsPerWin = 2;
+        QCOMPARE(pointsText(b, 2), QStringLiteral("35:33"));
+        b.points -= 2;
+        QCOMPARE(blockTexts(b, t).last(), QStringLiteral("33:33"));
+    }
+
+    void ordering_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("games"); // "home-away result"
+        QTest::addColumn<QList<int>>("deductions");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("order");
+        // quotient 1.50 (3:2) above 1.25 (5:4) at equal points
+        QTest::newRow("quotient decides") << "Liga1965.66" << QStringList{"1-2 5:4", "3-4 3:2"} << QList<int>{0, 0, 0, 0} << 0 << QList<int>{3, 1, 2, 4};
+        QTest::newRow("goals for decide at equal difference") << "Liga2000.01" << QStringList{"1-2 1:0", "3-4 2:1"} << QList<int>{0, 0, 0, 0} << 0 << QList<int>{3, 1, 4, 2};
+        QTest::newRow("deduction below zero, nearer zero higher") << "Liga2000.01" << QStringList{} << QList<int>{0, 5, 2, 0} << 0 << QList<int>{1, 4, 3, 2};
+        QTest::newRow("home table orders by home points less deduction") << "Liga2000.01" << QStringList{"1-2 1:0", "3-4 1:0"} << QList<int>{0, 0, 3, 0} << 1 << QList<int>{1, 2, 4, 3};
+    }
+    void ordering()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, games);
+        QFETCH(QList<int>, deductions);
+        QFETCH(int, mode);
+        Season s = roundRobin(4, file, 2);
+        for (int i = 0; i < 4; ++i)
+            s.team(i + 1).deduction = deductions[i];
+        for (const QString& g : games) {
+            const int h = g.section(QLatin1Char('-'), 0, 0).toInt();
+            const int a = g.section(QLatin1Char('-'), 1).section(QLatin1Char(' '), 0, 0).toInt();
+            play(s, h, a, qPrintable(g.section(QLatin1Char(' '), 1)));
+        }
+        const Table t = computeTable(s, 1, s.matchdayCount(), TableMode(mode));
+        QList<int> order;
+        for (const StandingsRow& r : t.rows)
+            order << r.team;
+        QTEST(order, "order");
+        if (mode == int(TableMode::Home)) {
+            QCOMPARE(rowOf(t, 3).home.points, 2); // shown without deduction
+            QCOMPARE(rowOf(t, 3).away.games, 0);
+        }
+    }
+
+    void formCurvesAndLastPlacement()
+    {
+        Season s = roundRobin(4, QStringLiteral("Liga2000.01"), 3);
+        // team 1: home win on md 1, away defeat on md 2, home draw on md 3
+        auto setOn = [&](int m, int team, bool home, const char* r) {
+            for (int g = 1; g <= 2; ++g) {
+                if ((home ? s.homeTeam(g, m) : s.awayTeam(g, m)) == team)
+                    s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString::fromLatin1(r));
+            }
+        };
+        // find where team 1 plays and give it the outcomes regardless of venue
+        auto outcome = [&](int m, bool win, bool draw) {
+            for (int g = 1; g <= 2; ++g) {
+                const bool home = s.homeTeam(g, m) == 1;
+                if (home || s.awayTeam(g, m) == 1) {
+                    const char* r = draw ? "1:1" : ((win == home) ? "2:0" : "0:2");
+                    s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString::fromLatin1(r));
+                }
+            }
+        };
+        Q_UNUSED(setOn);
+        outcome(1, true, false);
+        outcome(2, false, false);
+        outcome(3, false, true);
+        const Table t = computeTable(s, 1, 3, TableMode::Overall);
+        const QString curve = rowOf(t, 1).formCurve;
+        QCOMPARE(curve.size(), 6);
+        QString expected;
+        for (int m = 1; m <= 3; ++m) {
+            bool home = false;
+            for (int g = 1; g <= 2; ++g)
+                home = home || s.homeTeam(g, m) == 1;
+            const char c = m == 1 ? 's' : m == 2 ? 'n' : 'u';
+            expected += home ? QLatin1Char(c) : QChar(QLatin1Char(c)).toUpper();
+        }
+        QCOMPARE(curve, expected + QStringLiteral("..."));
+        QCOMPARE(homeCurve(QStringLiteral("sNu...")), QStringLiteral("su..."));
+        QCOMPARE(awayCurve(QStringLiteral("sNu...")), QStringLiteral("N..."));
+        for (const StandingsRow& r : t.rows) {
+            QVERIFY(r.lastPlacement);
+            const Table before = computeTable(s, 1, 2, TableMode::Overall);
+            QCOMPARE(*r.lastPlacement, rowOf(before, r.team).rank);
+        }
+    }
+
+    void placementChanges_data()
+    {
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rise") << 3 << 1 << "+2";
+        QTest::newRow("fall") << 1 << 4 << "-3";
+        QTest::newRow("same") << 2 << 2 << "°";
+    }
+    void placementChanges()
+    {
+        QFETCH(int, last);
+        QFETCH(int, position);
+        QTEST(placementChangeText(last, position), "text");
+    }
+
+    void markerTooltips_data()
+    {
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("A") << "A" << " Aufsteiger ";
+        QTest::newRow("M") << "M" << " Amtierender Meister ";
+        QTest::newRow("AP") << "AP" << " Amtierender Pokalsieger ";
+        QTest::newRow("MP") << "MP" << " Amtierender Meister und Pokalsieger ";
+    }
+    void markerTooltips()
+    {
+        QFETCH(QString, marker);
+        QTEST(markerTooltip(marker), "tip");
+    }
+
+    void carryOverWrittenOnlyForACompleteSeason()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        Season s = loadShipped(QStringLiteral("Liga2009.10"));
+        const QString file = dir.filePath(QStringLiteral("Bestteams2009.10"));
+        QString error;
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 33, TableMode::Overall), folder, &error));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Home), folder, &error));
+        QVERIFY(!QFile::exists(file));
+        const QString kept = s.result(1, 2);
+        s.setResult(1, 2, QString());
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder, &error));
+        QVERIFY(!QFile::exists(file));
+        s.setResult(1, 2, kept);
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder, &error));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.first(), QByteArray(" 16 \r")); // 18 clubs, 2 relegated
+        QCOMPARE(lines.at(1), QByteArray("FC Bayern M\xfcnchen,FCB\r"));
+    }
+
+    void realChampions_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("champion");
+        QTest::addColumn<QString>("runnerUp");
+        QTest::newRow("1977/78 goal difference") << "Liga1977.78" << "KOELN" << "BMG";
+        QTest::newRow("1983/84 goal difference") << "Liga1983.84" << "VFB" << "HSV";
+        QTest::newRow("1985/86 goal difference") << "Liga1985.86" << "FCB" << "SVW";
+        QTest::newRow("1991/92 goal difference") << "Liga1991.92" << "VFB" << "BVB";
+        QTest::newRow("1999/2000 goal difference") << "Liga1999.00" << "FCB" << "B04";
+        QTest::newRow("2022/23 goal difference") << "Liga2022.23" << "FCB" << "BVB";
+        QTest::newRow("1965/66 quotient era") << "Liga1965.66" << "1860" << "BVB";
+    }
+    void realChampions()
+    {
+        QFETCH(QString, file);
+        const Season s = loadShipped(file);
+        const Table t = computeTable(s, s.firstMatchday(), s.lastPlayedMatchday(), TableMode::Overall);
+        QTEST(t.rows[0].shortName, "champion");
+        QTEST(t.rows[1].shortName, "runnerUp");
+    }
+
+    void deductionSeasons()
+    {
+        const Season s = loadShipped(QStringLiteral("Liga1971.72"));
+        const Table t = computeTable(s, 1, 34, TableMode::Overall);
+        const StandingsRow& last = t.rows.back();
+        QCOMPARE(last.shortName, QStringLiteral("DSC"));
+        QCOMPARE(pointsText(last.overall, 2), QStringLiteral("0:0"));
+    }
+
+    void teamGamesOfAClub()
+    {
+        const Season s = loadShipped(QStringLiteral("Liga2025.26"));
+        const auto home = teamGames(s, 1, Venue::Home);
+        const auto away = teamGames(s, 1, Venue::Away);
+        QCOMPARE(home.size() + away.size(), 34);
+        for (int i = 1; i < home.size(); ++i)
+            QVERIFY(home[i - 1].matchday < home[i].matchday);
+        for (const TeamGame& g : home)
+            QCOMPARE(g.home, 1);
+        QVERIFY(teamGames(s, 0, Venue::Away).isEmpty());
+        QVERIFY(teamGames(s, 19, Venue::Away).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "tst_table.moc"
