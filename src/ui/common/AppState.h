@@ -1,0 +1,41 @@
+#pragma once
+
+#include "season/DataFolder.h"
+#include "season/ReadError.h"
+#include "season/Season.h"
+
+#include <QColor>
+#include <QString>
+
+namespace torvio {
+
+// What the windows share: the loaded season, the shown range of matchdays,
+// the folders and the colours read at start-up. main() owns the one
+// instance and hands it to each window by reference.
+struct AppState
+{
+    QString programFolder;
+    DataFolder dataFolder;
+    Season season;
+    int shownMatchday = 0;
+    int firstMatchday = 0;
+    QColor foreColour;       // VGColor
+    QColor backColour;       // HGColor
+    QColor windowBackColour; // HGWinColor
+
+    // Reads the named season file from the data folder. On success the
+    // season is replaced and true returned; on failure the season stays as
+    // it was and error says which file, which line and why.
+    bool loadSeason(const QString& fileName, ReadError* error);
+    // Reloads the file of the loaded season.
+    bool reloadSeason(ReadError* error) { return loadSeason(season.seasonFileName, error); }
+    // Writes the season to its file in the data folder; the old file stays
+    // whole when that fails, and error names the file and the reason.
+    bool saveSeason(QString* error) const;
+};
+
+// Colours are numbers red + 256 × green + 65536 × blue.
+QColor colourFromNumber(int number);
+int numberFromColour(const QColor& colour);
+
+} // namespace torvio

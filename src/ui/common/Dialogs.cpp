@@ -1,0 +1,87 @@
+#include "ui/common/Dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace torvio {
+
+void QtDialogs::message(QWidget* parent, const QString& text, MessageIcon icon)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::Information;
+    switch (icon) {
+    case MessageIcon::Information: boxIcon = QMessageBox::Information; break;
+    case MessageIcon::Exclamation: boxIcon = QMessageBox::Warning; break;
+    case MessageIcon::Stop: boxIcon = QMessageBox::Critical; break;
+    case MessageIcon::Question: boxIcon = QMessageBox::Question; break;
+    }
+    QMessageBox box(boxIcon, title(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtDialogs::question(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt,
+                                        const QString& initial)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, title(), prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtDialogs::openFile(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString QtDialogs::saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+std::optional<QColor> QtDialogs::colour(QWidget* parent, const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent, title());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QFont> QtDialogs::font(QWidget* parent, const QFont& initial)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, parent, title());
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
+                      bool* printSelection)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionAvailable);
+    if (selectionAvailable)
+        dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (printSelection)
+        *printSelection = selectionAvailable && dialog.printRange() == QAbstractPrintDialog::Selection;
+    return true;
+}
+
+} // namespace torvio

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace torvio {
+
+enum class MessageIcon { Information, Exclamation, Stop, Question };
+
+// Every modal message, question, input box and file, colour, font and print
+// dialog of the program goes through this interface. The program uses
+// QtDialogs; tests use ScriptedDialogs, which records what was shown and
+// answers from a queue, so no test ever waits on a real dialog.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    static QString title() { return QStringLiteral("Torvio"); }
+
+    virtual void message(QWidget* parent, const QString& text, MessageIcon icon) = 0;
+    // Yes (true) or No.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<QString> input(QWidget* parent, const QString& prompt,
+                                         const QString& initial) = 0;
+    // The chosen path, or an empty text when cancelled.
+    virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) = 0;
+    virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
+    virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
+    // Shows the print dialog for the printer. selectionAvailable offers
+    // printing the selection, preset; printSelection says whether the user
+    // kept it. False when cancelled.
+    virtual bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
+                       bool* printSelection) = 0;
+};
+
+class QtDialogs : public Dialogs
+{
+public:
+    void message(QWidget* parent, const QString& text, MessageIcon icon) override;
+    bool question(QWidget* parent, const QString& text) override;
+    std::optional<QString> input(QWidget* parent, const QString& prompt,
+                                 const QString& initial) override;
+    QString openFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const QString& filter) override;
+    std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
+    std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
+    bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
+               bool* printSelection) override;
+};
+
+} // namespace torvio

@@ -1,0 +1,88 @@
+#include "ui/common/ScriptedDialogs.h"
+
+#include <QPrinter>
+
+namespace torvio {
+
+QStringList ScriptedDialogs::messages() const
+{
+    QStringList texts;
+    for (const Shown& s : shown) {
+        if (s.kind == QLatin1String("message"))
+            texts << s.text;
+    }
+    return texts;
+}
+
+void ScriptedDialogs::message(QWidget*, const QString& text, MessageIcon icon)
+{
+    shown.append({QStringLiteral("message"), text, icon, title()});
+}
+
+bool ScriptedDialogs::question(QWidget*, const QString& text)
+{
+    shown.append({QStringLiteral("question"), text, MessageIcon::Question, title()});
+    return answers.isEmpty() ? false : answers.dequeue();
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, const QString&)
+{
+    shown.append({QStringLiteral("input"), prompt, MessageIcon::Question, title()});
+    if (inputs.isEmpty())
+        return std::nullopt;
+    const QString answer = inputs.dequeue();
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
+}
+
+QString ScriptedDialogs::openFile(QWidget*, const QString& caption, const QString& folder,
+                                  const QString& filter)
+{
+    shown.append({QStringLiteral("open"), caption, MessageIcon::Information, caption});
+    lastFilter = filter;
+    lastFolder = folder;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(QWidget*, const QString& caption, const QString& folder,
+                                  const QString& filter)
+{
+    shown.append({QStringLiteral("save"), caption, MessageIcon::Information, caption});
+    lastFilter = filter;
+    lastFolder = folder;
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+std::optional<QColor> ScriptedDialogs::colour(QWidget*, const QColor&)
+{
+    shown.append({QStringLiteral("colour"), {}, MessageIcon::Information, title()});
+    if (colours.isEmpty())
+        return std::nullopt;
+    return colours.dequeue();
+}
+
+std::optional<QFont> ScriptedDialogs::font(QWidget*, const QFont&)
+{
+    shown.append({QStringLiteral("font"), {}, MessageIcon::Information, title()});
+    if (fonts.isEmpty())
+        return std::nullopt;
+    return fonts.dequeue();
+}
+
+bool ScriptedDialogs::print(QWidget*, QPrinter& printer, bool selectionAvailable,
+                            bool* printSelection)
+{
+    shown.append({QStringLiteral("print"), {}, MessageIcon::Information, title()});
+    lastSelectionOffered = selectionAvailable;
+    const QString pdf = pdfFiles.isEmpty() ? QString() : pdfFiles.dequeue();
+    if (pdf.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    if (printSelection)
+        *printSelection = selectionAvailable && keepSelection;
+    return true;
+}
+
+} // namespace torvio

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the main window, in one place.
+namespace torvio::MainTexts {
+
+inline const QString windowTitle = QStringLiteral("Torvio – Fußball-Bundesliga");
+
+// buttons, left to right. Three of them share an access key with a menu
+// title; the menu keeps the key, so these buttons carry none.
+inline const QString cmdOpenSaison = QStringLiteral("Saisondatei laden");
+inline const QString cmdEditSaison = QStringLiteral("Saisondatei &bearbeiten");
+inline const QString cmdErgInput = QStringLiteral("Ergebnis- Eingabe");
+inline const QString cmdSpieltage = QStringLiteral("Spiel&tage");
+inline const QString cmdMannschaft = QStringLiteral("&Mannschaft");
+inline const QString cmdKreuztabelle = QStringLiteral("&Kreuztabelle");
+inline const QString cmdSpielplan = QStringLiteral("Spiel&plan");
+inline const QString cmdSaisonStat = QStringLiteral("Saison- Statistiken");
+inline const QString cmdGesamtStat = QStringLiteral("Gesamt- Statistiken");
+inline const QString cmdSaisonInfo = QStringLiteral("Saison- &Info");
+inline const QString cmdEinstellen = QStringLiteral("Einstellen");
+inline const QString cmdBeenden = QStringLiteral("Beenden");
+
+inline const QString previousSeasonTip = QStringLiteral(" Vorherige Saison");
+inline const QString nextSeasonTip = QStringLiteral(" Nächste Saison ");
+inline const QString seasonLabel = QStringLiteral(" Saison");
+
+inline const QString tabTable = QStringLiteral(" Aktuelle Tabelle");
+inline const QString tabHome = QStringLiteral("Heim-Tabelle");
+inline const QString tabAway = QStringLiteral(" Auswärts-Tabelle");
+inline const QString tabForm = QStringLiteral("Formkurven");
+inline const QString tabPlan = QStringLiteral("Spieltags-Plan");
+
+inline const QString stepBackTip = QStringLiteral(" Spieltag zurück ");
+inline const QString currentTip = QStringLiteral(" Aktuelle Tabelle ");
+inline const QString stepForwardTip = QStringLiteral(" Spieltag vor ");
+inline const QString bestAttack = QStringLiteral("Bester Sturm ");
+inline const QString bestDefence = QStringLiteral("Beste Abwehr");
+inline const QString groupOverall = QStringLiteral("  Gesamt");
+inline const QString groupHome = QStringLiteral("  Heimspiele");
+inline const QString groupAway = QStringLiteral("  Auswärtsspiele");
+inline const QString captionCurrent = QStringLiteral(" Aktuelle Tabelle ");
+inline const QString captionAttack = QStringLiteral("                        Bester Sturm");
+inline const QString captionDefence = QStringLiteral("                        Beste Abwehr");
+inline QString captionRange(int first, int last)
+{
+    return QStringLiteral(" Spieltage %1 - %2").arg(first).arg(last);
+}
+
+inline const QString lastPlacementTip = QStringLiteral(" Letzte Platzierung ");
+inline const QString deductionTip = QStringLiteral(" Punktabzug ");
+
+inline const QString homeGamesOf = QStringLiteral(" Heimspiele von");
+inline const QString awayGamesOf = QStringLiteral(" Auswärtspiele von");
+inline const QString formLegend = QStringLiteral(
+    "  Heimspiele: s-ieg  u-entschieden n-iederlage  Auswärtspiele: S-ieg  U-nentschieden  "
+    "N-iederlage  ");
+
+// plan tab
+inline const QString planCaption = QStringLiteral("Anstoßzeiten für Spieltagsplan bearbeiten ");
+inline const QString dayEarlierTip = QStringLiteral(" Markiertes Spiel einen Tag früher ");
+inline const QString timeEarlierTip = QStringLiteral(" Anstoß-Uhrzeit 30 Minuten früher ");
+inline const QString timeLaterTip = QStringLiteral(" Anstoß-Uhrzeit 30 Minuten später ");
+inline const QString dayLaterTip = QStringLiteral("  Markiertes Spiel einen Tag später ");
+inline const QString rebuildPlan = QStringLiteral("Spieltagsplan");
+inline const QString rebuildPlanTip = QStringLiteral(" Spieltagsplan neu generieren ");
+// The plan's print button carries no access key: Alt+D belongs to the menu "Datei".
+inline const QString printPlan = QStringLiteral("  Drucken");
+
+// messages
+inline const QString noOlderFile = QStringLiteral(" Keine ältere Datei vorhanden !");
+inline QString fileMissing(const QString& name)
+{
+    return QStringLiteral(" Saisondatei ") + name.toUpper() + QStringLiteral(" existiert nicht ! ");
+}
+inline const QString onlyFromMatchday2 = QStringLiteral(" Funktion erst ab 2. Spieltag möglich ! ");
+inline QString seasonUnreadable(const QString& reason)
+{
+    return QStringLiteral(" Die Saisondatei kann nicht gelesen werden:\n%1 ").arg(reason);
+}
+inline const QString openTitle = QStringLiteral(" Saisondatei laden ");
+inline const QString openFilter = QStringLiteral("Saison-Datei (Liga*.* liga*.* LIGA*.*)");
+
+} // namespace torvio::MainTexts

@@ -1,0 +1,331 @@
+#include "ui/main/MainWindow.h"
+
+#include "season/Settings.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/main/FormCurvePage.h"
+#include "ui/main/MainTexts.h"
+#include "ui/main/OverallTablePage.h"
+#include "ui/main/PlanPage.h"
+#include "ui/main/VenuePage.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+const QColor kCaptionRed(255, 0, 0);
+} // namespace
+
+MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_settings(settings), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(MainTexts::windowTitle);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("central"));
+    central->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(central);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    buildButtons(central);
+    layout->addWidget(m_buttonRow);
+
+    // the season row
+    auto* previous = new QToolButton;
+    previous->setObjectName(QStringLiteral("cmdVorherigeSaison"));
+    previous->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    previous->setToolTip(MainTexts::previousSeasonTip);
+    auto* next = new QToolButton;
+    next->setObjectName(QStringLiteral("cmdNaechsteSaison"));
+    next->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+    next->setToolTip(MainTexts::nextSeasonTip);
+    auto* seasonText = new QLabel(MainTexts::seasonLabel);
+    m_seasonCaption = new QLabel;
+    m_seasonCaption->setObjectName(QStringLiteral("lblSaison"));
+    QFont captionFont = m_seasonCaption->font();
+    captionFont.setBold(true);
+    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
+    m_seasonCaption->setFont(captionFont);
+    seasonText->setFont(captionFont);
+    for (QLabel* l : {seasonText, m_seasonCaption})
+        l->setStyleSheet(QStringLiteral("color: white;"));
+    auto* seasonRow = new QHBoxLayout;
+    seasonRow->addWidget(previous);
+    seasonRow->addWidget(seasonText);
+    seasonRow->addWidget(m_seasonCaption);
+    seasonRow->addWidget(next);
+    seasonRow->addStretch();
+    layout->addLayout(seasonRow);
+    connect(previous, &QToolButton::clicked, this, &MainWindow::previousSeason);
+    connect(next, &QToolButton::clicked, this, &MainWindow::nextSeason);
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabStart"));
+    m_overall = new OverallTablePage;
+    m_home = new VenuePage(Venue::Home);
+    m_away = new VenuePage(Venue::Away);
+    m_form = new FormCurvePage;
+    m_plan = new PlanPage(m_dialogs);
+    m_tabs->addTab(m_overall, MainTexts::tabTable);
+    m_tabs->addTab(m_home, MainTexts::tabHome);
+    m_tabs->addTab(m_away, MainTexts::tabAway);
+    m_tabs->addTab(m_form, MainTexts::tabForm);
+    m_tabs->addTab(m_plan, MainTexts::tabPlan);
+    layout->addWidget(m_tabs);
+    setCentralWidget(central);
+
+    connect(m_overall->stepBackButton(), &QToolButton::clicked, this, &MainWindow::stepBack);
+    connect(m_overall->stepForwardButton(), &QToolButton::clicked, this, &MainWindow::stepForward);
+    connect(m_overall->currentButton(), &QToolButton::clicked, this, &MainWindow::showCurrentTable);
+    connect(m_overall->attackButton(), &QPushButton::clicked, this, &MainWindow::showBestAttack);
+    connect(m_overall->defenceButton(), &QPushButton::clicked, this, &MainWindow::showBestDefence);
+    connect(m_overall, &OverallTablePage::lastPlacementHeaderClicked, this,
+            &MainWindow::toggleLastPlacement);
+
+    buildMenu();
+}
+
+void MainWindow::buildButtons(QWidget* central)
+{
+    m_buttonRow = new QWidget(central);
+    auto* row = new QHBoxLayout(m_buttonRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    struct Def
+    {
+        QString text;
+        const char* name;
+        bool available; // windows that exist so far
+    };
+    const Def defs[] = {
+        {MainTexts::cmdOpenSaison, "cmdOpenSaison", true},
+        {MainTexts::cmdEditSaison, "cmdEditSaison", false},
+        {MainTexts::cmdErgInput, "cmdErgInput", false},
+        {MainTexts::cmdSpieltage, "cmdSpieltage", false},
+        {MainTexts::cmdMannschaft, "cmdMannschaft", false},
+        {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", false},
+        {MainTexts::cmdSpielplan, "cmdSpielplan", false},
+        {MainTexts::cmdSaisonStat, "cmdSaisonStat", false},
+        {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
+        {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", false},
+        {MainTexts::cmdEinstellen, "cmdEinstellen", false},
+        {MainTexts::cmdBeenden, "cmdBeenden", true},
+    };
+    for (const Def& d : defs) {
+        auto* b = new QPushButton(d.text);
+        b->setObjectName(QLatin1String(d.name));
+        b->setEnabled(d.available);
+        row->addWidget(b);
+    }
+    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison")),
+            &QPushButton::clicked, this, &MainWindow::openSeasonFile);
+    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
+            &QPushButton::clicked, this, &MainWindow::close);
+}
+
+void MainWindow::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("mnuDatei"));
+    file->addAction(QStringLiteral("&Saisondatei laden"), this, &MainWindow::openSeasonFile);
+    file->addAction(QStringLiteral("&Saisondatei bearbeiten"))->setEnabled(false);
+    file->addAction(QStringLiteral("&Beenden"), this, &MainWindow::close);
+
+    QMenu* results = bar->addMenu(QStringLiteral("&Ergebnisse"));
+    results->setObjectName(QStringLiteral("mnuErgebnisse"));
+    results->addAction(QStringLiteral("Eingabe"))->setEnabled(false);
+    QMenu* output = results->addMenu(QStringLiteral("Ausgabe"));
+    for (const QString& entry : {QStringLiteral("Spiel&tage"), QStringLiteral("&Mannschaft"),
+                                 QStringLiteral("&Kreuztabelle"), QStringLiteral("Spiel&plan")})
+        output->addAction(entry)->setEnabled(false);
+
+    QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
+    stats->setObjectName(QStringLiteral("mnuStatistiken"));
+    stats->addAction(QStringLiteral("Saisonstatistiken"))->setEnabled(false);
+    stats->addAction(QStringLiteral("Gesamtstatistiken"))->setEnabled(false);
+
+    for (const QString& entry : {QStringLiteral("Einstellungen"), QStringLiteral("Hilfe"),
+                                 QStringLiteral("Info")})
+        bar->addAction(entry)->setEnabled(false);
+}
+
+void MainWindow::applyColours()
+{
+    QPalette palette = centralWidget()->palette();
+    palette.setColor(QPalette::Window, m_state.backColour);
+    centralWidget()->setPalette(palette);
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QWidget* page = m_tabs->widget(i);
+        page->setAutoFillBackground(true);
+        page->setPalette(palette);
+    }
+}
+
+void MainWindow::applyTabFont()
+{
+    QFont font(m_settings.text(SettingKey::TabFontname));
+    font.setPointSizeF(m_settings.fontSize());
+    m_tabs->tabBar()->setFont(font);
+    const QColor colour = colourFromNumber(m_settings.colour(SettingKey::TabFontColor));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->tabBar()->setTabTextColor(i, colour);
+    QPalette palette = m_tabs->tabBar()->palette();
+    palette.setColor(QPalette::Window, m_state.backColour);
+    palette.setColor(QPalette::Button, m_state.backColour.darker(130));
+    m_tabs->tabBar()->setPalette(palette);
+}
+
+bool MainWindow::load(const QString& fileName)
+{
+    ReadError error;
+    if (m_state.loadSeason(fileName, &error))
+        return true;
+    m_dialogs.message(this, MainTexts::seasonUnreadable(error.toString()), MessageIcon::Stop);
+    return false;
+}
+
+void MainWindow::startUp()
+{
+    const QString seasonName = m_settings.text(SettingKey::Saison);
+    m_state.foreColour = colourFromNumber(m_settings.colour(SettingKey::VGColor));
+    m_state.backColour = colourFromNumber(m_settings.colour(SettingKey::HGColor));
+    m_state.windowBackColour = colourFromNumber(m_settings.colour(SettingKey::HGWinColor));
+    applyTabFont();
+    applyColours();
+    if (!load(seasonName)) {
+        m_state.season = Season();
+        m_state.season.seasonFileName = seasonName;
+    }
+    m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+    m_state.firstMatchday = m_state.season.firstMatchday();
+    refresh();
+    m_overall->setCaption(MainTexts::captionCurrent, kCaptionRed, Qt::AlignLeft);
+    m_tabs->setCurrentIndex(0);
+}
+
+void MainWindow::refresh()
+{
+    const Season& season = m_state.season;
+    if (m_state.firstMatchday == 0)
+        m_state.firstMatchday = 1;
+    const int first = m_state.firstMatchday;
+    const int last = m_state.shownMatchday;
+    m_home->showTable(computeTable(season, first, last, TableMode::Home), season);
+    m_away->showTable(computeTable(season, first, last, TableMode::Away), season);
+    const Table overall = computeTable(season, first, last, TableMode::Overall);
+    m_overall->showTable(overall, season.favouriteShort);
+    m_form->showTable(overall, season);
+    m_plan->refresh(season, overall);
+    m_seasonCaption->setText(season.shortLabel());
+    // The carry-over file of a completed season; its failure must not
+    // disturb showing the table, and the editor reports a missing file.
+    QString ignored;
+    updateCarryOver(season, overall, m_state.dataFolder, &ignored);
+}
+
+void MainWindow::stepBack()
+{
+    if (m_state.shownMatchday <= 1)
+        return;
+    --m_state.shownMatchday;
+    refresh();
+    m_overall->setCaption(MainTexts::captionRange(m_state.firstMatchday, m_state.shownMatchday),
+                          kCaptionRed, Qt::AlignLeft);
+}
+
+void MainWindow::stepForward()
+{
+    if (m_state.shownMatchday >= m_state.season.lastPlayedMatchday())
+        return;
+    ++m_state.shownMatchday;
+    refresh();
+    m_overall->setCaptionText(MainTexts::captionRange(m_state.firstMatchday, m_state.shownMatchday),
+                              Qt::AlignLeft);
+}
+
+void MainWindow::showCurrentTable()
+{
+    load(m_state.season.seasonFileName);
+    m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+    refresh();
+    m_overall->setCaption(MainTexts::captionCurrent, kCaptionRed, Qt::AlignLeft);
+}
+
+void MainWindow::showBestAttack()
+{
+    m_overall->reorderByAttack();
+    m_overall->setCaption(MainTexts::captionAttack, QColor(0, 0, 192), Qt::AlignHCenter);
+}
+
+void MainWindow::showBestDefence()
+{
+    m_overall->reorderByDefence();
+    m_overall->setCaption(MainTexts::captionDefence, QColor(0, 128, 0), Qt::AlignHCenter);
+}
+
+void MainWindow::toggleLastPlacement()
+{
+    if (m_state.shownMatchday < 2) {
+        m_dialogs.message(this, MainTexts::onlyFromMatchday2, MessageIcon::Stop);
+        return;
+    }
+    m_overall->toggleLastPlacement();
+}
+
+void MainWindow::previousSeason()
+{
+    const int year = m_state.season.startYear();
+    if (year == 1963) {
+        m_dialogs.message(this, MainTexts::noOlderFile, MessageIcon::Stop);
+        return;
+    }
+    goToSeason(QStringLiteral("liga%1.%2").arg(year - 1).arg(year % 100, 2, 10, QLatin1Char('0')));
+}
+
+void MainWindow::nextSeason()
+{
+    const int year = m_state.season.startYear();
+    goToSeason(QStringLiteral("liga%1.%2").arg(year + 1).arg((year + 2) % 100, 2, 10, QLatin1Char('0')));
+}
+
+void MainWindow::goToSeason(const QString& candidate)
+{
+    if (!m_state.dataFolder.contains(candidate)) {
+        m_dialogs.message(this, MainTexts::fileMissing(candidate), MessageIcon::Stop);
+        return;
+    }
+    if (!load(candidate))
+        return;
+    m_state.firstMatchday = 1;
+    m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+    refresh();
+    m_overall->setCaptionText(MainTexts::captionCurrent, Qt::AlignLeft);
+}
+
+void MainWindow::openSeasonFile()
+{
+    const QString chosen =
+        m_dialogs.openFile(this, MainTexts::openTitle, m_state.dataFolder.path(), MainTexts::openFilter);
+    // The file is always read from the data folder, whatever folder the
+    // user browsed to; a cancelled dialog reloads the loaded season.
+    const QString name = chosen.isEmpty() ? m_state.season.seasonFileName : QFileInfo(chosen).fileName();
+    if (m_state.season.teamCount() > 0 || !chosen.isEmpty())
+        load(name);
+    m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+    refresh();
+}
+
+} // namespace torvio

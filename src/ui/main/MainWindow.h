@@ -1,0 +1,81 @@
+#pragma once
+
+#include "standings/Table.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace torvio {
+
+struct AppState;
+class Dialogs;
+class FormCurvePage;
+class OverallTablePage;
+class PlanPage;
+class Settings;
+class VenuePage;
+
+// frmStart, the program's main window: the tables of the loaded season on
+// five tabs, matchday and season navigation, and the commands that open
+// every other window.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Reads the settings, loads the season named by "Saison" and shows its
+    // latest table. A season file that cannot be read is reported and the
+    // window starts with an empty season.
+    void startUp();
+
+    // Computes the home, away and overall tables up to the shown matchday and
+    // fills every tab.
+    void refresh();
+
+    void stepBack();
+    void stepForward();
+    void showCurrentTable();
+    void showBestAttack();
+    void showBestDefence();
+    void previousSeason();
+    void nextSeason();
+    void openSeasonFile();
+    void toggleLastPlacement();
+
+    OverallTablePage* overallPage() const { return m_overall; }
+    VenuePage* homePage() const { return m_home; }
+    VenuePage* awayPage() const { return m_away; }
+    FormCurvePage* formPage() const { return m_form; }
+    PlanPage* planPage() const { return m_plan; }
+    QTabWidget* tabs() const { return m_tabs; }
+    QLabel* seasonCaption() const { return m_seasonCaption; }
+
+private:
+    void buildButtons(QWidget* central);
+    void buildMenu();
+    void applyColours();
+    void applyTabFont();
+    void goToSeason(const QString& candidate);
+    bool load(const QString& fileName);
+
+    AppState& m_state;
+    Settings& m_settings;
+    Dialogs& m_dialogs;
+
+    QTabWidget* m_tabs = nullptr;
+    OverallTablePage* m_overall = nullptr;
+    VenuePage* m_home = nullptr;
+    VenuePage* m_away = nullptr;
+    FormCurvePage* m_form = nullptr;
+    PlanPage* m_plan = nullptr;
+    QLabel* m_seasonCaption = nullptr;
+    QWidget* m_buttonRow = nullptr;
+};
+
+} // namespace torvio

@@ -1,0 +1,145 @@
+#include "ui/main/PlanPage.h"
+
+#include "ui/common/Dialogs.h"
+#include "ui/common/Printing.h"
+#include "ui/main/MainTexts.h"
+#include "ui/main/TableViews.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+QPushButton* planButton(const QString& text, const QString& tip, const QString& name)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    return b;
+}
+} // namespace
+
+PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialogs(dialogs)
+{
+    m_list = makeListView(QStringLiteral("lvSptZeiten"),
+                          {QStringLiteral("Datum"), QStringLiteral("Uhrzeit"),
+                           QStringLiteral("Heimmannschaft"), QStringLiteral("Gastmannschaft"),
+                           QStringLiteral("Sort")});
+    m_list->setColumnHidden(4, true);
+    m_text = new QTextEdit;
+    m_text->setObjectName(QStringLiteral("rtfSpTgPlan"));
+    m_text->setLineWrapMode(QTextEdit::NoWrap);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    m_text->document()->setDefaultFont(fixed);
+
+    auto* dayEarlier = planButton(QStringLiteral("◄ Tag"), MainTexts::dayEarlierTip, QStringLiteral("cmdTagFrueher"));
+    auto* timeEarlier = planButton(QStringLiteral("◄ Uhr"), MainTexts::timeEarlierTip, QStringLiteral("cmdUhrFrueher"));
+    auto* timeLater = planButton(QStringLiteral("Uhr ►"), MainTexts::timeLaterTip, QStringLiteral("cmdUhrSpaeter"));
+    auto* dayLater = planButton(QStringLiteral("Tag ►"), MainTexts::dayLaterTip, QStringLiteral("cmdTagSpaeter"));
+    auto* rebuild = planButton(MainTexts::rebuildPlan, MainTexts::rebuildPlanTip, QStringLiteral("cmdSpieltagsplan"));
+    auto* print = planButton(MainTexts::printPlan, QString(), QStringLiteral("cmdDrucken"));
+    connect(dayEarlier, &QPushButton::clicked, this, [this] { shiftSelected(-1, 0); });
+    connect(dayLater, &QPushButton::clicked, this, [this] { shiftSelected(1, 0); });
+    connect(timeEarlier, &QPushButton::clicked, this, [this] { shiftSelected(0, -30); });
+    connect(timeLater, &QPushButton::clicked, this, [this] { shiftSelected(0, 30); });
+    connect(rebuild, &QPushButton::clicked, this, &PlanPage::rebuildText);
+    connect(print, &QPushButton::clicked, this, &PlanPage::print);
+
+    auto* caption = new QLabel(MainTexts::planCaption);
+    caption->setObjectName(QStringLiteral("lblSptZeiten"));
+    auto* shiftRow = new QHBoxLayout;
+    for (QPushButton* b : {dayEarlier, timeEarlier, timeLater, dayLater})
+        shiftRow->addWidget(b);
+    auto* left = new QVBoxLayout;
+    left->addWidget(caption);
+    left->addWidget(m_list);
+    left->addLayout(shiftRow);
+    left->addWidget(rebuild);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_text, 1);
+    right->addWidget(print, 0, Qt::AlignLeft);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+}
+
+void PlanPage::refresh(const Season& season, const Table& overall)
+{
+    m_season = season;
+    m_table = overall;
+    m_games = kickOffList(season);
+    fillList(-1);
+    rebuildText();
+}
+
+void PlanPage::fillList(int selectedRow)
+{
+    m_list->clear();
+    for (const KickOff& k : m_games) {
+        auto* item = new QTreeWidgetItem;
+        setCell(item, 0, k.dateText);
+        setCell(item, 1, k.time);
+        setCell(item, 2, k.home);
+        setCell(item, 3, k.away);
+        setCell(item, 4, k.sortKey());
+        m_list->addTopLevelItem(item);
+    }
+    fitListView(m_list);
+    if (selectedRow >= 0 && selectedRow < m_list->topLevelItemCount())
+        m_list->setCurrentItem(m_list->topLevelItem(selectedRow));
+}
+
+void PlanPage::shiftSelected(int days, int minutes)
+{
+    QTreeWidgetItem* current = m_list->currentItem();
+    if (!current || !current->isSelected())
+        return;
+    const int row = m_list->indexOfTopLevelItem(current);
+    if (row < 0 || row >= m_games.size())
+        return;
+    KickOff moved = m_games[row];
+    const bool changed = days != 0 ? shiftDay(moved, days) : shiftTime(moved, minutes);
+    if (!changed)
+        return;
+    m_games[row] = moved;
+    sortKickOffs(m_games);
+    // The moved game stays selected after the re-sort.
+    int newRow = 0;
+    for (int i = 0; i < m_games.size(); ++i) {
+        if (m_games[i].home == moved.home && m_games[i].away == moved.away)
+            newRow = i;
+    }
+    fillList(newRow);
+}
+
+void PlanPage::rebuildText()
+{
+    buildMatchdayPlan(m_season, m_table, m_games).renderTo(*m_text->document());
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+void PlanPage::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QTextCursor selection = m_text->textCursor();
+    bool selectionOnly = false;
+    if (!m_dialogs.print(this, printer, selection.hasSelection(), &selectionOnly))
+        return;
+    printDocument(*m_text->document(), printer, selectionOnly ? selection : QTextCursor());
+    QTextCursor cleared = m_text->textCursor();
+    cleared.clearSelection();
+    m_text->setTextCursor(cleared);
+}
+
+} // namespace torvio

@@ -1,0 +1,55 @@
+#include "ui/main/TableViews.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+namespace torvio {
+
+QTreeWidget* makeListView(const QString& objectName, const QStringList& headers)
+{
+    auto* view = new QTreeWidget;
+    view->setObjectName(objectName);
+    view->setColumnCount(headers.size());
+    view->setHeaderLabels(headers);
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
+    view->setUniformRowHeights(true);
+    view->setSortingEnabled(false);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->header()->setSectionsMovable(false);
+    view->header()->setStretchLastSection(false);
+    view->header()->setMinimumSectionSize(12);
+    return view;
+}
+
+void setCell(QTreeWidgetItem* item, int column, const QString& text, const CellStyle& style)
+{
+    item->setText(column, text);
+    QFont font = item->font(column);
+    font.setBold(style.bold);
+    item->setFont(column, font);
+    item->setForeground(column, style.colour.isValid() ? QBrush(style.colour) : QBrush());
+    item->setToolTip(column, style.toolTip);
+}
+
+void fitListView(QTreeWidget* view, int extraHeight)
+{
+    for (int c = 0; c < view->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        view->resizeColumnToContents(c);
+        view->setColumnWidth(c, view->columnWidth(c) + 6);
+    }
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    view->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    view->setMinimumHeight(view->sizeHint().height() + extraHeight);
+    view->updateGeometry();
+}
+
+} // namespace torvio

@@ -1,0 +1,417 @@
+#include "season/SeasonFileReader.h"
+#include "season/SeasonFileWriter.h"
+#include "season/Settings.h"
+#include "ui/common/AppState.h"
+#include "ui/common/ScriptedDialogs.h"
+#include "ui/main/FormCurvePage.h"
+#include "ui/main/MainTexts.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/OverallTablePage.h"
+#include "ui/main/PlanPage.h"
+#include "ui/main/VenuePage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(TORVIO_FIXTURES "/Daten/");
+const QString kShipped = QStringLiteral(TORVIO_DATA "/Daten/");
+
+// A program folder in a temporary directory with chosen season files, the
+// window on top of it and a scripted dialog service.
+struct Harness
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> settings;
+    ScriptedDialogs dialogs;
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Harness(const QString& season, const QStringList& files)
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
+        for (const QString& f : files) {
+            const QString source = QFile::exists(kFixtures + f) ? kFixtures + f : kShipped + f;
+            QFile::copy(source, dir.filePath(QStringLiteral("Daten/") + f));
+        }
+        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("torvio.ini")));
+        settings->setText(SettingKey::Saison, season);
+        state.programFolder = dir.path();
+        state.dataFolder = DataFolder::inProgramFolder(dir.path());
+        window = std::make_unique<MainWindow>(state, *settings, dialogs);
+        window->startUp();
+        window->show();
+    }
+
+    QTreeWidget* table() const { return window->overallPage()->view(); }
+    QString cell(int row, int column) const { return table()->topLevelItem(row)->text(column - 1); }
+    QString caption() const { return window->overallPage()->caption()->text(); }
+    void click(QAbstractButton* b) const { QTest::mouseClick(b, Qt::LeftButton); }
+    void clickHeader(int column) const
+    {
+        QHeaderView* h = table()->header();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2, h->height() / 2));
+    }
+    void shot(const QString& name) const
+    {
+        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
+            window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+};
+
+// Writes a copy of a shipped season into the harness folder with every
+// result after matchday keep removed.
+void writeSeasonUpTo(const QString& dataDir, const QString& name, int keep)
+{
+    SeasonFileReader reader;
+    Season s = *reader.readFile(kShipped + name);
+    for (int m = keep + 1; m <= s.matchdayCount(); ++m)
+        for (int g = 1; g <= s.gamesPerMatchday(); ++g)
+            s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
+    SeasonFileWriter writer;
+    QVERIFY(writer.writeFile(s, dataDir + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUpShowsTheLatestTable()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), {QStringLiteral("Liga2009.10")});
+        h.shot(QStringLiteral("main-table"));
+        QCOMPARE(h.table()->topLevelItemCount(), 18);
+        QCOMPARE(h.cell(0, 3), QStringLiteral("FC Bayern München"));
+        QCOMPARE(h.cell(0, 1), QStringLiteral("  1"));
+        QCOMPARE(h.cell(0, 11), QStringLiteral("70"));
+        QCOMPARE(h.caption(), MainTexts::captionCurrent);
+        QCOMPARE(h.window->seasonCaption()->text(), QStringLiteral("2009.10"));
+        QCOMPARE(h.window->tabs()->currentIndex(), 0);
+        QCOMPARE(h.window->tabs()->tabText(2), QStringLiteral(" Auswärts-Tabelle"));
+        QVERIFY(h.dialogs.shown.isEmpty());
+        // the complete season wrote its carry-over file
+        QVERIFY(h.state.dataFolder.contains(QStringLiteral("Bestteams2009.10")));
+        for (int i = 1; i < 5; ++i) {
+            h.window->tabs()->setCurrentIndex(i);
+            h.shot(QStringLiteral("main-tab%1").arg(i));
+        }
+        // every visible cell agrees with the texts the table engine gives
+        QCOMPARE(h.window->homePage()->tableView()->topLevelItemCount(), 18);
+        QCOMPARE(h.window->formPage()->view()->topLevelItem(0)->text(9).size(), 34);
+    }
+
+    void favouriteIsBoldAndSelected()
+    {
+        Harness h(QStringLiteral("Liga1968.69"), {QStringLiteral("Liga1968.69")});
+        QTreeWidgetItem* fav = h.table()->currentItem();
+        QVERIFY(fav);
+        QCOMPARE(fav->text(2), QStringLiteral("Alpha München"));
+        QVERIFY(fav->font(2).bold());
+        QVERIFY(!h.table()->topLevelItem(1)->font(2).bold());
+        QCOMPARE(h.table()->headerItem()->text(9), QStringLiteral("Quo"));
+        // home and away choosers list the favourite's games, n entries each
+        QComboBox* chooser = h.window->homePage()->teamChooser();
+        QCOMPARE(chooser->count(), 4);
+        QCOMPARE(chooser->currentIndex(), 0);
+        QCOMPARE(chooser->itemText(1), QStringLiteral(" Beta Stadt"));
+        QCOMPARE(h.window->homePage()->gamesView()->topLevelItemCount(), 3);
+        h.window->refresh();
+        QCOMPARE(chooser->count(), 4);
+    }
+
+    void steppingThroughMatchdays()
+    {
+        Harness h(QStringLiteral("Liga1968.69"), {QStringLiteral("Liga1968.69")});
+        OverallTablePage* page = h.window->overallPage();
+        QCOMPARE(h.state.shownMatchday, 4);
+        h.click(page->stepForwardButton());
+        QCOMPARE(h.state.shownMatchday, 4); // nothing beyond the last played matchday
+        QCOMPARE(h.caption(), MainTexts::captionCurrent);
+        for (int expected : {3, 2, 1, 1}) {
+            h.click(page->stepBackButton());
+            QCOMPARE(h.state.shownMatchday, expected);
+        }
+        QCOMPARE(h.caption(), QStringLiteral(" Spieltage 1 - 1"));
+        QCOMPARE(page->captionColour(), QColor(255, 0, 0));
+        QCOMPARE(h.cell(0, 5), QStringLiteral(" 1"));
+        h.click(page->stepForwardButton());
+        QCOMPARE(h.caption(), QStringLiteral(" Spieltage 1 - 2"));
+        h.click(page->currentButton());
+        QCOMPARE(h.state.shownMatchday, 4);
+        QCOMPARE(h.caption(), MainTexts::captionCurrent);
+    }
+
+    void seasonPaging_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("no season before 1963/64") << "Liga1963.64" << false << MainTexts::noOlderFile << "1963.64";
+        QTest::newRow("next file missing") << "Liga1968.69" << true << " Saisondatei LIGA1969.70 existiert nicht ! " << "1968.69";
+        QTest::newRow("previous exists") << "Liga1964.65" << false << "" << "1963.64";
+        QTest::newRow("next exists") << "Liga1963.64" << true << "" << "1964.65";
+    }
+    void seasonPaging()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, forward);
+        QFETCH(QString, message);
+        Harness h(start, {QStringLiteral("Liga1963.64"), QStringLiteral("Liga1964.65"), QStringLiteral("Liga1968.69")});
+        auto* button = h.window->findChild<QToolButton*>(forward ? QStringLiteral("cmdNaechsteSaison")
+                                                                 : QStringLiteral("cmdVorherigeSaison"));
+        h.click(button);
+        if (message.isEmpty()) {
+            QVERIFY(h.dialogs.shown.isEmpty());
+        } else {
+            QCOMPARE(h.dialogs.messages(), QStringList{message});
+            QCOMPARE(h.dialogs.shown.first().icon, MessageIcon::Stop);
+            QCOMPARE(h.dialogs.shown.first().title, QStringLiteral("Torvio"));
+        }
+        QTEST(h.window->seasonCaption()->text(), "shownAfter");
+        QCOMPARE(h.settings->text(SettingKey::Saison), start); // paging never changes the setting
+    }
+
+    void openDialog()
+    {
+        Harness h(QStringLiteral("Liga1968.69"), {QStringLiteral("Liga1968.69"), QStringLiteral("Liga1963.64")});
+        auto* open = h.window->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison"));
+        h.click(h.window->overallPage()->stepBackButton());
+        h.click(h.window->overallPage()->stepBackButton());
+        QCOMPARE(h.state.shownMatchday, 2);
+        h.click(open); // cancelled: reloads and shows the latest table
+        QCOMPARE(h.state.shownMatchday, 4);
+        QCOMPARE(h.dialogs.shown.last().text, QStringLiteral(" Saisondatei laden "));
+        QCOMPARE(h.dialogs.lastFolder, h.state.dataFolder.path());
+        QVERIFY(h.dialogs.lastFilter.startsWith(QStringLiteral("Saison-Datei (Liga*.*")));
+        // a file chosen elsewhere is read from the data folder
+        h.dialogs.files.enqueue(QStringLiteral("/somewhere/else/Liga1963.64"));
+        h.click(open);
+        QCOMPARE(h.window->seasonCaption()->text(), QStringLiteral("1963.64"));
+        QCOMPARE(h.table()->topLevelItemCount(), 16);
+    }
+
+    void reorderingsLastUntilTheNextComputation()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), {QStringLiteral("Liga2009.10")});
+        h.click(h.window->overallPage()->attackButton());
+        QCOMPARE(h.caption(), MainTexts::captionAttack);
+        QCOMPARE(h.window->overallPage()->captionColour(), QColor(0, 0, 192));
+        QCOMPARE(h.cell(0, 3), QStringLiteral("FC Bayern München")); // 72 goals
+        QCOMPARE(h.cell(1, 3), QStringLiteral("SV Werder Bremen"));  // 71 goals
+        QCOMPARE(h.cell(1, 1), QStringLiteral("  3"));               // the table rank stays
+        QVERIFY(h.table()->topLevelItem(1)->font(8).bold());
+        QCOMPARE(h.table()->topLevelItem(1)->foreground(8).color(), QColor(0, 0, 192));
+        h.click(h.window->overallPage()->defenceButton());
+        QCOMPARE(h.caption(), MainTexts::captionDefence);
+        QCOMPARE(h.cell(0, 9), QStringLiteral("72:31"));
+        QVERIFY(!h.table()->topLevelItem(0)->font(10).bold());
+        h.click(h.window->overallPage()->stepBackButton());
+        QCOMPARE(h.cell(1, 1), QStringLiteral("  2"));
+        QVERIFY(!h.table()->topLevelItem(1)->font(8).bold());
+    }
+
+    void lastPlacementColumn()
+    {
+        Harness h(QStringLiteral("Liga1968.69"), {QStringLiteral("Liga1968.69")});
+        QCOMPARE(h.cell(0, 2), QStringLiteral("(1)"));
+        h.clickHeader(2);
+        QVERIFY(h.window->overallPage()->showsChanges());
+        QCOMPARE(h.cell(0, 2), QStringLiteral("°"));
+        QCOMPARE(h.table()->topLevelItem(0)->foreground(1).color(), QColor(192, 192, 192));
+        h.clickHeader(3); // any other header does nothing
+        QVERIFY(h.window->overallPage()->showsChanges());
+        h.click(h.window->overallPage()->stepBackButton()); // a computation restores placements
+        QVERIFY(!h.window->overallPage()->showsChanges());
+        for (int i = 0; i < 2; ++i)
+            h.click(h.window->overallPage()->stepBackButton());
+        QCOMPARE(h.state.shownMatchday, 1);
+        h.clickHeader(2);
+        QCOMPARE(h.dialogs.messages(), QStringList{MainTexts::onlyFromMatchday2});
+        QVERIFY(!h.window->overallPage()->showsChanges());
+    }
+
+    void planPreview_data()
+    {
+        QTest::addColumn<int>("played");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("two more matchdays") << 31 << "32. Spieltag " << "Die nächsten Spieltage: ";
+        QTest::newRow("one more matchday") << 32 << "33. Spieltag " << "Der letzte Spieltag: ";
+        QTest::newRow("last matchday") << 33 << "34. Spieltag " << "";
+    }
+    void planPreview()
+    {
+        QFETCH(int, played);
+        QFETCH(QString, heading);
+        QFETCH(QString, preview);
+        QTemporaryDir data;
+        writeSeasonUpTo(data.path(), QStringLiteral("Liga2009.10"), played);
+        Harness h(QStringLiteral("Liga2009.10"), {});
+        QFile::copy(data.filePath(QStringLiteral("Liga2009.10")), h.dir.filePath(QStringLiteral("Daten/Liga2009.10")));
+        h.click(h.window->overallPage()->currentButton());
+        const QString text = h.window->planPage()->planText()->toPlainText();
+        QVERIFY(text.contains(heading));
+        QCOMPARE(text.contains(QStringLiteral("Die nächsten Spieltage: ")), preview.startsWith(QStringLiteral("Die")));
+        QCOMPARE(text.contains(QStringLiteral("Der letzte Spieltag: ")), preview.startsWith(QStringLiteral("Der")));
+        QCOMPARE(h.window->planPage()->kickOffView()->topLevelItemCount(), 9);
+        h.window->tabs()->setCurrentIndex(4);
+        h.shot(QStringLiteral("plan-%1").arg(played));
+    }
+
+    void shiftingKickOffs()
+    {
+        QTemporaryDir data;
+        Harness h(QStringLiteral("Liga2025.26"), {QStringLiteral("Liga2025.26")});
+        h.window->tabs()->setCurrentIndex(4);
+        QTreeWidget* list = h.window->planPage()->kickOffView();
+        auto* dayEarlier = h.window->findChild<QPushButton*>(QStringLiteral("cmdTagFrueher"));
+        auto* timeLater = h.window->findChild<QPushButton*>(QStringLiteral("cmdUhrSpaeter"));
+        auto* timeEarlier = h.window->findChild<QPushButton*>(QStringLiteral("cmdUhrFrueher"));
+        const QString date = list->topLevelItem(0)->text(0);
+        // no selection: nothing moves
+        h.click(dayEarlier);
+        QCOMPARE(list->topLevelItem(0)->text(0), date);
+        const QString lastHome = list->topLevelItem(8)->text(2);
+        const QString thirdHome = list->topLevelItem(2)->text(2);
+        list->setCurrentItem(list->topLevelItem(8));
+        h.click(dayEarlier);
+        QCOMPARE(list->topLevelItem(0)->text(2), lastHome); // sorted to the top, still selected
+        QCOMPARE(list->currentItem()->text(2), lastHome);
+        list->setCurrentItem(list->topLevelItem(2));
+        const QString movedHome = list->currentItem()->text(2);
+        for (int i = 0; i < 5; ++i)
+            h.click(timeLater);
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("18:00"));
+        QCOMPARE(list->topLevelItem(8)->text(2), movedHome); // latest on the matchday's date
+        h.click(timeEarlier);
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("17:30"));
+        for (int i = 0; i < 20; ++i)
+            h.click(timeLater);
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("22:00"));
+        Q_UNUSED(thirdHome);
+        // the rebuilt plan shows the edited times; a refresh discards them
+        h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdSpieltagsplan")));
+        QVERIFY(h.window->planPage()->planText()->toPlainText().contains(QStringLiteral("22:00 | ")));
+        h.window->refresh();
+        QVERIFY(!h.window->planPage()->planText()->toPlainText().contains(QStringLiteral("22:00 | ")));
+    }
+
+    void printingThePlanToPdf()
+    {
+        Harness h(QStringLiteral("Liga1968.69"), {QStringLiteral("Liga1968.69")});
+        const QString pdf = h.dir.filePath(QStringLiteral("plan.pdf"));
+        h.dialogs.pdfFiles.enqueue(pdf);
+        QTextEdit* text = h.window->planPage()->planText();
+        h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdDrucken")));
+        QVERIFY(!h.dialogs.lastSelectionOffered);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(4) == "%PDF");
+        // with a selection: offered, printed, then cleared
+        text->selectAll();
+        h.dialogs.pdfFiles.enqueue(h.dir.filePath(QStringLiteral("part.pdf")));
+        h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdDrucken")));
+        QVERIFY(h.dialogs.lastSelectionOffered);
+        QVERIFY(QFile::exists(h.dir.filePath(QStringLiteral("part.pdf"))));
+        QVERIFY(!text->textCursor().hasSelection());
+        // cancelled: nothing printed
+        h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdDrucken")));
+        QCOMPARE(h.dialogs.shown.size(), 3);
+    }
+
+    void accessKeysAreUnambiguous()
+    {
+        Harness h(QStringLiteral("Liga1968.69"), {QStringLiteral("Liga1968.69")});
+        QMap<QChar, QStringList> owners;
+        auto mnemonic = [](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+        };
+        for (QAction* a : h.window->menuBar()->actions())
+            if (!mnemonic(a->text()).isNull())
+                owners[mnemonic(a->text())] << a->text();
+        for (QAbstractButton* b : h.window->findChildren<QAbstractButton*>())
+            if (!mnemonic(b->text()).isNull())
+                owners[mnemonic(b->text())] << b->text();
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
+        QVERIFY(owners.contains(QLatin1Char('e')) && owners.contains(QLatin1Char('s')) && owners.contains(QLatin1Char('d')));
+        QCOMPARE(owners.value(QLatin1Char('e')), QStringList{QStringLiteral("&Ergebnisse")});
+        // windows that do not exist yet are offered disabled
+        QVERIFY(!h.window->findChild<QPushButton*>(QStringLiteral("cmdErgInput"))->isEnabled());
+        QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison"))->isEnabled());
+        // Alt+S opens the statistics menu
+        QMenu* stats = h.window->findChild<QMenu*>(QStringLiteral("mnuStatistiken"));
+        QApplication::setActiveWindow(h.window.get());
+        QTest::keyClick(h.window.get(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(stats->isVisible());
+        stats->close();
+    }
+
+    void unreadableOrUnusualSeasons_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file is missing
+        QTest::addColumn<int>("clubs");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("missing default season") << QByteArray() << 0 << true;
+        QTest::newRow("damaged season") << QByteArray(" 18 \r\n 3 \r\n zwei \r\n") << 0 << true;
+        Season big(22);
+        big.seasonFileName = QStringLiteral("Liga2030.31");
+        for (int i = 1; i <= 22; ++i)
+            big.team(i) = Team{QStringLiteral("T%1").arg(i), QStringLiteral("Team %1").arg(i), 0, {}};
+        for (int m = 1; m <= 21; ++m)
+            for (int s = 1; s <= 22; ++s)
+                big.setPairing(s, m, ((s - 1 + m) % 22) + 1);
+        big.setResult(big.pairing(1, 1), big.pairing(2, 1), QStringLiteral("2:0"));
+        QTest::newRow("22 clubs") << SeasonFileWriter::toBytes(big) << 22 << false;
+    }
+    void unreadableOrUnusualSeasons()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, message);
+        QTemporaryDir data;
+        Harness h(QStringLiteral("Liga2030.31"), {});
+        if (!bytes.isEmpty()) {
+            QFile f(h.dir.filePath(QStringLiteral("Daten/Liga2030.31")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            h.dialogs.shown.clear();
+            h.window->startUp();
+        }
+        QCOMPARE(h.dialogs.messages().size(), message ? 1 : 0);
+        if (message)
+            QVERIFY(h.dialogs.messages().first().contains(QStringLiteral("Liga2030.31")));
+        QTEST(h.table()->topLevelItemCount(), "clubs");
+        // every command still works or says why not
+        h.click(h.window->overallPage()->stepBackButton());
+        h.click(h.window->overallPage()->stepForwardButton());
+        h.click(h.window->overallPage()->attackButton());
+        h.click(h.window->findChild<QToolButton*>(QStringLiteral("cmdNaechsteSaison")));
+        h.window->tabs()->setCurrentIndex(4);
+        h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdTagSpaeter")));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,122 @@
+#include "season/SeasonFileReader.h"
+#include "ui/main/MatchdayPlan.h"
+
+#include <QTest>
+
+using namespace torvio;
+
+namespace {
+Season fixture()
+{
+    SeasonFileReader reader;
+    return *reader.readFile(QStringLiteral(TORVIO_FIXTURES "/Daten/Liga1968.69"));
+}
+} // namespace
+
+class TestMatchdayPlan : public QObject
+{
+    Q_OBJECT
+private slots:
+    void linesOfThePlan()
+    {
+        Season s = fixture();
+        s.team(2).longName = QStringLiteral("A club name of thirty letters");
+        const Table t = computeTable(s, 1, 4, TableMode::Overall);
+        const QStringList lines = buildMatchdayPlan(s, t, kickOffList(s)).plainLines();
+        QCOMPARE(lines[0], QStringLiteral(" "));
+        QCOMPARE(lines[1], QStringLiteral("Saison 1968.69          Gesamt --------------------- | Heimspiele ----------| Auswärtsspiele-------"));
+        QCOMPARE(lines[3], QString(99, QLatin1Char('-')));
+        QCOMPARE(lines[4], QStringLiteral(" 1 Alpha München         4  2  2  0 16:13 1,23   6:2 |  1  1  0 12:11   3:1 |  1  1  0   4:2   3:1 "));
+        QVERIFY2(lines[5].startsWith(QStringLiteral(" 2 A club name of thirt  4")), qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(lines[8], QString(99, QLatin1Char('-')));
+        QCOMPARE(lines[11], QString(66, QLatin1Char('=')));
+        QCOMPARE(lines[12], QStringLiteral("5. Spieltag ") + QString(63, QLatin1Char(' ')) + QStringLiteral("Ergebnis   | Tipp |"));
+        // matchday 5 mirrors matchday 2 (4-1, 2-3): 1-4 and 3-2
+        QCOMPARE(lines[14], QStringLiteral("07.09.68 15:30 | Alpha München        - Delta, Ost          ") + QStringLiteral("   |     :     |      |"));
+        QCOMPARE(lines[15], QString(95, QLatin1Char('-')));
+        // one matchday follows, and its date is not set yet
+        QCOMPARE(lines[19], QStringLiteral("Der letzte Spieltag: "));
+        QCOMPARE(lines[20], QStringLiteral(" 6. Spieltag am Datum"));
+    }
+
+    void goalsKeepTheirLastFiveCharacters()
+    {
+        Season s = fixture();
+        s.setResult(1, 2, QStringLiteral("99:1"));
+        s.setResult(1, 3, QStringLiteral("99:10"));
+        const Table t = computeTable(s, 1, 4, TableMode::Overall);
+        const QString line = buildMatchdayPlan(s, t, {}).plainLines().at(4);
+        QCOMPARE(line.mid(36, 5), QStringLiteral("02:13")); // 202:13 cut to its last five
+    }
+
+    void favouriteInBoldRedEverywhere()
+    {
+        const Season s = fixture();
+        const StyledText plan = buildMatchdayPlan(s, computeTable(s, 1, 4, TableMode::Overall), kickOffList(s));
+        int marked = 0;
+        for (const StyledLine& line : plan.lines())
+            for (const TextRun& run : line.runs)
+                if (run.text == QStringLiteral("Alpha München")) {
+                    QVERIFY(run.style.bold);
+                    QCOMPARE(run.style.color, QColor(255, 0, 0));
+                    ++marked;
+                }
+        QVERIFY(marked >= 3); // table, kick-off line, preview
+        Season none = s;
+        none.favouriteShort.clear();
+        const StyledText plain = buildMatchdayPlan(none, computeTable(none, 1, 4, TableMode::Overall), {});
+        for (const StyledLine& line : plain.lines())
+            for (const TextRun& run : line.runs)
+                QVERIFY(!run.style.bold);
+    }
+
+    void seasonOver()
+    {
+        Season s = fixture();
+        s.setResult(3, 4, QStringLiteral("1:0"));
+        for (int m = 5; m <= 6; ++m)
+            for (int g = 1; g <= 2; ++g)
+                s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QStringLiteral("0:0"));
+        QVERIFY(kickOffList(s).isEmpty());
+        const QStringList lines = buildMatchdayPlan(s, computeTable(s, 1, 6, TableMode::Overall), {}).plainLines();
+        QVERIFY(lines.last().startsWith(QStringLiteral("Die Saison ist beendet")));
+    }
+
+    void shifting_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("earlier") << "15:30" << -30 << "15:00";
+        QTest::newRow("not before 15:00") << "15:00" << -30 << "15:00";
+        QTest::newRow("later") << "21:30" << 30 << "22:00";
+        QTest::newRow("not after 22:00") << "22:00" << 30 << "22:00";
+    }
+    void shifting()
+    {
+        QFETCH(QString, time);
+        QFETCH(int, minutes);
+        KickOff k;
+        k.time = time;
+        shiftTime(k, minutes);
+        QTEST(k.time, "after");
+    }
+
+    void sortingAcrossTheTurnOfTheCentury()
+    {
+        KickOff a, b;
+        a.date = QDate(1999, 12, 31);
+        b.date = QDate(2000, 1, 1);
+        QVERIFY(shiftDay(a, 0) && shiftDay(b, 0));
+        QList<KickOff> games = {b, a};
+        sortKickOffs(games);
+        QCOMPARE(games.first().dateText, QStringLiteral("31.12.99"));
+        KickOff undated;
+        undated.dateText = QStringLiteral("Datum");
+        QVERIFY(!shiftDay(undated, 1));
+        QCOMPARE(weekdayDate(QStringLiteral("15.08.2009")), QStringLiteral("Sa 15.08.2009"));
+    }
+};
+
+QTEST_MAIN(TestMatchdayPlan)
+#include "tst_matchdayplan.moc"
