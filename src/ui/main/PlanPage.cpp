@@ -37,6 +37,7 @@ PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialo
     m_text = new QTextEdit;
     m_text->setObjectName(QStringLiteral("rtfSpTgPlan"));
     m_text->setLineWrapMode(QTextEdit::NoWrap);
+    m_text->setMinimumSize(820, 440);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     m_text->document()->setDefaultFont(fixed);
