@@ -79,6 +79,7 @@ inline QString seasonUnreadable(const QString& reason)
 {
     return QStringLiteral(" Die Saisondatei kann nicht gelesen werden:\n%1 ").arg(reason);
 }
+inline const QString noSeasonLoaded = QStringLiteral(" Keine Saison geladen ! ");
 inline const QString openTitle = QStringLiteral(" Saisondatei laden ");
 inline const QString openFilter = QStringLiteral("Saison-Datei (Liga*.* liga*.* LIGA*.*)");
 

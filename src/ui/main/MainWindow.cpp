@@ -8,6 +8,7 @@
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
 #include "ui/main/VenuePage.h"
+#include "ui/results/ResultsEntryDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -112,7 +113,7 @@ void MainWindow::buildButtons(QWidget* central)
     const Def defs[] = {
         {MainTexts::cmdOpenSaison, "cmdOpenSaison", true},
         {MainTexts::cmdEditSaison, "cmdEditSaison", false},
-        {MainTexts::cmdErgInput, "cmdErgInput", false},
+        {MainTexts::cmdErgInput, "cmdErgInput", true},
         {MainTexts::cmdSpieltage, "cmdSpieltage", false},
         {MainTexts::cmdMannschaft, "cmdMannschaft", false},
         {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", false},
@@ -131,6 +132,8 @@ void MainWindow::buildButtons(QWidget* central)
     }
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison")),
             &QPushButton::clicked, this, &MainWindow::openSeasonFile);
+    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdErgInput")),
+            &QPushButton::clicked, this, &MainWindow::openResultsEntry);
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
             &QPushButton::clicked, this, &MainWindow::close);
 }
@@ -146,7 +149,7 @@ void MainWindow::buildMenu()
 
     QMenu* results = bar->addMenu(QStringLiteral("&Ergebnisse"));
     results->setObjectName(QStringLiteral("mnuErgebnisse"));
-    results->addAction(QStringLiteral("Eingabe"))->setEnabled(false);
+    results->addAction(QStringLiteral("Eingabe"), this, &MainWindow::openResultsEntry);
     QMenu* output = results->addMenu(QStringLiteral("Ausgabe"));
     for (const QString& entry : {QStringLiteral("Spiel&tage"), QStringLiteral("&Mannschaft"),
                                  QStringLiteral("&Kreuztabelle"), QStringLiteral("Spiel&plan")})
@@ -313,6 +316,30 @@ void MainWindow::goToSeason(const QString& candidate)
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     refresh();
     m_overall->setCaptionText(MainTexts::captionCurrent, Qt::AlignLeft);
+}
+
+bool MainWindow::requireSeason()
+{
+    if (m_state.season.teamCount() > 0)
+        return true;
+    m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
+    return false;
+}
+
+void MainWindow::reloadAfterEditing()
+{
+    load(m_state.season.seasonFileName);
+    m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+    refresh();
+}
+
+void MainWindow::openResultsEntry()
+{
+    if (!requireSeason())
+        return;
+    ResultsEntryDialog dialog(m_state, m_dialogs, this);
+    dialog.exec();
+    reloadAfterEditing();
 }
 
 void MainWindow::openSeasonFile()

@@ -47,6 +47,7 @@ public:
     void nextSeason();
     void openSeasonFile();
     void toggleLastPlacement();
+    void openResultsEntry();
 
     OverallTablePage* overallPage() const { return m_overall; }
     VenuePage* homePage() const { return m_home; }
@@ -63,6 +64,11 @@ private:
     void applyTabFont();
     void goToSeason(const QString& candidate);
     bool load(const QString& fileName);
+    // Commands on a season say so when none is loaded.
+    bool requireSeason();
+    // After a window that changed the season file: reload, show the latest
+    // matchday, refresh.
+    void reloadAfterEditing();
 
     AppState& m_state;
     Settings& m_settings;

@@ -1,0 +1,391 @@
+#include "ui/results/ResultsEntryDialog.h"
+
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+
+const QString kHeading = QStringLiteral(" Spieltags-Ergebnisse erfassen ");
+const QString kAskApply = QStringLiteral(" Soll/en die Ergebnis-Änderung/en übernommen werden ? ");
+const QString kRefused = QStringLiteral(" Unerlaubte Eingabe: '0123456789:'  !");
+QString wrongFormat(const QString& text)
+{
+    return QStringLiteral("Falsches Ergebnis-Format: ") + text + QStringLiteral(" ! Bitte prüfen ! ");
+}
+const QStringList kScores = {
+    QStringLiteral("0:0"), QStringLiteral("0:1"), QStringLiteral("0:2"), QStringLiteral("0:3"),
+    QStringLiteral("0:4"), QStringLiteral("1:0"), QStringLiteral("1:1"), QStringLiteral("1:2"),
+    QStringLiteral("1:3"), QStringLiteral("1:4"), QStringLiteral("2:0"), QStringLiteral("2:1"),
+    QStringLiteral("2:2"), QStringLiteral("2:3"), QStringLiteral("2:4"), QStringLiteral("3:0"),
+    QStringLiteral("3:1"), QStringLiteral("3:2"), QStringLiteral("3:3"), QStringLiteral("4:0"),
+    QStringLiteral("4:1"), QStringLiteral("4:2"), QStringLiteral("4:3"), QStringLiteral("4:4")};
+constexpr int kResultColumn = 2;
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+} // namespace
+
+bool checkResultText(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.size() < 3)
+        return false;
+    for (QChar c : text) {
+        if (!(c == QLatin1Char(':') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    }
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    return colon >= 1; // position 2 or later, counted from 1
+}
+
+int openingMatchday(const Season& season)
+{
+    const int last = season.matchdayCount();
+    int opening = 1;
+    for (int m = 1; m <= last; ++m) {
+        int played = 0;
+        for (int g = 1; g <= season.gamesPerMatchday(); ++g)
+            played += season.gameResult(g, m).isEmpty() ? 0 : 1;
+        if (played == season.gamesPerMatchday())
+            opening = std::min(m + 1, last);
+    }
+    return std::max(opening, 1);
+}
+
+ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmErgInput"));
+    setWindowTitle(Dialogs::title());
+    const Season& season = state.season;
+
+    auto* title = new QLabel(kHeading);
+    title->setObjectName(QStringLiteral("Label2"));
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    title->setFont(big);
+    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
+    auto* seasonLabel = new QLabel(season.seasonFileName.right(7));
+    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
+    seasonLabel->setFont(big);
+    m_heading = new QLabel(QStringLiteral("1. Spieltag am "));
+    m_heading->setObjectName(QStringLiteral("lblSptAnzeige"));
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
+
+    m_grid = new QTableWidget(season.gamesPerMatchday(), 3);
+    m_grid->setObjectName(QStringLiteral("grdErgInput"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setColumnWidth(0, 230);
+    m_grid->setColumnWidth(1, 230);
+    m_grid->setColumnWidth(2, 90);
+    m_grid->setMinimumWidth(560);
+    m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * std::max(season.gamesPerMatchday(), 1) + 6);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &ResultsEntryDialog::currentCellChanged);
+
+    m_help = new QListWidget;
+    m_help->setObjectName(QStringLiteral("List1"));
+    m_help->addItems(kScores);
+    m_help->setFixedWidth(70);
+    connect(m_help, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = m_grid->currentRow() < 0 ? 0 : m_grid->currentRow();
+        if (row >= m_grid->rowCount())
+            return;
+        m_grid->item(row, kResultColumn)->setText(item->text());
+        setChanged(true);
+        moveToRow((row + 1) % m_grid->rowCount());
+        m_grid->setFocus();
+    });
+    auto* helpBox = new QGroupBox(QStringLiteral(" Eingabehilfe "));
+    helpBox->setObjectName(QStringLiteral("fraEingabehilfe"));
+    auto* helpLayout = new QVBoxLayout(helpBox);
+    helpLayout->addWidget(m_help);
+    helpLayout->addWidget(new QLabel(QStringLiteral("Rücktaste = Zeichen löschen")));
+    helpLayout->addWidget(new QLabel(QStringLiteral("Entf = Ergebnis löschen")));
+
+    m_upDown = new QSpinBox;
+    m_upDown->setObjectName(QStringLiteral("UpDown1"));
+    m_upDown->setToolTip(QStringLiteral(" Spieltage blättern "));
+    m_upDown->setRange(1, std::max(season.matchdayCount(), 1));
+    m_upDown->setKeyboardTracking(false);
+    m_apply = new QPushButton(QStringLiteral("&Uebernehmen"));
+    m_apply->setObjectName(QStringLiteral("cmdUebernehmen"));
+    auto* close = new QPushButton(QStringLiteral("&Beenden"));
+    close->setObjectName(QStringLiteral("cmdBeenden"));
+    connect(m_apply, &QPushButton::clicked, this, &ResultsEntryDialog::apply);
+    connect(close, &QPushButton::clicked, this, &ResultsEntryDialog::reject);
+
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setAutoFillBackground(true);
+    QPalette framePalette = frame->palette();
+    framePalette.setColor(QPalette::Window, state.windowBackColour.isValid() ? state.windowBackColour : QColor(0, 128, 0));
+    framePalette.setColor(QPalette::WindowText, Qt::white);
+    frame->setPalette(framePalette);
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(m_grid, 1);
+    frameLayout->addWidget(helpBox);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(title);
+    top->addStretch();
+    top->addWidget(seasonText);
+    top->addWidget(seasonLabel);
+    auto* stepRow = new QHBoxLayout;
+    stepRow->addWidget(m_heading, 1);
+    stepRow->addWidget(m_upDown);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_apply);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(stepRow);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, state.backColour.isValid() ? state.backColour : QColor(0, 128, 0));
+    setPalette(palette);
+    for (QLabel* l : {title, seasonText, seasonLabel, m_heading})
+        l->setStyleSheet(QStringLiteral("color: white;"));
+
+    const int opening = season.matchdayCount() > 0 ? openingMatchday(season) : 1;
+    showMatchday(opening);
+    m_upDown->setValue(opening);
+    connect(m_upDown, &QSpinBox::valueChanged, this, &ResultsEntryDialog::stepTo);
+    setChanged(false);
+    m_grid->setFocus();
+}
+
+int ResultsEntryDialog::shownMatchday() const
+{
+    return m_matchday;
+}
+
+bool ResultsEntryDialog::hasChanges() const
+{
+    return m_apply->isEnabled();
+}
+
+void ResultsEntryDialog::setChanged(bool changed)
+{
+    m_apply->setEnabled(changed);
+}
+
+void ResultsEntryDialog::showMatchday(int matchday)
+{
+    const Season& season = m_state.season;
+    if (matchday < 1 || matchday > season.matchdayCount())
+        return;
+    m_matchday = matchday;
+    m_state.shownMatchday = matchday;
+    m_heading->setText(QStringLiteral("  %1. Spieltag am %2  ").arg(matchday).arg(season.matchdayDate(matchday)));
+    m_filling = true;
+    m_grid->setUpdatesEnabled(false);
+    m_grid->clearContents();
+    const QString favourite = season.favouriteShort;
+    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+        const int h = season.homeTeam(g, matchday);
+        const int a = season.awayTeam(g, matchday);
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setBackground(kWhite);
+            m_grid->setItem(g - 1, c, item);
+        }
+        auto setName = [&](int column, int team) {
+            QTableWidgetItem* item = m_grid->item(g - 1, column);
+            item->setText(team > 0 ? season.team(team).longName : QString());
+            QFont font = item->font();
+            font.setBold(team > 0 && season.team(team).shortName == favourite);
+            item->setFont(font);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        };
+        setName(0, h);
+        setName(1, a);
+        QTableWidgetItem* result = m_grid->item(g - 1, kResultColumn);
+        result->setText(h > 0 && a > 0 ? season.result(h, a) : QString());
+        result->setTextAlignment(Qt::AlignCenter);
+    }
+    m_grid->setCurrentCell(0, kResultColumn);
+    m_grid->item(0, kResultColumn)->setBackground(kYellow);
+    m_grid->setUpdatesEnabled(true);
+    m_filling = false;
+}
+
+void ResultsEntryDialog::moveToRow(int row)
+{
+    m_grid->setCurrentCell(row, kResultColumn);
+}
+
+void ResultsEntryDialog::currentCellChanged(int row, int column, int previousRow, int previousColumn)
+{
+    if (m_filling)
+        return;
+    if (previousRow >= 0 && previousRow < m_grid->rowCount()) {
+        if (QTableWidgetItem* old = m_grid->item(previousRow, previousColumn))
+            old->setBackground(kWhite);
+        if (previousColumn == kResultColumn && isVisible() && previousRow != row)
+            checkCell(previousRow);
+    }
+    if (row < 0)
+        return;
+    if (column != kResultColumn) {
+        m_grid->setCurrentCell(row, kResultColumn);
+        return;
+    }
+    if (QTableWidgetItem* current = m_grid->item(row, kResultColumn))
+        current->setBackground(kYellow);
+}
+
+bool ResultsEntryDialog::checkCell(int row)
+{
+    QTableWidgetItem* item = m_grid->item(row, kResultColumn);
+    if (!item || checkResultText(item->text()))
+        return true;
+    m_dialogs.message(this, wrongFormat(item->text()), MessageIcon::Information);
+    item->setText(QString());
+    setChanged(true);
+    return false;
+}
+
+bool ResultsEntryDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_grid || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int row = m_grid->currentRow();
+    QTableWidgetItem* cell = row >= 0 ? m_grid->item(row, kResultColumn) : nullptr;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Escape:
+    case Qt::Key_F1:
+        return QDialog::eventFilter(watched, event);
+    case Qt::Key_Delete:
+        if (cell) {
+            cell->setText(QString());
+            setChanged(true);
+        }
+        return true;
+    case Qt::Key_Backspace:
+        if (cell && !cell->text().isEmpty()) {
+            cell->setText(cell->text().chopped(1));
+            setChanged(true);
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+        if (cell && checkCell(row))
+            moveToRow((row + 1) % m_grid->rowCount());
+        return true;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return QDialog::eventFilter(watched, event);
+    const QChar c = text.at(0);
+    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(':')) {
+        if (cell) {
+            cell->setText(cell->text() + c);
+            setChanged(true);
+        }
+    } else {
+        m_dialogs.message(this, kRefused, MessageIcon::Stop);
+    }
+    return true;
+}
+
+bool ResultsEntryDialog::apply()
+{
+    Season& season = m_state.season;
+    if (season.matchdayCount() == 0)
+        return false;
+    const int row = m_grid->currentRow();
+    if (row >= 0)
+        checkCell(row);
+    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+        const int h = season.homeTeam(g, m_matchday);
+        const int a = season.awayTeam(g, m_matchday);
+        if (h > 0 && a > 0)
+            season.setResult(h, a, m_grid->item(g - 1, kResultColumn)->text());
+    }
+    QString error;
+    if (!m_state.saveSeason(&error)) {
+        m_dialogs.message(this, QStringLiteral(" Die Ergebnisse wurden nicht gespeichert.\n%1 ").arg(error),
+                          MessageIcon::Stop);
+        setChanged(true);
+        return false;
+    }
+    setChanged(false);
+    return true;
+}
+
+void ResultsEntryDialog::askToApply()
+{
+    if (!hasChanges())
+        return;
+    if (m_dialogs.question(this, kAskApply)) {
+        if (!apply())
+            return; // the user was told; the edits stay on screen
+    }
+    setChanged(false);
+}
+
+void ResultsEntryDialog::stepTo(int matchday)
+{
+    if (matchday == m_matchday)
+        return;
+    askToApply();
+    if (hasChanges()) { // the write failed: stay on the matchday with the edits
+        const QSignalBlocker block(m_upDown);
+        m_upDown->setValue(m_matchday);
+        return;
+    }
+    showMatchday(matchday);
+}
+
+void ResultsEntryDialog::reject()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    askToApply();
+    m_closing = false;
+    if (hasChanges()) // a failed write keeps the window open, so nothing typed is lost
+        return;
+    QDialog::reject();
+}
+
+} // namespace torvio

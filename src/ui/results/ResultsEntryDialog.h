@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace torvio {
+
+struct AppState;
+class Season;
+class Dialogs;
+
+// A result text passes when it is empty, or at least three characters of
+// digits and colons whose first colon stands at position 2 or later
+// ("2:1", "10:0", "03:1", "12:", "1:2:3"); "21", ":12", "1:", "2:" fail.
+bool checkResultText(const QString& text);
+
+// The opening matchday: the one after the last complete matchday (a
+// complete one counts even after an incomplete one), at most the last.
+int openingMatchday(const Season& season);
+
+// frmErgInput: the results of one matchday at a time, typed in the result
+// column or picked from the input help, checked whenever the cursor leaves a
+// cell, written to the season file on "Uebernehmen".
+class ResultsEntryDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    int shownMatchday() const;
+    bool hasChanges() const;
+    // Writes the results of the shown matchday and saves the season file.
+    // On a failed write the user is told, and the window stays changed.
+    bool apply();
+    void showMatchday(int matchday);
+
+    QTableWidget* grid() const { return m_grid; }
+    QListWidget* inputHelp() const { return m_help; }
+    QSpinBox* upDown() const { return m_upDown; }
+    QPushButton* applyButton() const { return m_apply; }
+    QLabel* heading() const { return m_heading; }
+
+    // Closing: asks about unapplied changes once; stays open when the
+    // season file could not be written.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setChanged(bool changed);
+    void moveToRow(int row);
+    void currentCellChanged(int row, int column, int previousRow, int previousColumn);
+    // Tests the text of a result cell; a failing text is reported and emptied.
+    bool checkCell(int row);
+    void stepTo(int matchday);
+    void askToApply();
+
+    AppState& m_state;
+    Dialogs& m_dialogs;
+    QTableWidget* m_grid = nullptr;
+    QListWidget* m_help = nullptr;
+    QSpinBox* m_upDown = nullptr;
+    QPushButton* m_apply = nullptr;
+    QLabel* m_heading = nullptr;
+    int m_matchday = 1;
+    bool m_filling = false;
+    bool m_closing = false;
+};
+
+} // namespace torvio

@@ -1,0 +1,288 @@
+#include "season/SeasonFileReader.h"
+#include "season/Settings.h"
+#include "ui/common/AppState.h"
+#include "ui/common/ScriptedDialogs.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/OverallTablePage.h"
+#include "ui/results/ResultsEntryDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+const QString kFixture = QStringLiteral(TORVIO_FIXTURES "/Daten/Liga1968.69");
+
+// The 4-club fixture in a data folder of its own: matchdays 1 to 3 complete,
+// on matchday 4 (the mirror of matchday 1) 2-1 played 1:1 and 4-3 open.
+struct Harness
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    AppState state;
+    std::unique_ptr<ResultsEntryDialog> window;
+
+    Harness()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
+        QFile::copy(kFixture, dataFile());
+        state.dataFolder = DataFolder(dir.filePath(QStringLiteral("Daten")));
+        ReadError error;
+        if (!state.loadSeason(QStringLiteral("Liga1968.69"), &error))
+            qFatal("fixture");
+        window = std::make_unique<ResultsEntryDialog>(state, dialogs);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    QString dataFile() const { return dir.filePath(QStringLiteral("Daten/Liga1968.69")); }
+    QTableWidget* grid() const { return window->grid(); }
+    QString cell(int row) const { return grid()->item(row, 2)->text(); }
+    void type(const QString& keys) const { QTest::keyClicks(grid(), keys); }
+    void key(Qt::Key k) const { QTest::keyClick(grid(), k); }
+    Season onDisk() const
+    {
+        SeasonFileReader reader;
+        return *reader.readFile(dataFile());
+    }
+};
+
+const QString kAsk = QStringLiteral(" Soll/en die Ergebnis-Änderung/en übernommen werden ? ");
+
+} // namespace
+
+class TestResultsEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resultCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        for (const char* ok : {"", "2:1", "10:0", "03:1", "12:", "1:2:3"})
+            QTest::newRow(ok) << QString::fromLatin1(ok) << true;
+        for (const char* bad : {"21", ":12", "1:", "2:", "7", "1-2", "a:1"})
+            QTest::newRow(bad) << QString::fromLatin1(bad) << false;
+    }
+    void resultCheck()
+    {
+        QFETCH(QString, text);
+        QTEST(checkResultText(text), "passes");
+    }
+
+    void openingMatchday_data()
+    {
+        QTest::addColumn<QList<int>>("complete"); // matchdays with every result
+        QTest::addColumn<int>("opening");
+        QTest::newRow("no results") << QList<int>{} << 1;
+        QTest::newRow("all results") << QList<int>{1, 2, 3, 4, 5, 6} << 6;
+        QTest::newRow("a gap before a complete matchday") << QList<int>{1, 2, 3, 5} << 6;
+        QTest::newRow("up to 2") << QList<int>{1, 2} << 3;
+    }
+    void openingMatchday()
+    {
+        QFETCH(QList<int>, complete);
+        SeasonFileReader reader;
+        Season s = *reader.readFile(kFixture);
+        for (int m = 1; m <= 6; ++m)
+            for (int g = 1; g <= 2; ++g)
+                s.setResult(s.homeTeam(g, m), s.awayTeam(g, m),
+                            complete.contains(m) ? QStringLiteral("1:0") : QString());
+        QTEST(torvio::openingMatchday(s), "opening");
+    }
+
+    void opensOnTheNextMatchday()
+    {
+        Harness h;
+        QCOMPARE(h.window->shownMatchday(), 4);
+        QCOMPARE(h.window->heading()->text(), QStringLiteral("  4. Spieltag am 31.08.1968  "));
+        QCOMPARE(h.grid()->item(0, 0)->text(), QStringLiteral("Beta Stadt")); // mirrored: 2-1
+        QVERIFY(h.grid()->item(0, 1)->font().bold());                       // the favourite
+        QCOMPARE(h.cell(0), QStringLiteral("1:1"));
+        QCOMPARE(h.grid()->currentColumn(), 2);
+        QCOMPARE(h.grid()->item(0, 2)->background().color(), QColor(255, 255, 0));
+        QCOMPARE(h.window->inputHelp()->count(), 24);
+        QVERIFY(!h.window->applyButton()->isEnabled());
+        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
+            h.window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/results-entry.png"));
+    }
+
+    void typingAndTheCheck()
+    {
+        Harness h;
+        h.key(Qt::Key_Down);
+        QCOMPARE(h.grid()->currentRow(), 1);
+        h.type(QStringLiteral("21"));
+        QCOMPARE(h.cell(1), QStringLiteral("21"));
+        QVERIFY(h.window->applyButton()->isEnabled());
+        h.key(Qt::Key_Return);
+        QCOMPARE(h.dialogs.messages(), QStringList{QStringLiteral("Falsches Ergebnis-Format: 21 ! Bitte prüfen ! ")});
+        QCOMPARE(h.cell(1), QString());
+        QCOMPARE(h.grid()->currentRow(), 1);
+        h.type(QStringLiteral("3:2"));
+        h.key(Qt::Key_Return); // from the last row to the first
+        QCOMPARE(h.grid()->currentRow(), 0);
+        QCOMPARE(h.grid()->item(1, 2)->background().color(), QColor(255, 255, 255));
+        h.type(QStringLiteral("x"));
+        QCOMPARE(h.dialogs.messages().last(), QStringLiteral(" Unerlaubte Eingabe: '0123456789:'  !"));
+        QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
+        QCOMPARE(h.cell(0), QStringLiteral("1:1"));
+        // a click on another column keeps the cursor in the result column
+        h.grid()->setCurrentCell(1, 0);
+        QCOMPARE(h.grid()->currentColumn(), 2);
+    }
+
+    void backspaceOnAnEmptyCellStaysClean()
+    {
+        Harness h;
+        h.key(Qt::Key_Down);
+        h.key(Qt::Key_Backspace);
+        QVERIFY(!h.window->applyButton()->isEnabled());
+        h.key(Qt::Key_Up);
+        h.key(Qt::Key_Backspace);
+        QCOMPARE(h.cell(0), QStringLiteral("1:"));
+        QVERIFY(h.window->applyButton()->isEnabled());
+    }
+
+    void applyingWritesTheOtherCellOfThePair()
+    {
+        Harness h;
+        h.key(Qt::Key_Down);
+        h.type(QStringLiteral("3:2"));
+        h.key(Qt::Key_Return);
+        QVERIFY(h.window->apply());
+        QVERIFY(!h.window->applyButton()->isEnabled());
+        const Season disk = h.onDisk();
+        QCOMPARE(disk.result(4, 3), QStringLiteral("3:2")); // second half: 4 at home against 3
+        QCOMPARE(disk.result(3, 4), QStringLiteral("0:0")); // the first-half game is untouched
+        QCOMPARE(disk, h.state.season);
+    }
+
+    void deleteThenApply()
+    {
+        Harness h;
+        h.key(Qt::Key_Delete);
+        QCOMPARE(h.cell(0), QString());
+        QVERIFY(h.window->apply());
+        QCOMPARE(h.onDisk().result(2, 1), QString());
+    }
+
+    void inputHelpPicksAndMovesOn()
+    {
+        Harness h;
+        QListWidget* help = h.window->inputHelp();
+        QListWidgetItem* item = help->item(11);
+        QCOMPARE(item->text(), QStringLiteral("2:1"));
+        QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, help->visualItemRect(item).center());
+        QCOMPARE(h.cell(0), QStringLiteral("2:1"));
+        QCOMPARE(h.grid()->currentRow(), 1);
+        QVERIFY(h.window->applyButton()->isEnabled());
+    }
+
+    void steppingAsksAboutChanges_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No discards") << false;
+        QTest::newRow("Yes applies the shown matchday") << true;
+    }
+    void steppingAsksAboutChanges()
+    {
+        QFETCH(bool, yes);
+        Harness h;
+        h.key(Qt::Key_Delete);
+        h.dialogs.answers.enqueue(yes);
+        h.window->upDown()->setValue(5);
+        QCOMPARE(h.dialogs.shown.last().text, kAsk);
+        QCOMPARE(h.window->shownMatchday(), 5);
+        QVERIFY(!h.window->applyButton()->isEnabled());
+        QCOMPARE(h.onDisk().result(2, 1), yes ? QString() : QStringLiteral("1:1"));
+        h.window->upDown()->setValue(4);
+        QCOMPARE(h.cell(0), yes ? QString() : QStringLiteral("1:1"));
+        QCOMPARE(h.dialogs.shown.size(), 1); // clean: no second question
+        h.window->upDown()->setValue(7);
+        QCOMPARE(h.window->upDown()->value(), 6);
+    }
+
+    void closingAsksAtMostOnce()
+    {
+        Harness h;
+        h.window->reject(); // clean: nothing asked
+        QVERIFY(h.dialogs.shown.isEmpty());
+        Harness changed;
+        changed.type(QStringLiteral("5"));
+        changed.dialogs.answers.enqueue(true);
+        changed.window->reject();
+        QCOMPARE(changed.dialogs.shown.size(), 1);
+        QVERIFY(!changed.window->isVisible());
+        QCOMPARE(changed.onDisk().result(2, 1), QStringLiteral("1:15"));
+    }
+
+    void aFailedWriteLosesNothing()
+    {
+        Harness h;
+        QVERIFY(QFile::remove(h.dataFile()));
+        QVERIFY(QDir().mkpath(h.dataFile() + QStringLiteral("/blocked"))); // a folder where the file belongs
+        h.key(Qt::Key_Delete);
+        h.type(QStringLiteral("4:0"));
+        QVERIFY(!h.window->apply());
+        QVERIFY(h.dialogs.messages().last().contains(QStringLiteral("Liga1968.69")));
+        QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
+        QVERIFY(h.window->applyButton()->isEnabled());
+        QCOMPARE(h.cell(0), QStringLiteral("4:0"));
+        h.dialogs.answers.enqueue(true);
+        h.window->reject(); // the write fails again: the window stays open
+        QVERIFY(h.window->isVisible());
+    }
+
+    void mainWindowShowsTheNewTableAfterClosing()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
+        QFile::copy(kFixture, dir.filePath(QStringLiteral("Daten/Liga1968.69")));
+        Settings settings(dir.filePath(QStringLiteral("t.ini")));
+        settings.setText(SettingKey::Saison, QStringLiteral("Liga1968.69"));
+        ScriptedDialogs dialogs;
+        AppState state;
+        state.dataFolder = DataFolder::inProgramFolder(dir.path());
+        MainWindow main(state, settings, dialogs);
+        main.startUp();
+        main.show();
+        QTimer::singleShot(0, [] {
+            auto* entry = qobject_cast<ResultsEntryDialog*>(QApplication::activeModalWidget());
+            QVERIFY(entry);
+            QTest::keyClick(entry->grid(), Qt::Key_Down);
+            QTest::keyClicks(entry->grid(), QStringLiteral("0:5"));
+            QTest::keyClick(entry->grid(), Qt::Key_Return);
+            QTest::mouseClick(entry->applyButton(), Qt::LeftButton);
+            entry->reject();
+        });
+        QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("cmdErgInput")), Qt::LeftButton);
+        QCOMPARE(state.season.result(4, 3), QStringLiteral("0:5"));
+        QCOMPARE(state.shownMatchday, 4);
+        // Gamma won 5:0 away at Delta: 3 points from 1:3 with its deduction of 2
+        QTreeWidget* table = main.overallPage()->view();
+        bool found = false;
+        for (int r = 0; r < table->topLevelItemCount(); ++r)
+            if (table->topLevelItem(r)->text(2) == QStringLiteral("Gamma Köln")) {
+                QCOMPARE(table->topLevelItem(r)->text(10), QStringLiteral("3:3"));
+                found = true;
+            }
+        QVERIFY(found);
+    }
+};
+
+QTEST_MAIN(TestResultsEntry)
+#include "tst_resultsentry.moc"
