@@ -4,6 +4,8 @@
 #include "season/SeasonCheck.h"
 #include "season/SeasonFileReader.h"
 #include "season/TeamRegister.h"
+#include "standings/CrossTable.h"
+#include "standings/FixtureList.h"
 #include "standings/Table.h"
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
@@ -21,7 +23,9 @@ const char* const kUsage =
     "Aufruf:\n"
     "  torvio-cli table --data DIR SEASONFILE [--from N] [--to N] [--mode overall|home|away] "
     "[--tsv]\n"
-    "  torvio-cli check --data DIR [FILE...]\n";
+    "  torvio-cli check --data DIR [FILE...]\n"
+    "  torvio-cli fixtures --data DIR SEASONFILE [--half 1|2] [--short]\n"
+    "  torvio-cli crosstable --data DIR SEASONFILE\n";
 
 QCommandLineOption dataOption()
 {
@@ -184,6 +188,71 @@ int checkCommand(const QStringList& arguments, QTextStream& out, QTextStream& er
     return problems == 0 ? Ok : Problems;
 }
 
+// Parses DIR and exactly one season file; nullopt (with a message) otherwise.
+std::optional<Season> seasonArgument(QCommandLineParser& parser, const QStringList& arguments,
+                                     QTextStream& err, int* status)
+{
+    parser.addOption(dataOption());
+    parser.addPositionalArgument(QStringLiteral("SEASONFILE"), QStringLiteral("Saisondatei"));
+    *status = Usage;
+    if (!parseArgs(parser, arguments, err))
+        return std::nullopt;
+    if (parser.positionalArguments().size() != 1) {
+        err << "Genau eine Saisondatei erwartet\n" << kUsage;
+        return std::nullopt;
+    }
+    *status = Problems;
+    return loadNamedSeason(DataFolder(parser.value(QStringLiteral("data"))),
+                           parser.positionalArguments().first(), err);
+}
+
+int fixturesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("half"), QStringLiteral("1 (Hinrunde) oder 2 (Rückrunde)"), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("short"), QStringLiteral("kurze Mannschaftsnamen")});
+    int status = Ok;
+    const auto season = seasonArgument(parser, arguments, err, &status);
+    if (!season)
+        return status;
+    FixturePeriod period = FixturePeriod::Season;
+    if (parser.isSet(QStringLiteral("half"))) {
+        const QString half = parser.value(QStringLiteral("half"));
+        if (half == QLatin1String("1"))
+            period = FixturePeriod::FirstHalf;
+        else if (half == QLatin1String("2"))
+            period = FixturePeriod::SecondHalf;
+        else {
+            err << "--half: 1 oder 2 erwartet\n";
+            return Usage;
+        }
+    }
+    for (const QString& line : buildFixtureList(*season, period, !parser.isSet(QStringLiteral("short"))).plainLines())
+        out << line << '\n';
+    return Ok;
+}
+
+int crossTableCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    int status = Ok;
+    const auto season = seasonArgument(parser, arguments, err, &status);
+    if (!season)
+        return status;
+    const int n = season->teamCount();
+    out << leftIn(crossTableCorner(*season), 24);
+    for (int c = 1; c <= n; ++c)
+        out << ' ' << leftIn(season->team(c).shortName.left(5), 10);
+    out << '\n';
+    for (int r = 1; r <= n; ++r) {
+        out << leftIn(season->team(r).longName, 24);
+        for (int c = 1; c <= n; ++c)
+            out << ' ' << leftIn(crossCell(*season, r, c).text, 10);
+        out << '\n';
+    }
+    return Ok;
+}
+
 } // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -198,6 +267,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return tableCommand(rest, out, err);
     if (command == QLatin1String("check"))
         return checkCommand(rest, out, err);
+    if (command == QLatin1String("fixtures"))
+        return fixturesCommand(rest, out, err);
+    if (command == QLatin1String("crosstable"))
+        return crossTableCommand(rest, out, err);
     err << "Unbekannter Befehl: " << command << '\n' << kUsage;
     return Usage;
 }

@@ -28,7 +28,8 @@ QStringList StyledText::plainLines() const
     return out;
 }
 
-void StyledText::highlight(const QString& needle, bool bold, const QColor& color)
+void StyledText::highlight(const QString& needle, bool bold, const QColor& color,
+                           Qt::CaseSensitivity cs)
 {
     if (needle.isEmpty())
         return;
@@ -37,13 +38,13 @@ void StyledText::highlight(const QString& needle, bool bold, const QColor& color
         for (const TextRun& run : line.runs) {
             qsizetype from = 0;
             qsizetype at;
-            while ((at = run.text.indexOf(needle, from)) >= 0) {
+            while ((at = run.text.indexOf(needle, from, cs)) >= 0) {
                 if (at > from)
                     split.append(TextRun{run.text.mid(from, at - from), run.style});
                 TextStyle marked = run.style;
                 marked.bold = bold;
                 marked.color = color;
-                split.append(TextRun{needle, marked});
+                split.append(TextRun{run.text.mid(at, needle.size()), marked});
                 from = at + needle.size();
             }
             if (from < run.text.size())

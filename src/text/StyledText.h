@@ -44,7 +44,8 @@ public:
     QStringList plainLines() const;
 
     // Every occurrence of needle inside a run takes the given bold and colour.
-    void highlight(const QString& needle, bool bold, const QColor& color);
+    void highlight(const QString& needle, bool bold, const QColor& color,
+                   Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
     // Replaces the document's content; every line becomes a paragraph.
     void renderTo(QTextDocument& doc) const;

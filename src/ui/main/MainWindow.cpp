@@ -8,7 +8,9 @@
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
 #include "ui/main/VenuePage.h"
+#include "ui/results/FixtureListWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
+#include "ui/results/ResultsWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -114,10 +116,10 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdOpenSaison, "cmdOpenSaison", true},
         {MainTexts::cmdEditSaison, "cmdEditSaison", false},
         {MainTexts::cmdErgInput, "cmdErgInput", true},
-        {MainTexts::cmdSpieltage, "cmdSpieltage", false},
-        {MainTexts::cmdMannschaft, "cmdMannschaft", false},
-        {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", false},
-        {MainTexts::cmdSpielplan, "cmdSpielplan", false},
+        {MainTexts::cmdSpieltage, "cmdSpieltage", true},
+        {MainTexts::cmdMannschaft, "cmdMannschaft", true},
+        {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", true},
+        {MainTexts::cmdSpielplan, "cmdSpielplan", true},
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", false},
         {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", false},
@@ -134,6 +136,13 @@ void MainWindow::buildButtons(QWidget* central)
             &QPushButton::clicked, this, &MainWindow::openSeasonFile);
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdErgInput")),
             &QPushButton::clicked, this, &MainWindow::openResultsEntry);
+    auto connectButton = [this](const char* name, auto slot) {
+        connect(m_buttonRow->findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, slot);
+    };
+    connectButton("cmdSpieltage", [this] { openResults(0); });
+    connectButton("cmdMannschaft", [this] { openResults(1); });
+    connectButton("cmdKreuztabelle", [this] { openResults(2); });
+    connectButton("cmdSpielplan", [this] { openFixtureList(); });
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
             &QPushButton::clicked, this, &MainWindow::close);
 }
@@ -151,9 +160,10 @@ void MainWindow::buildMenu()
     results->setObjectName(QStringLiteral("mnuErgebnisse"));
     results->addAction(QStringLiteral("Eingabe"), this, &MainWindow::openResultsEntry);
     QMenu* output = results->addMenu(QStringLiteral("Ausgabe"));
-    for (const QString& entry : {QStringLiteral("Spiel&tage"), QStringLiteral("&Mannschaft"),
-                                 QStringLiteral("&Kreuztabelle"), QStringLiteral("Spiel&plan")})
-        output->addAction(entry)->setEnabled(false);
+    output->addAction(QStringLiteral("Spiel&tage"), this, [this] { openResults(0); });
+    output->addAction(QStringLiteral("&Mannschaft"), this, [this] { openResults(1); });
+    output->addAction(QStringLiteral("&Kreuztabelle"), this, [this] { openResults(2); });
+    output->addAction(QStringLiteral("Spiel&plan"), this, [this] { openFixtureList(); });
 
     QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
     stats->setObjectName(QStringLiteral("mnuStatistiken"));
@@ -340,6 +350,22 @@ void MainWindow::openResultsEntry()
     ResultsEntryDialog dialog(m_state, m_dialogs, this);
     dialog.exec();
     reloadAfterEditing();
+}
+
+void MainWindow::openResults(int tab)
+{
+    if (!requireSeason())
+        return;
+    ResultsWindow window(m_state, m_settings, m_dialogs, ResultsWindow::Tab(tab), this);
+    window.exec();
+}
+
+void MainWindow::openFixtureList()
+{
+    if (!requireSeason())
+        return;
+    FixtureListWindow window(m_state, m_settings, m_dialogs, this);
+    window.exec();
 }
 
 void MainWindow::openSeasonFile()

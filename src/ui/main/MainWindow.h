@@ -48,6 +48,8 @@ public:
     void openSeasonFile();
     void toggleLastPlacement();
     void openResultsEntry();
+    void openResults(int tab); // 0 matchdays, 1 a club's games, 2 cross table
+    void openFixtureList();
 
     OverallTablePage* overallPage() const { return m_overall; }
     VenuePage* homePage() const { return m_home; }

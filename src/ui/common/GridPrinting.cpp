@@ -1,0 +1,104 @@
+#include "ui/common/GridPrinting.h"
+
+#include "ui/common/Dialogs.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace torvio {
+
+int printGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintLayout& layout)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    const double dpiX = printer.logicalDpiX();
+    const double dpiY = printer.logicalDpiY();
+    auto mmX = [dpiX](double mm) { return mm * dpiX / 25.4; };
+    auto mmY = [dpiY](double mm) { return mm * dpiY / 25.4; };
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+
+    const int columns = layout.many > 0 && layout.many < grid.columnCount() ? layout.many : grid.columnCount();
+    int gridWidth = 0;
+    for (int c = 0; c < columns; ++c)
+        gridWidth += grid.columnWidth(c);
+    const double left = mmX(layout.leftMm);
+    const double right = paper.width() - mmX(layout.rightMm);
+    const double top = std::max(mmY(layout.topMm), mmY(20)); // below the title and date lines
+    const double bottom = paper.height() - mmY(layout.bottomMm);
+    const double scale = gridWidth > 0 ? (right - left) / gridWidth : 1.0;
+    const QString date = layout.date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                               : layout.date;
+    const QFont pageFont = painter.font();
+
+    int row = 0;
+    int pages = 0;
+    bool firstPage = true;
+    while (firstPage || row < grid.rowCount()) {
+        if (!firstPage)
+            printer.newPage();
+        firstPage = false;
+        ++pages;
+        painter.setFont(pageFont);
+        painter.setPen(Qt::black);
+        if (!layout.title.isEmpty())
+            painter.drawText(QPointF(left, mmY(10)), layout.title);
+        painter.drawText(QPointF(left, mmY(16)), date);
+        double y = top;
+        do {
+            if (row >= grid.rowCount())
+                break;
+            const double h = grid.rowHeight(row) * scale;
+            if (y + h > bottom && y > top)
+                break;
+            double x = left;
+            for (int c = 0; c < columns; ++c) {
+                const double w = grid.columnWidth(c) * scale;
+                const QRectF cell(x, y, w, h);
+                const QTableWidgetItem* item = grid.item(row, c);
+                if (item && item->background().style() != Qt::NoBrush)
+                    painter.fillRect(cell, item->background());
+                painter.setPen(QColor(128, 128, 128));
+                painter.drawRect(cell);
+                if (item && !item->text().isEmpty()) {
+                    painter.setFont(item->font());
+                    painter.setPen(item->foreground().style() != Qt::NoBrush ? item->foreground().color() : QColor(Qt::black));
+                    const int alignment = item->textAlignment() ? item->textAlignment() : int(Qt::AlignLeft | Qt::AlignVCenter);
+                    painter.drawText(cell.adjusted(w * 0.04, 0, -w * 0.04, 0), alignment, item->text());
+                }
+                x += w;
+            }
+            y += h;
+            ++row;
+        } while (true);
+    }
+    painter.end();
+    return pages;
+}
+
+bool printGridWithFallback(QWidget* parent, Dialogs& dialogs, const QTableWidget& grid,
+                           const GridPrintLayout& layout)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (!dialogs.question(parent, QStringLiteral(" Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ")))
+            return false;
+        const QString file = dialogs.saveFile(parent, QStringLiteral(" Als PDF speichern "), QString(),
+                                              QStringLiteral("PDF-Datei (*.pdf)"));
+        if (file.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+    printGrid(grid, printer, layout);
+    return true;
+}
+
+} // namespace torvio

@@ -1,0 +1,241 @@
+#include "ui/results/FixtureListWindow.h"
+
+#include "season/Settings.h"
+#include "season/TextFile.h"
+#include "standings/FixtureList.h"
+#include "text/RtfWriter.h"
+#include "text/Windows1252.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace torvio {
+
+namespace {
+
+constexpr double kIndentTwips = 200;
+
+// Point sizes of the characters in [from, to).
+std::set<double> sizesIn(const QTextDocument& doc, int from, int to)
+{
+    std::set<double> sizes;
+    for (QTextBlock block = doc.findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= from || f.position() >= to)
+                continue;
+            sizes.insert(f.charFormat().font().pointSizeF());
+        }
+    }
+    return sizes;
+}
+
+void setSize(QTextCursor& cursor, double size)
+{
+    QTextCharFormat fmt;
+    fmt.setFontPointSize(std::max(size, 1.0));
+    cursor.mergeCharFormat(fmt);
+}
+
+} // namespace
+
+FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialogs& dialogs,
+                                     QWidget* parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmSpielplan"));
+    setWindowTitle(QStringLiteral(" Torvio"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
+    auto* seasonLabel = new QLabel(state.season.seasonFileName.right(7));
+    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
+    for (QLabel* l : {seasonText, seasonLabel})
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+    m_text = new QTextEdit;
+    m_text->setObjectName(QStringLiteral("rtfSpielplan"));
+    m_text->setLineWrapMode(QTextEdit::NoWrap);
+    QFont base(QStringLiteral("Courier New"));
+    base.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(base).fixedPitch())
+        base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    base.setPointSize(12);
+    m_text->document()->setDefaultFont(base);
+    m_text->setMinimumSize(640, 480);
+
+    const QColor textColour = colourFromNumber(settings.colour(SettingKey::TabFontColor));
+    const QString optionStyle = QStringLiteral("color: %1;").arg(textColour.name());
+    auto* period = new QGroupBox(QStringLiteral(" Zeitraum "));
+    period->setObjectName(QStringLiteral("fraSptAuswahl"));
+    auto* periodLayout = new QVBoxLayout(period);
+    const QString optionTexts[] = {QStringLiteral("&Komplette Saison"), QStringLiteral("&Hinrunde"),
+                                   QStringLiteral("&Rückrunde")};
+    for (int i = 0; i < 3; ++i) {
+        m_options[i] = new QRadioButton(optionTexts[i]);
+        m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        m_options[i]->setStyleSheet(optionStyle);
+        periodLayout->addWidget(m_options[i]);
+    }
+    m_options[0]->setChecked(true);
+    auto* format = new QGroupBox(QStringLiteral(" Format "));
+    format->setObjectName(QStringLiteral("fraFormat"));
+    m_longNames = new QCheckBox(QStringLiteral("&Lange Mannschaftsnamen"));
+    m_longNames->setObjectName(QStringLiteral("chkMLang"));
+    m_longNames->setToolTip(QStringLiteral(" Beispiel: Lang = Hamburger SV, kurz = H S V "));
+    m_longNames->setStyleSheet(optionStyle);
+    m_longNames->setChecked(true);
+    auto* smaller = new QToolButton;
+    smaller->setObjectName(QStringLiteral("cmdKleinerFont"));
+    smaller->setText(QStringLiteral("A–"));
+    smaller->setToolTip(QStringLiteral(" Schrift verkleinern "));
+    auto* larger = new QToolButton;
+    larger->setObjectName(QStringLiteral("cmdGrosserFont"));
+    larger->setText(QStringLiteral("A+"));
+    larger->setToolTip(QStringLiteral(" Schrift vergrößern "));
+    auto* formatLayout = new QVBoxLayout(format);
+    formatLayout->addWidget(m_longNames);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(smaller);
+    sizeRow->addWidget(larger);
+    sizeRow->addStretch();
+    formatLayout->addLayout(sizeRow);
+
+    auto* savePlan = new QPushButton(QStringLiteral("Speichern"));
+    savePlan->setObjectName(QStringLiteral("cmdSavePlan"));
+    auto* rebuild = new QPushButton(QStringLiteral("&Neue Ausgabe"));
+    rebuild->setObjectName(QStringLiteral("cmdNeueAusgabe"));
+    auto* close = new QPushButton(QStringLiteral("   &Beenden"));
+    close->setObjectName(QStringLiteral("cmdBeenden"));
+    connect(smaller, &QToolButton::clicked, this, [this] { changeSize(-1); });
+    connect(larger, &QToolButton::clicked, this, [this] { changeSize(1); });
+    connect(savePlan, &QPushButton::clicked, this, &FixtureListWindow::save);
+    connect(rebuild, &QPushButton::clicked, this, &FixtureListWindow::buildFixtureList);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(period);
+    side->addWidget(format);
+    side->addWidget(rebuild);
+    side->addWidget(savePlan);
+    side->addStretch();
+    side->addWidget(close);
+    auto* frame = new QGroupBox(QStringLiteral(" Spielplan "));
+    frame->setObjectName(QStringLiteral("fraSpielplan"));
+    QFont frameFont(QStringLiteral("Tahoma"));
+    frameFont.setPointSize(12);
+    frameFont.setBold(true);
+    frame->setFont(frameFont);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_text, period, format, savePlan, rebuild, close})
+        w->setFont(QFont());
+    m_text->document()->setDefaultFont(base);
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(m_text, 1);
+    frameLayout->addLayout(side);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(seasonText);
+    top->addWidget(seasonLabel);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(frame, 1);
+
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colourFromNumber(settings.colour(SettingKey::HGColor)));
+    setPalette(palette);
+    for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format}) {
+        w->setAutoFillBackground(true);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, colourFromNumber(settings.colour(SettingKey::HGWinColor)));
+        p.setColor(QPalette::WindowText, Qt::white);
+        w->setPalette(p);
+    }
+    buildFixtureList();
+}
+
+void FixtureListWindow::buildFixtureList()
+{
+    const FixturePeriod period = m_options[1]->isChecked()   ? FixturePeriod::FirstHalf
+                                 : m_options[2]->isChecked() ? FixturePeriod::SecondHalf
+                                                             : FixturePeriod::Season;
+    QTextDocument* doc = m_text->document();
+    torvio::buildFixtureList(m_state.season, period, m_longNames->isChecked()).renderTo(*doc);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat indent;
+    indent.setLeftMargin(kIndentTwips / 15.0);
+    all.mergeBlockFormat(indent);
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+void FixtureListWindow::changeSize(int step)
+{
+    QTextCursor cursor = m_text->textCursor();
+    const bool whole = !cursor.hasSelection();
+    if (whole)
+        cursor.select(QTextCursor::Document);
+    const std::set<double> sizes = sizesIn(*m_text->document(), cursor.selectionStart(), cursor.selectionEnd());
+    if (sizes.empty())
+        return;
+    if (whole) {
+        const double start = sizes.size() == 1 ? *sizes.begin() : 10.0;
+        setSize(cursor, start + step);
+        cursor.clearSelection();
+        m_text->setTextCursor(cursor);
+    } else if (sizes.size() == 1) {
+        setSize(cursor, *sizes.begin() + step);
+    } else {
+        setSize(cursor, step < 0 ? 10.0 : 14.0);
+    }
+}
+
+QByteArray FixtureListWindow::rtfExport(const QTextEdit& text)
+{
+    return RtfWriter::write(*text.document()) + "\r\n";
+}
+
+QByteArray FixtureListWindow::plainExport(const QTextEdit& text)
+{
+    // Every line of the list ends in CR LF, and the file gets one more.
+    return encodeLines(text.toPlainText().split(QLatin1Char('\n'))) + "\r\n";
+}
+
+void FixtureListWindow::save()
+{
+    const QString proposed = QStringLiteral("Spielplan") +
+                             m_state.season.seasonFileName.mid(4).replace(QLatin1Char('.'), QLatin1Char('-'));
+    const QString folder = m_state.dataFolder.path().isEmpty() ? QDir::homePath() : QDir(m_state.dataFolder.path()).filePath(QStringLiteral(".."));
+    const QString path = m_dialogs.saveFile(this, QStringLiteral(" Spielplan speichern "),
+                                            QDir(folder).filePath(proposed),
+                                            QStringLiteral("Rich-Text-Datei (*.rtf);;Nur Text (*.txt)"));
+    if (path.isEmpty())
+        return;
+    QByteArray bytes;
+    if (path.contains(QLatin1String(".rtf")))
+        bytes += rtfExport(*m_text);
+    if (path.contains(QLatin1String(".txt")))
+        bytes += plainExport(*m_text);
+    QString error;
+    if (!writeFileAtomically(path, bytes, &error))
+        m_dialogs.message(this, QLatin1Char(' ') + error + QLatin1Char(' '), MessageIcon::Stop);
+}
+
+} // namespace torvio

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QRadioButton;
+class QTextEdit;
+
+namespace torvio {
+
+struct AppState;
+class Dialogs;
+class Settings;
+
+// frmSpielplan: the fixture list of the season or one half, with long or
+// short names, resized and saved as rich text or plain text.
+class FixtureListWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    FixtureListWindow(AppState& state, Settings& settings, Dialogs& dialogs,
+                      QWidget* parent = nullptr);
+
+    // Rebuilds the text from the choices as they stand now.
+    void buildFixtureList();
+    // One point smaller or larger: the selection, or the whole text.
+    void changeSize(int step);
+    void save();
+
+    QTextEdit* text() const { return m_text; }
+    QRadioButton* option(int index) const { return m_options[index]; }
+    QCheckBox* longNames() const { return m_longNames; }
+
+    // The export files: RTF of the text plus CR LF, or the plain text in
+    // Windows-1252 with CR LF line ends plus one more CR LF.
+    static QByteArray rtfExport(const QTextEdit& text);
+    static QByteArray plainExport(const QTextEdit& text);
+
+private:
+    AppState& m_state;
+    Dialogs& m_dialogs;
+    QTextEdit* m_text = nullptr;
+    QRadioButton* m_options[3] = {};
+    QCheckBox* m_longNames = nullptr;
+};
+
+} // namespace torvio

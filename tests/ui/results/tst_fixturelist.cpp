@@ -1,0 +1,147 @@
+#include "season/SeasonFileReader.h"
+#include "season/Settings.h"
+#include "ui/common/AppState.h"
+#include "ui/common/ScriptedDialogs.h"
+#include "ui/results/FixtureListWindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <memory>
+#include <set>
+
+using namespace torvio;
+
+namespace {
+
+struct Harness
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> settings;
+    ScriptedDialogs dialogs;
+    AppState state;
+    std::unique_ptr<FixtureListWindow> window;
+
+    Harness()
+    {
+        SeasonFileReader reader;
+        state.season = *reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/Liga2009.10"));
+        state.season.favouriteShort = QStringLiteral("HSV");
+        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("t.ini")));
+        window = std::make_unique<FixtureListWindow>(state, *settings, dialogs);
+        window->show();
+    }
+    QStringList lines() const { return window->text()->toPlainText().split(QLatin1Char('\n')); }
+    std::set<double> sizes() const
+    {
+        std::set<double> out;
+        for (QTextBlock b = window->text()->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                out.insert(it.fragment().charFormat().font().pointSizeF());
+        return out;
+    }
+    void click(const char* name) const
+    {
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+    }
+};
+
+} // namespace
+
+class TestFixtureList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choicesTakeEffectOnRebuild()
+    {
+        Harness h;
+        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
+            h.window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/fixtures.png"));
+        QCOMPARE(h.lines().at(2), QStringLiteral("Spielplan komplett"));
+        h.window->option(1)->click();
+        h.window->longNames()->setChecked(false);
+        QCOMPARE(h.lines().at(2), QStringLiteral("Spielplan komplett"));
+        h.click("cmdNeueAusgabe");
+        QCOMPARE(h.lines().at(2), QStringLiteral("Spielplan Hinrunde"));
+        QCOMPARE(h.lines().at(6), QStringLiteral("WOB   - VFB    2:0"));
+        QCOMPARE(h.window->text()->document()->begin().blockFormat().leftMargin(), 200.0 / 15.0);
+    }
+
+    void sizeSteps()
+    {
+        Harness h;
+        QCOMPARE(h.sizes(), (std::set<double>{12, 16, 18}));
+        h.click("cmdGrosserFont");
+        QCOMPARE(h.sizes(), std::set<double>{11});
+        h.click("cmdGrosserFont");
+        QCOMPARE(h.sizes(), std::set<double>{12});
+        // a selection of one 12-point line becomes 11 point
+        QTextCursor line(h.window->text()->document()->findBlockByNumber(6));
+        line.select(QTextCursor::LineUnderCursor);
+        h.window->text()->setTextCursor(line);
+        h.click("cmdKleinerFont");
+        QCOMPARE(h.sizes(), (std::set<double>{11, 12}));
+        // never below one point
+        h.window->text()->setTextCursor(QTextCursor(h.window->text()->document()));
+        for (int i = 0; i < 15; ++i)
+            h.click("cmdKleinerFont");
+        QCOMPARE(h.sizes(), std::set<double>{1});
+    }
+
+    void favouriteInDarkRed()
+    {
+        Harness h;
+        int marked = 0;
+        for (QTextBlock b = h.window->text()->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text() == QStringLiteral("Hamburger SV")) {
+                    QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(192, 0, 0));
+                    ++marked;
+                }
+        QCOMPARE(marked, 34);
+    }
+
+    void savingByExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("rich text") << "plan.rtf" << QByteArray("{\\rtf1");
+        QTest::newRow("plain text") << "plan.txt" << QByteArray("1. FU\xdf" "BALL-BUNDESLIGA\r\nSAISON 2009.10\r\n");
+        QTest::newRow("neither: empty file") << "plan.doc" << QByteArray();
+    }
+    void savingByExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, starts);
+        Harness h;
+        h.dialogs.files.enqueue(h.dir.filePath(name));
+        h.click("cmdSavePlan");
+        QCOMPARE(h.dialogs.shown.last().text, QStringLiteral(" Spielplan speichern "));
+        QVERIFY(h.dialogs.lastFolder.endsWith(QStringLiteral("Spielplan2009-10")));
+        const QByteArray bytes = h.read(name);
+        QVERIFY(bytes.startsWith(starts));
+        if (name.endsWith(QLatin1String(".txt")))
+            QVERIFY(bytes.endsWith("\r\n\r\n") && !bytes.contains("\r\r"));
+        if (name.endsWith(QLatin1String(".rtf")))
+            QVERIFY(bytes.endsWith("}\r\n") && bytes.contains("Hamburger SV") && bytes.contains("\\red192\\green0\\blue0"));
+        if (starts.isEmpty())
+            QCOMPARE(bytes, QByteArray());
+        h.click("cmdSavePlan"); // cancelled: nothing written, no message
+        QCOMPARE(h.dialogs.messages().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestFixtureList)
+#include "tst_fixturelist.moc"

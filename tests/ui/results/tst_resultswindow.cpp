@@ -1,0 +1,231 @@
+#include "season/SeasonFileReader.h"
+#include "season/Settings.h"
+#include "ui/common/AppState.h"
+#include "ui/common/GridPrinting.h"
+#include "ui/common/ScriptedDialogs.h"
+#include "ui/results/ResultsWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+struct Harness
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> settings;
+    ScriptedDialogs dialogs;
+    AppState state;
+    std::unique_ptr<ResultsWindow> window;
+
+    Harness(const QString& file, ResultsWindow::Tab tab, const std::function<void(Season&)>& change = {})
+    {
+        SeasonFileReader reader;
+        state.season = *reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/") + file);
+        if (change)
+            change(state.season);
+        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("t.ini")));
+        window = std::make_unique<ResultsWindow>(state, *settings, dialogs, tab);
+        window->show();
+    }
+    void shot(const QString& name) const
+    {
+        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
+            window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+};
+
+void keepResultsUpTo(Season& s, int keep)
+{
+    for (int m = keep + 1; m <= s.matchdayCount(); ++m)
+        for (int g = 1; g <= s.gamesPerMatchday(); ++g)
+            s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
+}
+
+// The text pdftotext extracts, one entry per page; empty when it is missing.
+QStringList pdfPages(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+} // namespace
+
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensOnTheLastPlayedMatchday_data()
+    {
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("no results") << 0 << 1;
+        QTest::newRow("results to 12") << 12 << 12;
+    }
+    void opensOnTheLastPlayedMatchday()
+    {
+        QFETCH(int, keep);
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::Matchdays, [keep](Season& s) { keepResultsUpTo(s, keep); });
+        QTEST(h.window->upDown()->value(), "shown");
+        QCOMPARE(h.window->slider()->value(), h.window->upDown()->value());
+        QCOMPARE(h.window->matchdayView()->topLevelItemCount(), 9);
+        QCOMPARE(h.window->matchdayView()->topLevelItem(0)->text(2).isEmpty(), keep == 0);
+        QVERIFY(!h.window->printButton()->isVisible());
+    }
+
+    void matchdayLabelsAndFavourite()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::Matchdays, [](Season& s) { s.favouriteShort = QStringLiteral("WOB"); });
+        h.window->upDown()->setValue(1); // Wolfsburg at home against Stuttgart
+        QCOMPARE(h.window->numberLabel()->text(), QStringLiteral("1. Spieltag"));
+        QCOMPARE(h.window->dateLabel()->text(), QStringLiteral("08.08.2009"));
+        QCOMPARE(h.window->weekdayLabel()->text(), QStringLiteral("Samstag"));
+        QTreeWidgetItem* first = h.window->matchdayView()->topLevelItem(0);
+        QVERIFY(first->font(0).bold() && first->isSelected());
+        QVERIFY(!first->font(1).bold());
+        h.window->slider()->setValue(18); // the mirror: Wolfsburg away
+        QCOMPARE(h.window->upDown()->value(), 18);
+        first = h.window->matchdayView()->topLevelItem(0);
+        QVERIFY(first->font(1).bold() && first->isSelected());
+        h.shot(QStringLiteral("results-matchday"));
+        // both controls reach 2n − 2 and stop there
+        h.window->upDown()->setValue(40);
+        QCOMPARE(h.window->slider()->value(), 34);
+        QCOMPARE(h.window->numberLabel()->text(), QStringLiteral("34. Spieltag"));
+        h.window->slider()->setValue(0);
+        QCOMPARE(h.window->upDown()->value(), 1);
+        // the favourite's games open on tab 1
+        QCOMPARE(h.window->teamView()->topLevelItemCount(), 34);
+    }
+
+    void teamTab()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::Team, [](Season& s) { s.setMatchdayDate(20, QStringLiteral("Datum")); });
+        QCOMPARE(h.window->tabs()->currentIndex(), 1);
+        QCOMPARE(h.window->teamView()->topLevelItemCount(), 0); // no favourite
+        QComboBox* chooser = h.window->teamChooser();
+        QCOMPARE(chooser->count(), 18);
+        QCOMPARE(chooser->currentText(), QString());
+        QCOMPARE(chooser->placeholderText(), QStringLiteral("Mannschaft wählen"));
+        for (int i = 0; i < 2; ++i) { // the same club twice lists its games once
+            chooser->setCurrentIndex(17);
+            emit chooser->activated(17);
+        }
+        QCOMPARE(chooser->count(), 18);
+        QCOMPARE(h.window->teamView()->topLevelItemCount(), 19); // stops before undated matchday 20
+        QTreeWidgetItem* row = h.window->teamView()->topLevelItem(0);
+        const int bold = row->font(1).bold() ? 1 : 2;
+        QCOMPARE(row->text(bold), h.state.season.team(18).longName);
+        h.shot(QStringLiteral("results-team"));
+    }
+
+    void crossTableCells_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("16 clubs keep the 18-club grid") << "Liga1963.64" << 19;
+        QTest::newRow("18 clubs") << "Liga2025.26" << 19;
+        QTest::newRow("20 clubs get room") << "Liga1991.92" << 21;
+    }
+    void crossTableCells()
+    {
+        QFETCH(QString, file);
+        Harness h(file, ResultsWindow::CrossTable);
+        QTableWidget* grid = h.window->crossTable();
+        QTEST(grid->rowCount(), "size");
+        QVERIFY(h.window->printButton()->isVisible());
+        const Season& s = h.state.season;
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("BL-Saison ") + file.mid(4));
+        QCOMPARE(grid->item(1, 0)->text(), s.team(1).longName);
+        QCOMPARE(grid->item(0, 2)->text(), s.team(2).shortName);
+        QCOMPARE(grid->item(1, 2)->text(), s.result(1, 2).isEmpty() ? grid->item(1, 2)->text() : s.result(1, 2));
+        if (!s.result(1, 2).isEmpty())
+            QCOMPARE(grid->item(1, 2)->background().color(), QColor(255, 255, 192));
+        QVERIFY(grid->item(1, 2)->toolTip().contains(QStringLiteral(". Spieltag am  ")));
+        QVERIFY(grid->item(1, 1)->toolTip().isEmpty());
+        h.window->tabs()->setCurrentIndex(0);
+        QVERIFY(!h.window->printButton()->isVisible());
+        if (file == QLatin1String("Liga2025.26")) {
+            h.window->tabs()->setCurrentIndex(2);
+            h.shot(QStringLiteral("results-cross"));
+        }
+    }
+
+    void printingTheCrossTable()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::CrossTable);
+        const QString pdf = h.dir.filePath(QStringLiteral("cross.pdf"));
+        // no printer here: the window offers a PDF file instead
+        h.dialogs.answers.enqueue(true);
+        h.dialogs.files.enqueue(pdf);
+        QTest::mouseClick(h.window->printButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        const QStringList pages = pdfPages(pdf);
+        if (pages.isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        for (const QString& page : pages) {
+            // pdftotext folds runs of blanks into one
+            QVERIFY2(page.simplified().contains(QStringLiteral("Spielplan Fußball-Bundesliga Saison 2009.10")), qPrintable(page.left(300)));
+            QVERIFY(page.contains(today));
+        }
+        QVERIFY(pages.first().contains(QStringLiteral("BL-Saison 2009.10")));
+    }
+
+    void printGridPagesAndColumns()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::CrossTable);
+        const QTableWidget& grid = *h.window->crossTable();
+        QList<int> widths;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            widths << grid.columnWidth(c);
+        for (int many : {0, 3, 40}) {
+            const QString pdf = h.dir.filePath(QStringLiteral("grid%1.pdf").arg(many));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            GridPrintLayout layout;
+            layout.title = QStringLiteral("Titel");
+            layout.date = QStringLiteral("01.02.2003");
+            layout.many = many;
+            QVERIFY(printGrid(grid, printer, layout) >= 1);
+            QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+            const QStringList pages = pdfPages(pdf);
+            if (pages.isEmpty())
+                continue;
+            for (const QString& page : pages)
+                QVERIFY(page.contains(QStringLiteral("Titel")) && page.contains(QStringLiteral("01.02.2003")));
+            // the first three columns: the corner, club 1 and club 2 only
+            QCOMPARE(pages.first().contains(h.state.season.team(3).shortName), many != 3);
+        }
+        for (int c = 0; c < grid.columnCount(); ++c)
+            QCOMPARE(grid.columnWidth(c), widths[c]);
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"
