@@ -3,6 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/TabStyle.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/OverallTablePage.h"
@@ -180,25 +181,11 @@ void MainWindow::applyColours()
     QPalette palette = centralWidget()->palette();
     palette.setColor(QPalette::Window, m_state.backColour);
     centralWidget()->setPalette(palette);
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        QWidget* page = m_tabs->widget(i);
-        page->setAutoFillBackground(true);
-        page->setPalette(palette);
-    }
 }
 
 void MainWindow::applyTabFont()
 {
-    QFont font(m_settings.text(SettingKey::TabFontname));
-    font.setPointSizeF(m_settings.fontSize());
-    m_tabs->tabBar()->setFont(font);
-    const QColor colour = colourFromNumber(m_settings.colour(SettingKey::TabFontColor));
-    for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->tabBar()->setTabTextColor(i, colour);
-    QPalette palette = m_tabs->tabBar()->palette();
-    palette.setColor(QPalette::Window, m_state.backColour);
-    palette.setColor(QPalette::Button, m_state.backColour.darker(130));
-    m_tabs->tabBar()->setPalette(palette);
+    applyTabStyle(*m_tabs, m_settings, m_state);
 }
 
 bool MainWindow::load(const QString& fileName)
@@ -216,8 +203,8 @@ void MainWindow::startUp()
     m_state.foreColour = colourFromNumber(m_settings.colour(SettingKey::VGColor));
     m_state.backColour = colourFromNumber(m_settings.colour(SettingKey::HGColor));
     m_state.windowBackColour = colourFromNumber(m_settings.colour(SettingKey::HGWinColor));
-    applyTabFont();
     applyColours();
+    applyTabFont();
     if (!load(seasonName)) {
         m_state.season = Season();
         m_state.season.seasonFileName = seasonName;

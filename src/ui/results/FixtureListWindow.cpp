@@ -72,10 +72,11 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     m_text = new QTextEdit;
     m_text->setObjectName(QStringLiteral("rtfSpielplan"));
     m_text->setLineWrapMode(QTextEdit::NoWrap);
-    QFont base(QStringLiteral("Courier New"));
-    base.setStyleHint(QFont::TypeWriter);
-    if (!QFontInfo(base).fixedPitch())
-        base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Courier New where it exists; the system's fixed-pitch font otherwise,
+    // so that hyphens and results stand in one column.
+    QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontDatabase::families().contains(QStringLiteral("Courier New")))
+        base.setFamily(QStringLiteral("Courier New"));
     base.setPointSize(12);
     m_text->document()->setDefaultFont(base);
     m_text->setMinimumSize(640, 480);
@@ -138,13 +139,6 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     side->addWidget(close);
     auto* frame = new QGroupBox(QStringLiteral(" Spielplan "));
     frame->setObjectName(QStringLiteral("fraSpielplan"));
-    QFont frameFont(QStringLiteral("Tahoma"));
-    frameFont.setPointSize(12);
-    frameFont.setBold(true);
-    frame->setFont(frameFont);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_text, period, format, savePlan, rebuild, close})
-        w->setFont(QFont());
-    m_text->document()->setDefaultFont(base);
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(m_text, 1);
     frameLayout->addLayout(side);

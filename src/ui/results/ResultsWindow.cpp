@@ -5,6 +5,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/GridPrinting.h"
+#include "ui/common/TabStyle.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -127,11 +128,7 @@ ResultsWindow::ResultsWindow(AppState& state, Settings& settings, Dialogs& dialo
     state.backColour = colourFromNumber(settings.colour(SettingKey::HGColor));
     palette.setColor(QPalette::Window, state.backColour);
     setPalette(palette);
-    QFont tabFont(settings.text(SettingKey::TabFontname));
-    tabFont.setPointSizeF(settings.fontSize());
-    m_tabs->tabBar()->setFont(tabFont);
-    for (int i = 0; i < m_tabs->count(); ++i)
-        m_tabs->tabBar()->setTabTextColor(i, colourFromNumber(settings.colour(SettingKey::TabFontColor)));
+    applyTabStyle(*m_tabs, settings, state);
 
     connect(m_tabs, &QTabWidget::currentChanged, this,
             [this](int index) { m_print->setVisible(index == CrossTable); });
@@ -187,7 +184,7 @@ QWidget* ResultsWindow::buildMatchdayTab()
     m_upDown->setToolTip(QStringLiteral(" Spieltage blättern "));
     auto* caption = new QLabel(QStringLiteral("Spieltag wählen"));
     caption->setObjectName(QStringLiteral("Label2"));
-    caption->setStyleSheet(QStringLiteral("color: white;"));
+    caption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     auto* controls = new QHBoxLayout;
     controls->addWidget(caption);
     controls->addWidget(m_slider, 1);

@@ -1,0 +1,32 @@
+#include "ui/common/TabStyle.h"
+
+#include "season/Settings.h"
+#include "ui/common/AppState.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace torvio {
+
+void applyTabStyle(QTabWidget& tabs, const Settings& settings, const AppState& state)
+{
+    QFont font(settings.text(SettingKey::TabFontname));
+    font.setPointSizeF(settings.fontSize());
+    tabs.tabBar()->setFont(font);
+    const QColor colour = colourFromNumber(settings.colour(SettingKey::TabFontColor));
+    for (int i = 0; i < tabs.count(); ++i)
+        tabs.tabBar()->setTabTextColor(i, colour);
+    QPalette strip = tabs.tabBar()->palette();
+    strip.setColor(QPalette::Window, state.backColour);
+    strip.setColor(QPalette::Button, state.backColour.darker(130));
+    tabs.tabBar()->setPalette(strip);
+    for (int i = 0; i < tabs.count(); ++i) {
+        QWidget* page = tabs.widget(i);
+        page->setAutoFillBackground(true);
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, state.backColour);
+        page->setPalette(palette);
+    }
+}
+
+} // namespace torvio
