@@ -11,3 +11,6 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 bash scripts/setup.sh build-asan -DTORVIO_SANITIZE=ON -DTORVIO_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+# Fuzz the readers for a bounded time (FUZZ_SECONDS, default 60 per target).
+bash scripts/fuzz.sh

@@ -18,7 +18,7 @@ QByteArray carryOverBytes(const QList<RegisterEntry>& clubs)
 std::optional<QList<RegisterEntry>> readCarryOver(const QByteArray& bytes, const QString& fileName,
                                                   ReadError* error)
 {
-    const QStringList lines = splitLines(decodeWindows1252(bytes));
+    const QStringList lines = splitLines(decodeWindows1252OrUtf8(bytes));
     auto fail = [&](int line, const QString& message) {
         if (error)
             *error = ReadError{fileName, line, message};

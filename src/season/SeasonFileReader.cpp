@@ -37,13 +37,15 @@ bool parseNumber(const QString& line, int* value)
     return ok;
 }
 
-// Items 4, 6 and 8: the text up to the first comma, a leading blank dropped.
+// Items 4, 6 and 8: the text up to the first comma, leading blanks dropped
+// (all of them, so that a season written back reads as the same season).
 QString plainText(const QString& line)
 {
     QString text = line.section(QLatin1Char(','), 0, 0);
-    if (text.startsWith(QLatin1Char(' ')))
-        text.remove(0, 1);
-    return text;
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    return text.mid(blanks);
 }
 
 // Item 5: "SHORT","Long name",deduction,"MARKER"
@@ -134,7 +136,7 @@ std::optional<Season> SeasonFileReader::readFile(const QString& path)
 std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QString& fileName)
 {
     m_error = ReadError{fileName, 0, {}};
-    LineCursor cursor(splitLines(decodeWindows1252(bytes)));
+    LineCursor cursor(splitLines(decodeWindows1252OrUtf8(bytes)));
     QString line;
     auto next = [&](const QString& what) {
         if (cursor.take(&line))

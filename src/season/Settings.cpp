@@ -123,7 +123,17 @@ void Settings::setFontSize(double points)
 bool Settings::sync()
 {
     m_store->sync();
-    return m_store->status() == QSettings::NoError;
+    if (m_store->status() != QSettings::NoError)
+        return false;
+    // QSettings may report success although a full disk cut the file short:
+    // read the file back and compare.
+    const QSettings check(m_store->fileName(), QSettings::IniFormat);
+    const QStringList keys = m_store->allKeys();
+    for (const QString& key : keys) {
+        if (check.value(key) != m_store->value(key))
+            return false;
+    }
+    return true;
 }
 
 } // namespace torvio

@@ -10,7 +10,7 @@ namespace torvio {
 TeamRegister RegisterReader::read(const QByteArray& bytes, const QString& fileName)
 {
     m_problems.clear();
-    const QString text = decodeWindows1252(bytes);
+    const QString text = decodeWindows1252OrUtf8(bytes);
     struct Field
     {
         QString value;

@@ -41,7 +41,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 {
     QSaveFile file(path);
     const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk) shows in write()'s
+    // answer: a buffered QSaveFile may report a commit as done although the
+    // final flush wrote only part of the bytes.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
                          .arg(name, file.errorString());

@@ -1,5 +1,7 @@
 #include "text/Windows1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace torvio {
@@ -45,6 +47,35 @@ QByteArray encodeWindows1252(QStringView text)
         out.append(encoded);
     }
     return out;
+}
+
+bool readsAsUtf8(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;
+    bool nonAscii = false;
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            nonAscii = true;
+            break;
+        }
+    }
+    if (!nonAscii)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(bytes); // decoding happens on conversion
+    Q_UNUSED(decoded);
+    return !utf8.hasError();
+}
+
+QString decodeWindows1252OrUtf8(QByteArrayView bytes)
+{
+    if (!readsAsUtf8(bytes))
+        return decodeWindows1252(bytes);
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bom ? bytes.sliced(3) : bytes);
+    return decodeWindows1252(encodeWindows1252(text));
 }
 
 } // namespace torvio

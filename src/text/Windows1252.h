@@ -13,6 +13,16 @@ namespace torvio {
 // name repair of the season file relies on 0x81 arriving as U+0081.
 QString decodeWindows1252(QByteArrayView bytes);
 
+// The program's files are Windows-1252, but a file that went through another
+// system may come back as UTF-8 (with or without a byte order mark). Such a
+// file is read as UTF-8, with every character that Windows-1252 cannot hold
+// replaced by '?', so that the text is what a Windows-1252 file could hold.
+// Anything that is not valid UTF-8 with at least one non-ASCII character is
+// Windows-1252.
+QString decodeWindows1252OrUtf8(QByteArrayView bytes);
+// Whether decodeWindows1252OrUtf8 takes these bytes as UTF-8.
+bool readsAsUtf8(QByteArrayView bytes);
+
 // Characters outside the code page become '?'.
 QByteArray encodeWindows1252(QStringView text);
 

@@ -24,6 +24,22 @@ private slots:
         QCOMPARE(encodeWindows1252(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
     }
 
+    void utf8IsRecognised_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows-1252") << QByteArray("M\xfcnchen") << QStringLiteral("München");
+        QTest::newRow("UTF-8") << QByteArray("M\xc3\xbcnchen") << QStringLiteral("München");
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfK\xc3\xb6ln") << QStringLiteral("Köln");
+        QTest::newRow("UTF-8 outside the code page") << QByteArray("\xe4\xb8\xad") << QStringLiteral("?");
+        QTest::newRow("plain ASCII") << QByteArray("abc") << QStringLiteral("abc");
+    }
+    void utf8IsRecognised()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(decodeWindows1252OrUtf8(bytes), "text");
+    }
+
     void fixedWidth_data()
     {
         QTest::addColumn<QString>("actual");

@@ -1,0 +1,29 @@
+#include "season/TeamRegister.h"
+#include "season/TextFile.h"
+#include "text/Windows1252.h"
+
+#include <cstdlib>
+
+using namespace torvio;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    RegisterReader reader;
+    const TeamRegister entries = reader.read(bytes, QStringLiteral("alleteams.dat"));
+    // Entries without double quotes, written quoted one per line, read back unchanged.
+    TeamRegister quotable;
+    QStringList lines;
+    for (const RegisterEntry& e : entries) {
+        if (e.shortName.contains(QLatin1Char('"')) || e.longName.contains(QLatin1Char('"')))
+            continue;
+        quotable.append(e);
+        lines << QStringLiteral("\"%1\",\"%2\"").arg(e.shortName, e.longName);
+    }
+    if (readsAsUtf8(encodeLines(lines)))
+        return 0; // see fuzz_season
+    const TeamRegister back = reader.read(encodeLines(lines), QStringLiteral("alleteams.dat"));
+    if (back != quotable)
+        std::abort();
+    return 0;
+}
