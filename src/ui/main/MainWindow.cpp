@@ -9,6 +9,7 @@
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
 #include "ui/main/VenuePage.h"
+#include "ui/editor/SeasonEditor.h"
 #include "ui/results/FixtureListWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
 #include "ui/results/ResultsWindow.h"
@@ -115,7 +116,7 @@ void MainWindow::buildButtons(QWidget* central)
     };
     const Def defs[] = {
         {MainTexts::cmdOpenSaison, "cmdOpenSaison", true},
-        {MainTexts::cmdEditSaison, "cmdEditSaison", false},
+        {MainTexts::cmdEditSaison, "cmdEditSaison", true},
         {MainTexts::cmdErgInput, "cmdErgInput", true},
         {MainTexts::cmdSpieltage, "cmdSpieltage", true},
         {MainTexts::cmdMannschaft, "cmdMannschaft", true},
@@ -123,7 +124,7 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdSpielplan, "cmdSpielplan", true},
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", false},
         {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
-        {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", false},
+        {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
         {MainTexts::cmdEinstellen, "cmdEinstellen", false},
         {MainTexts::cmdBeenden, "cmdBeenden", true},
     };
@@ -140,6 +141,8 @@ void MainWindow::buildButtons(QWidget* central)
     auto connectButton = [this](const char* name, auto slot) {
         connect(m_buttonRow->findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, slot);
     };
+    connectButton("cmdEditSaison", [this] { openEditor(0); });
+    connectButton("cmdSaisonInfo", [this] { openEditor(2); });
     connectButton("cmdSpieltage", [this] { openResults(0); });
     connectButton("cmdMannschaft", [this] { openResults(1); });
     connectButton("cmdKreuztabelle", [this] { openResults(2); });
@@ -154,7 +157,7 @@ void MainWindow::buildMenu()
     QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("mnuDatei"));
     file->addAction(QStringLiteral("&Saisondatei laden"), this, &MainWindow::openSeasonFile);
-    file->addAction(QStringLiteral("&Saisondatei bearbeiten"))->setEnabled(false);
+    file->addAction(QStringLiteral("&Saisondatei bearbeiten"), this, [this] { openEditor(0); });
     file->addAction(QStringLiteral("&Beenden"), this, &MainWindow::close);
 
     QMenu* results = bar->addMenu(QStringLiteral("&Ergebnisse"));
@@ -337,6 +340,24 @@ void MainWindow::openResultsEntry()
     ResultsEntryDialog dialog(m_state, m_dialogs, this);
     dialog.exec();
     reloadAfterEditing();
+}
+
+void MainWindow::openEditor(int tab)
+{
+    if (!requireSeason())
+        return;
+    const QString before = m_state.season.seasonFileName;
+    {
+        SeasonEditor editor(m_state, m_settings, m_dialogs, SeasonEditor::Tab(tab), this);
+        editor.exec();
+    }
+    // The editor may leave a new season that was never written: then the
+    // season shown before comes back.
+    ReadError error;
+    if (!m_state.loadSeason(m_state.season.seasonFileName, &error))
+        m_state.loadSeason(before, &error);
+    m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+    refresh();
 }
 
 void MainWindow::openResults(int tab)

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the season editor, in one place.
+namespace torvio::EditorTexts {
+
+inline const QString title = QStringLiteral(" Torvio ");
+inline const QString frame = QStringLiteral(" Saisondatei bearbeiten ");
+inline const QString startYear = QStringLiteral(" Saisonbeginn im Jahr");
+inline const QString teamCount = QStringLiteral(" Anzahl Mannschaften");
+inline const QString points = QStringLiteral(" Punkte für Sieg");
+inline const QString relegated = QStringLiteral(" Anzahl Absteiger");
+inline QString startYearTip(int lastYear)
+{
+    return QStringLiteral(" Saisondateien für Zeitraum 1963 - %1  ").arg(lastYear);
+}
+inline const QString teamCountTip = QStringLiteral(" Anzahl Mannschaften von 16 - 22  ");
+inline const QString pointsTip = QStringLiteral(" 2 oder 3 Siegpunkte ");
+inline const QString relegatedTip = QStringLiteral(" Maximal 6 Absteiger möglich ");
+inline const QString newSeason = QStringLiteral("Neue Saison");
+inline const QString apply = QStringLiteral(" &Uebernehmen");
+inline const QString close = QStringLiteral("  &Beenden");
+inline const QString declare = QStringLiteral("Als aktuelle Saison bestimmen");
+inline const QString tabTeams = QStringLiteral("Mannschaften");
+inline const QString tabPairings = QStringLiteral("Spielplan");
+inline const QString tabNotes = QStringLiteral("Saison-Info");
+
+inline const QString badYear = QStringLiteral(" Bitte Jahreseingabe für Saisonbeginn prüfen ! ");
+inline const QString badTeamCount = QStringLiteral(" Bitte Anzahl Teams prüfen ! ");
+inline const QString badPoints = QStringLiteral(" Bitte Punktzahleingabe für Sieg prüfen ! ");
+inline const QString badRelegated = QStringLiteral(" Bitte Anzahl Absteiger prüfen ! ");
+inline QString fileExists(const QString& name)
+{
+    return QStringLiteral(" Die Saisondatei  >>  ") + name.toUpper() +
+           QStringLiteral("  <<  existiert bereits ! ") + QStringLiteral(" Soll diese Datei geladen werden ? ");
+}
+inline QString reallyOverwrite(const QString& name)
+{
+    return QStringLiteral(" Soll die Saisondatei  >>  ") + name.toUpper() + QStringLiteral("  <<  wirklich ") +
+           QStringLiteral(" überschrieben werden ? ");
+}
+inline const QString askApply = QStringLiteral("  Wollen Sie die Änderungen übernehmen ? ");
+
+// teams tab
+inline const QString allTeams = QStringLiteral("Alle Bundesliga-Mannschaften");
+inline const QString toSeasonTip = QStringLiteral(" Mannschaft in aktuelle Saison übernehmen ");
+inline const QString fromSeasonTip = QStringLiteral(" Mannschaft aus aktueller Saison entfernen ");
+inline const QString confirmTeams = QStringLiteral("Übernehmen");
+inline const QString favouriteFrame = QStringLiteral(" Lieblings-Mannschaft ");
+inline const QString favouriteTip = QStringLiteral(" Die Lieblingsmannschaft erscheint in Tabellen und Ergebnisausgaben fett markiert ");
+inline const QString setFavourite = QStringLiteral("Lieblingsmannschaft");
+inline const QString setFavouriteTip = QStringLiteral("  Markiertes Team als Lieblingsmannschaft bestimmen ");
+inline const QString noFavourite = QStringLiteral(" Keine Lieblingsmannschaft");
+inline const QString noFavouriteTip = QStringLiteral(" Keine Lieblingsmannschaft definieren ");
+inline const QString champion = QStringLiteral("Amtierender Meister");
+inline const QString championTip = QStringLiteral(" Kennzeichen 'Meister' setzen oder löschen ");
+inline const QString promoted = QStringLiteral(" Aufsteiger markieren ");
+inline const QString promotedTip = QStringLiteral(" Kennzeichen 'Aufsteiger' setzen oder löschen ");
+inline const QString cupWinner = QStringLiteral("Pokalsieger markieren");
+inline const QString cupWinnerTip = QStringLiteral(" Kennzeichen 'Pokalsieger' setzen oder löschen ");
+inline const QString deduction = QStringLiteral("Punkteabzug erfassen");
+inline const QString deductionTip = QStringLiteral("  Punkteabzug für markierte Mannschaft erfassen  ");
+inline const QString registerEmpty = QStringLiteral(" Die Liste 'Alle Bundesliga-Mannschaften' ") + QStringLiteral("enthält keine Mannschaften ! ");
+inline QString seasonFull(int n)
+{
+    return QStringLiteral(" Die Liste der aktuellen Saison-Teams ") + QStringLiteral("enthält bereits ") +
+           QString::number(n) + QStringLiteral(" Mannschaften ! ");
+}
+inline const QString noneSelected = QStringLiteral(" Es wurde keine Mannschaft markiert ");
+inline const QString enterNameFirst = QStringLiteral(" Bitte zunächst Vereinsnamen erfassen ");
+inline QString alreadyInSeason(const QString& longName)
+{
+    return longName + QLatin1Char('\n') + QStringLiteral(" ist bereits in der Liste der aktuellen Saison-Teams enthalten !");
+}
+inline const QString seasonEmpty = QStringLiteral(" Die Liste der aktuellen Saison-Teams ") + QStringLiteral("enthält noch keine Mannschaften ! ");
+inline const QString newTeamTitle = QStringLiteral("Neues Team für 1. Bundesliga");
+inline const QString newTeamLong = QStringLiteral("Langer Mannschaftsname ");
+inline const QString newTeamShort = QStringLiteral("Kurzer Mannschaftsname (5 Zeichen) ");
+inline const QString teamsFirst = QStringLiteral("Es müssen zunächst die Saison-Teams komplett erfaßt werden ! ");
+inline const QString invalidInput = QStringLiteral("Ungültige Eingabe !");
+
+// pairing tab
+inline const QString pairingTip = QStringLiteral(" Setzen der Spielpaarungen durch Anklicken der Mannschaften ");
+inline const QString clearMarks = QStringLiteral("Alle Markierungen löschen");
+inline const QString alreadyPlaced = QStringLiteral(" Die Mannschaft ist bereits gesetzt ! ");
+inline const QString calendarTip = QStringLiteral(" Kalender öffnen / schließen ");
+inline const QString chooseMatchday = QStringLiteral(" Spieltag wählen ");
+
+// notes tab
+inline QString notesMissing(const QString& label)
+{
+    return QStringLiteral("Info") + label + QStringLiteral(" existiert nicht ! ");
+}
+inline const QString askSaveNotes = QStringLiteral("Änderungen in der Saison-Info speichern ?");
+inline const QString noSelection = QStringLiteral("Kein Text markiert !");
+
+} // namespace torvio::EditorTexts

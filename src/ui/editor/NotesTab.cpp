@@ -1,0 +1,302 @@
+#include "ui/editor/NotesTab.h"
+
+#include "season/TextFile.h"
+#include "text/RtfReader.h"
+#include "text/RtfWriter.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/Printing.h"
+#include "ui/editor/EditorTexts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace torvio {
+
+namespace {
+
+// Rich text for the clipboard: RTF for word processors, HTML and plain text
+// for everything else.
+QMimeData* richMime(const QTextDocumentFragment& fragment)
+{
+    QTextDocument doc;
+    QTextCursor(&doc).insertFragment(fragment);
+    auto* mime = new QMimeData;
+    const QByteArray rtf = RtfWriter::write(doc);
+    mime->setData(QStringLiteral("text/rtf"), rtf);
+    mime->setData(QStringLiteral("application/rtf"), rtf);
+    mime->setHtml(doc.toHtml());
+    mime->setText(doc.toPlainText());
+    return mime;
+}
+
+} // namespace
+
+NotesTab::NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+{
+    m_text = new QTextEdit;
+    m_text->setObjectName(QStringLiteral("rtfPinboard"));
+    m_text->setTabChangesFocus(false); // Tab types a tab into the notes
+    m_save = new QPushButton(QStringLiteral("  Speichern"));
+    m_save->setObjectName(QStringLiteral("cmdSpeichern"));
+    connect(m_save, &QPushButton::clicked, this, &NotesTab::save);
+    connect(m_text->document(), &QTextDocument::contentsChanged, this, [this] { m_save->setEnabled(true); });
+
+    auto* toolbar = new QHBoxLayout;
+    auto tool = [&](const QString& text, const QString& tip, const char* name, auto slot) {
+        auto* b = new QToolButton;
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QToolButton::clicked, this, slot);
+        toolbar->addWidget(b);
+        return b;
+    };
+    tool(QStringLiteral("Aa"), QStringLiteral(" Font wählen "), "cmdFont", &NotesTab::chooseFont);
+    tool(QStringLiteral("F"), QStringLiteral(" Markierter Text in Fettschrift "), "cmdFett", &NotesTab::toggleBold);
+    tool(QStringLiteral("K"), QStringLiteral(" Markierter Text in Kursivschrift "), "cmdKursiv", &NotesTab::toggleItalic);
+    tool(QStringLiteral("U"), QStringLiteral(" Markierten Text unterstreichen "), "cmdUnderline", &NotesTab::toggleUnderline);
+    tool(QStringLiteral("🎨"), QStringLiteral(" Farbe für markierten Text "), "cmdfarb", &NotesTab::chooseColour);
+    tool(QStringLiteral("A+"), QStringLiteral(" Markierten Text vergrößern "), "cmdGross", [this] { changeSize(1); });
+    tool(QStringLiteral("A–"), QStringLiteral(" Schrift verkleinern "), "cmdMiniFont", [this] { changeSize(-1); });
+    tool(QStringLiteral("D"), QStringLiteral(" Text durchgestrichen "), "cmdDurchstreich", &NotesTab::toggleStrikeOut);
+    tool(QStringLiteral("Std"), QStringLiteral(" Alle Textformatierungen des markierten Textes rückgängig machen "), "cmdStandard", &NotesTab::standardFormat);
+    tool(QStringLiteral("✂"), QStringLiteral(" Markierten Text ausschneiden "), "cmdCut", &NotesTab::cut);
+    tool(QStringLiteral("⧉"), QStringLiteral(" Gesamten Text in Zwischenablage kopieren "), "cmdClipboard", &NotesTab::copyAll);
+    tool(QStringLiteral("📆"), QStringLiteral(" Datum einfügen "), "cmdDatum", &NotesTab::insertDate);
+    tool(QStringLiteral("💾"), QStringLiteral(" Speichern "), "btnSpeichern", &NotesTab::save);
+    QToolButton* preview = tool(QStringLiteral("👁"), QStringLiteral(" Druckvorschau "), "cmdDruckVorschau", [] {});
+    preview->setEnabled(false);
+    tool(QStringLiteral("🖶"), QStringLiteral(" Text drucken "), "cmdDruck", &NotesTab::print);
+    toolbar->addStretch();
+    toolbar->addWidget(m_save);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addWidget(m_text, 1);
+    m_save->setEnabled(false);
+}
+
+QString NotesTab::notesPath() const
+{
+    return m_state.dataFolder.pathForWriting(DataFolder::notesFileName(m_state.season.seasonFileName.mid(4)));
+}
+
+void NotesTab::load()
+{
+    const QString label = m_state.season.seasonFileName.mid(4);
+    const QString path = m_state.dataFolder.find(DataFolder::notesFileName(label));
+    QByteArray bytes;
+    QString error;
+    if (path.isEmpty() || !readWholeFile(path, &bytes, &error)) {
+        m_dialogs.message(this, EditorTexts::notesMissing(label), MessageIcon::Stop);
+    } else {
+        RtfReader reader;
+        if (!reader.read(bytes, *m_text->document()))
+            m_text->setPlainText(QString::fromLocal8Bit(bytes));
+    }
+    m_save->setEnabled(false);
+}
+
+bool NotesTab::save()
+{
+    const QString path = notesPath();
+    QString error;
+    if (path.isEmpty() || !writeFileAtomically(path, RtfWriter::write(*m_text->document()) + "\r\n", &error)) {
+        m_dialogs.message(this, QLatin1Char(' ') + (error.isEmpty() ? notesPath() : error) + QLatin1Char(' '),
+                          MessageIcon::Stop);
+        return false;
+    }
+    m_save->setEnabled(false);
+    return true;
+}
+
+bool NotesTab::hasChanges() const
+{
+    return m_save->isEnabled();
+}
+
+void NotesTab::askToSave()
+{
+    if (hasChanges() && m_dialogs.question(this, EditorTexts::askSaveNotes))
+        save();
+}
+
+void NotesTab::mergeFormat(const QTextCharFormat& format)
+{
+    QTextCursor cursor = m_text->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    cursor.mergeCharFormat(format);
+}
+
+// Whether every character of the selection satisfies the test.
+template <typename Test>
+static bool wholeSelection(const QTextCursor& cursor, Test test)
+{
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    for (QTextBlock b = cursor.document()->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= from || f.position() >= to)
+                continue;
+            if (!test(f.charFormat()))
+                return false;
+        }
+    }
+    return true;
+}
+
+void NotesTab::toggleBold()
+{
+    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; });
+    QTextCharFormat fmt;
+    fmt.setFontWeight(all ? QFont::Normal : QFont::Bold);
+    mergeFormat(fmt);
+}
+
+void NotesTab::toggleItalic()
+{
+    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontItalic(); });
+    QTextCharFormat fmt;
+    fmt.setFontItalic(!all);
+    mergeFormat(fmt);
+}
+
+void NotesTab::toggleUnderline()
+{
+    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontUnderline(); });
+    QTextCharFormat fmt;
+    fmt.setFontUnderline(!all);
+    mergeFormat(fmt);
+}
+
+void NotesTab::toggleStrikeOut()
+{
+    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontStrikeOut(); });
+    QTextCharFormat fmt;
+    fmt.setFontStrikeOut(!all);
+    mergeFormat(fmt);
+}
+
+void NotesTab::chooseColour()
+{
+    const auto colour = m_dialogs.colour(this, m_text->textCursor().charFormat().foreground().color());
+    if (!colour)
+        return;
+    QTextCharFormat fmt;
+    fmt.setForeground(*colour);
+    mergeFormat(fmt);
+}
+
+void NotesTab::chooseFont()
+{
+    QTextCursor cursor = m_text->textCursor();
+    std::set<double> sizes;
+    std::set<QString> families;
+    wholeSelection(cursor, [&](const QTextCharFormat& f) {
+        sizes.insert(f.font().pointSizeF());
+        families.insert(f.font().family());
+        return true;
+    });
+    QFont preset = m_text->document()->defaultFont();
+    if (sizes.size() > 1) {
+        preset = QFont(QStringLiteral("Courier New"), 12);
+    } else {
+        if (!sizes.empty())
+            preset.setPointSizeF(*sizes.begin());
+        if (families.size() == 1)
+            preset.setFamily(*families.begin());
+    }
+    const auto font = m_dialogs.font(this, preset);
+    if (!font || !cursor.hasSelection())
+        return;
+    QTextCharFormat fmt;
+    fmt.setFont(*font);
+    mergeFormat(fmt);
+}
+
+void NotesTab::changeSize(int step)
+{
+    QTextCursor cursor = m_text->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    std::set<double> sizes;
+    wholeSelection(cursor, [&](const QTextCharFormat& f) {
+        sizes.insert(f.font().pointSizeF());
+        return true;
+    });
+    const double size = sizes.size() == 1 ? std::round(*sizes.begin()) + step : 14.0;
+    QTextCharFormat fmt;
+    fmt.setFontPointSize(std::clamp(size, kSmallestSize, kLargestSize));
+    mergeFormat(fmt);
+}
+
+void NotesTab::standardFormat()
+{
+    if (!m_text->textCursor().hasSelection()) {
+        m_dialogs.message(this, EditorTexts::noSelection, MessageIcon::Stop);
+        return;
+    }
+    QTextCharFormat fmt;
+    fmt.setFontFamilies({QStringLiteral("Arial")});
+    fmt.setFontPointSize(12);
+    fmt.setFontWeight(QFont::Normal);
+    fmt.setFontItalic(false);
+    fmt.setFontUnderline(false);
+    fmt.setFontStrikeOut(false);
+    fmt.setForeground(QColor(Qt::black));
+    mergeFormat(fmt);
+}
+
+void NotesTab::cut()
+{
+    QTextCursor cursor = m_text->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    QApplication::clipboard()->setMimeData(richMime(cursor.selection()));
+    cursor.removeSelectedText();
+}
+
+void NotesTab::copyAll()
+{
+    QTextCursor all(m_text->document());
+    all.select(QTextCursor::Document);
+    QApplication::clipboard()->setMimeData(richMime(all.selection()));
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+void NotesTab::insertDate()
+{
+    m_text->textCursor().insertText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void NotesTab::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QTextCursor selection = m_text->textCursor();
+    bool selectionOnly = false;
+    if (!m_dialogs.print(this, printer, selection.hasSelection(), &selectionOnly))
+        return;
+    printDocument(*m_text->document(), printer, selectionOnly ? selection : QTextCursor());
+    QTextCursor cleared = m_text->textCursor();
+    cleared.clearSelection();
+    m_text->setTextCursor(cleared);
+}
+
+} // namespace torvio

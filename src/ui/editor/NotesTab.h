@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextEdit;
+class QTextCharFormat;
+
+namespace torvio {
+
+struct AppState;
+class Dialogs;
+
+// The tab "Saison-Info": formatted notes about the season, kept in the
+// file "Info" + season label in the data folder as rich text.
+class NotesTab : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr double kSmallestSize = 6;
+    static constexpr double kLargestSize = 96;
+
+    NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Loads the notes of the season named by the season file name; says so
+    // when there are none.
+    void load();
+    bool save();
+    bool hasChanges() const;
+    // Asks whether to save unsaved notes, and saves on Yes.
+    void askToSave();
+
+    void toggleBold();
+    void toggleItalic();
+    void toggleUnderline();
+    void toggleStrikeOut();
+    void chooseColour();
+    void chooseFont();
+    void changeSize(int step);
+    void standardFormat();
+    void cut();
+    void copyAll();
+    void insertDate();
+    void print();
+
+    QTextEdit* text() const { return m_text; }
+    QPushButton* saveButton() const { return m_save; }
+
+private:
+    QString notesPath() const;
+    void mergeFormat(const QTextCharFormat& format);
+
+    AppState& m_state;
+    Dialogs& m_dialogs;
+    QTextEdit* m_text = nullptr;
+    QPushButton* m_save = nullptr;
+};
+
+} // namespace torvio

@@ -1,0 +1,300 @@
+#include "ui/editor/PairingTab.h"
+
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/editor/EditorTexts.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QString kNN = QStringLiteral("NN");
+} // namespace
+
+bool isCompletePairing(const std::vector<std::array<int, 2>>& pairing, int teamCount)
+{
+    if (int(pairing.size()) * 2 != teamCount)
+        return false;
+    std::vector<int> seen(teamCount + 1, 0);
+    for (const auto& game : pairing) {
+        for (int team : game) {
+            if (team < 1 || team > teamCount || seen[team]++ > 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+{
+    m_clubs = new QTreeWidget;
+    m_clubs->setObjectName(QStringLiteral("lvTeams"));
+    m_clubs->setHeaderLabels({QStringLiteral("Saison-Mannschaften"), QStringLiteral("Kurzname")});
+    m_clubs->setRootIsDecorated(false);
+    m_clubs->setColumnWidth(0, 220);
+    connect(m_clubs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        placeClub(m_clubs->indexOfTopLevelItem(item) + 1);
+    });
+    auto* clear = new QPushButton(EditorTexts::clearMarks);
+    clear->setObjectName(QStringLiteral("cmdDelMark"));
+    connect(clear, &QPushButton::clicked, this, &PairingTab::clearMarks);
+
+    auto* back = new QToolButton;
+    back->setObjectName(QStringLiteral("imgSptRueck"));
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    auto* forward = new QToolButton;
+    forward->setObjectName(QStringLiteral("imgSptVor"));
+    forward->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    connect(back, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(forward, &QToolButton::clicked, this, [this] { step(1); });
+    m_number = new QLineEdit;
+    m_number->setObjectName(QStringLiteral("txtSptNr"));
+    m_number->setReadOnly(true);
+    m_number->setAlignment(Qt::AlignCenter);
+    m_number->setFixedWidth(40);
+    m_date = new QLineEdit;
+    m_date->setObjectName(QStringLiteral("txtSpieltag"));
+    m_date->setReadOnly(true);
+    m_date->setAlignment(Qt::AlignCenter);
+    m_date->setFixedWidth(110);
+    connect(m_date, &QLineEdit::textChanged, this, [this](const QString& text) {
+        runReadinessTest();
+        const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+        if (d.isValid())
+            m_calendar->setSelectedDate(d);
+    });
+    auto* calendarButton = new QToolButton;
+    calendarButton->setObjectName(QStringLiteral("cmdKalender"));
+    calendarButton->setText(QStringLiteral("📅"));
+    calendarButton->setToolTip(EditorTexts::calendarTip);
+    m_calendar = new QCalendarWidget;
+    m_calendar->setObjectName(QStringLiteral("MonthView1"));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_calendar->hide();
+    connect(calendarButton, &QToolButton::clicked, this, [this] {
+        const QDate d = QDate::fromString(m_date->text(), QStringLiteral("dd.MM.yyyy"));
+        m_calendar->setSelectedDate(d.isValid() ? d : QDate::currentDate());
+        m_calendar->setVisible(m_calendar->isHidden());
+    });
+    connect(m_calendar, &QCalendarWidget::clicked, this, &PairingTab::pickDate);
+    connect(m_calendar, &QCalendarWidget::activated, this, &PairingTab::pickDate);
+    m_slider = new QSlider(Qt::Horizontal);
+    m_slider->setObjectName(QStringLiteral("sldSpieltage"));
+    m_slider->setToolTip(EditorTexts::chooseMatchday);
+    m_slider->setPageStep(1);
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+        if (!m_filling && value != m_matchday)
+            showPairings(value);
+    });
+
+    m_grid = new QTableWidget(0, 2);
+    m_grid->setObjectName(QStringLiteral("grdSpieltagText"));
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Heim-Mannschaft"), QStringLiteral("Gast-Mannschaft")});
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (!m_filling && row >= 0 && column >= 0)
+            chooseSlot(row + 1, column);
+    });
+
+    auto* frame = new QGroupBox(QStringLiteral(" Spielplan "));
+    frame->setObjectName(QStringLiteral("fraSpielplan"));
+    auto* dayRow = new QHBoxLayout;
+    dayRow->addWidget(back);
+    dayRow->addWidget(m_number);
+    dayRow->addWidget(new QLabel(QStringLiteral(". Spieltag am:")));
+    dayRow->addWidget(m_date);
+    dayRow->addWidget(calendarButton);
+    dayRow->addWidget(forward);
+    dayRow->addStretch();
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addLayout(dayRow);
+    frameLayout->addWidget(m_slider);
+    frameLayout->addWidget(m_calendar);
+    frameLayout->addWidget(m_grid, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_clubs, 1);
+    left->addWidget(clear);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addWidget(frame, 3);
+}
+
+void PairingTab::setClubs()
+{
+    const Season& season = m_state.season;
+    m_clubs->clear();
+    for (int i = 1; i <= season.teamCount(); ++i) {
+        auto* item = new QTreeWidgetItem(QStringList{season.team(i).longName, season.team(i).shortName});
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(0, Qt::Unchecked);
+        m_clubs->addTopLevelItem(item);
+    }
+    m_filling = true;
+    m_slider->setRange(1, std::max(season.matchdayCount(), 1));
+    m_filling = false;
+    showPairings(1);
+}
+
+void PairingTab::setCell(int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setBackground(kWhite);
+    item->setForeground(Qt::black);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_grid->setItem(row - 1, column, item);
+}
+
+void PairingTab::showPairings(int matchday)
+{
+    const Season& season = m_state.season;
+    if (matchday < 1 || matchday > season.matchdayCount())
+        return;
+    m_filling = true;
+    m_matchday = matchday;
+    m_state.shownMatchday = matchday;
+    for (int i = 0; i < m_clubs->topLevelItemCount(); ++i)
+        m_clubs->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    const int games = season.gamesPerMatchday();
+    m_grid->clearContents();
+    m_grid->setRowCount(games);
+    m_pairing.assign(games, {0, 0});
+    m_cursorRow = 1;
+    m_cursorColumn = 0;
+    for (int j = 1; j <= games; ++j) {
+        const int h = season.homeTeam(j, matchday);
+        const int a = season.awayTeam(j, matchday);
+        m_pairing[j - 1] = {h, a};
+        setCell(j, 0, h > 0 ? season.team(h).longName : kNN);
+        setCell(j, 1, h > 0 && a > 0 ? season.team(a).longName : kNN);
+        if (h > 0)
+            m_clubs->topLevelItem(h - 1)->setCheckState(0, Qt::Checked);
+        if (h > 0 && a > 0)
+            m_clubs->topLevelItem(a - 1)->setCheckState(0, Qt::Checked);
+    }
+    m_number->setText(QString::number(matchday));
+    m_slider->setValue(matchday);
+    m_date->setText(season.matchdayDate(matchday));
+    m_filling = false;
+    runReadinessTest();
+}
+
+void PairingTab::markCursor()
+{
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        for (int c = 0; c < 2; ++c)
+            if (QTableWidgetItem* item = m_grid->item(r, c))
+                item->setBackground(kWhite);
+    if (QTableWidgetItem* item = m_grid->item(m_cursorRow - 1, m_cursorColumn))
+        item->setBackground(kYellow);
+}
+
+void PairingTab::placeClub(int team)
+{
+    if (team < 1 || team > m_clubs->topLevelItemCount() || m_pairing.empty())
+        return;
+    QTreeWidgetItem* club = m_clubs->topLevelItem(team - 1);
+    if (club->checkState(0) == Qt::Checked) {
+        m_dialogs.message(this, EditorTexts::alreadyPlaced, MessageIcon::Stop);
+        return;
+    }
+    club->setCheckState(0, Qt::Checked);
+    setCell(m_cursorRow, m_cursorColumn, m_state.season.team(team).longName);
+    m_pairing[m_cursorRow - 1][m_cursorColumn] = team;
+    if (m_cursorColumn == 0) {
+        m_cursorColumn = 1;
+    } else if (m_cursorRow < int(m_pairing.size())) {
+        m_cursorColumn = 0;
+        ++m_cursorRow;
+    }
+    markCursor();
+    runReadinessTest();
+}
+
+void PairingTab::chooseSlot(int row, int column)
+{
+    if (row < 1 || row > int(m_pairing.size()) || column < 0 || column > 1)
+        return;
+    m_cursorRow = row;
+    m_cursorColumn = column;
+    markCursor();
+    runReadinessTest();
+}
+
+void PairingTab::clearMarks()
+{
+    for (int i = 0; i < m_clubs->topLevelItemCount(); ++i)
+        m_clubs->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+void PairingTab::pickDate(const QDate& date)
+{
+    const QString text = date.toString(QStringLiteral("dd.MM.yyyy"));
+    m_calendar->hide();
+    m_date->setText(text);
+    if (m_matchday >= 1 && m_matchday <= m_state.season.matchdayCount())
+        m_state.season.setMatchdayDate(m_matchday, text);
+}
+
+void PairingTab::clearDate()
+{
+    m_date->clear();
+}
+
+void PairingTab::step(int delta)
+{
+    const int target = m_matchday + delta;
+    if (target < 1 || target > m_state.season.matchdayCount())
+        return;
+    showPairings(target);
+}
+
+bool PairingTab::isReady() const
+{
+    return isCompletePairing(m_pairing, m_state.season.teamCount()) && m_matchday >= 1 &&
+           m_matchday <= m_state.season.matchdayCount() && m_date->text().size() == 10;
+}
+
+void PairingTab::runReadinessTest()
+{
+    if (!m_filling)
+        emit readinessChanged(isReady());
+}
+
+void PairingTab::applyToSeason()
+{
+    Season& season = m_state.season;
+    if (m_matchday < 1 || m_matchday > season.matchdayCount())
+        return;
+    season.setMatchdayDate(m_matchday, m_date->text());
+    // Second-half pairings are always the mirror of the first half.
+    if (m_matchday > season.firstHalfMatchdays())
+        return;
+    for (int j = 1; j <= int(m_pairing.size()); ++j) {
+        season.setPairing(2 * j - 1, m_matchday, std::clamp(m_pairing[j - 1][0], 0, season.teamCount()));
+        season.setPairing(2 * j, m_matchday, std::clamp(m_pairing[j - 1][1], 0, season.teamCount()));
+    }
+}
+
+} // namespace torvio

@@ -1,0 +1,390 @@
+#include "ui/editor/SeasonEditor.h"
+
+#include "season/Settings.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/TabStyle.h"
+#include "ui/editor/EditorTexts.h"
+#include "ui/editor/NotesTab.h"
+#include "ui/editor/PairingTab.h"
+#include "ui/editor/TeamsTab.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+const QColor kLightRed(255, 128, 128);
+// New seasons up to the one that starts next year.
+int lastStartYear()
+{
+    return QDate::currentDate().year() + 1;
+}
+} // namespace
+
+SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs, Tab tab, QWidget* parent)
+    : QDialog(parent), m_state(state), m_settings(settings), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmSaisondateiEdit"));
+    setWindowTitle(EditorTexts::title);
+    m_openingName = state.season.seasonFileName;
+
+    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
+    m_seasonLabel = new QLabel;
+    m_seasonLabel->setObjectName(QStringLiteral("lblSaison"));
+    for (QLabel* l : {seasonText, m_seasonLabel})
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 13pt;"));
+
+    auto field = [this](const char* name, int length, const QString& tip) {
+        auto* f = new QLineEdit;
+        f->setObjectName(QLatin1String(name));
+        f->setMaxLength(length);
+        f->setToolTip(tip);
+        f->setFixedWidth(60);
+        f->setAlignment(Qt::AlignCenter);
+        f->installEventFilter(this);
+        return f;
+    };
+    m_year = field("txtSaisonbeginn", 4, EditorTexts::startYearTip(lastStartYear()));
+    m_teams = field("txtanzTeams", 2, EditorTexts::teamCountTip);
+    m_points = field("txtPunktefuerSieg", 1, EditorTexts::pointsTip);
+    m_relegated = field("txtAbsteiger", 1, EditorTexts::relegatedTip);
+    auto* yearLabel = new QLabel(EditorTexts::startYear);
+    m_teamsLabel = new QLabel(EditorTexts::teamCount);
+    m_pointsLabel = new QLabel(EditorTexts::points);
+    m_relegatedLabel = new QLabel(EditorTexts::relegated);
+    auto* header = new QGroupBox(EditorTexts::frame);
+    header->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(header);
+    grid->addWidget(yearLabel, 0, 0);
+    grid->addWidget(m_year, 0, 1);
+    grid->addWidget(m_teamsLabel, 0, 2);
+    grid->addWidget(m_teams, 0, 3);
+    grid->addWidget(m_pointsLabel, 1, 0);
+    grid->addWidget(m_points, 1, 1);
+    grid->addWidget(m_relegatedLabel, 1, 2);
+    grid->addWidget(m_relegated, 1, 3);
+    grid->setColumnStretch(4, 1);
+
+    auto* newSeason = new QPushButton(EditorTexts::newSeason);
+    newSeason->setObjectName(QStringLiteral("cmdNeueSaison"));
+    connect(newSeason, &QPushButton::clicked, this, &SeasonEditor::startNewSeason);
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_teamsTab = new TeamsTab(state, dialogs);
+    m_pairingTab = new PairingTab(state, dialogs);
+    m_notesTab = new NotesTab(state, dialogs);
+    m_tabs->addTab(m_teamsTab, EditorTexts::tabTeams);
+    m_tabs->addTab(m_pairingTab, EditorTexts::tabPairings);
+    m_tabs->addTab(m_notesTab, EditorTexts::tabNotes);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == Pairings && m_teamsTab->choosingClubs()) {
+            m_dialogs.message(this, EditorTexts::teamsFirst, MessageIcon::Stop);
+            m_tabs->setCurrentIndex(Teams);
+        }
+    });
+
+    m_apply = new QPushButton(EditorTexts::apply);
+    m_apply->setObjectName(QStringLiteral("cmdOK"));
+    auto* close = new QPushButton(EditorTexts::close);
+    close->setObjectName(QStringLiteral("cmdBeenden"));
+    m_declare = new QPushButton(EditorTexts::declare);
+    m_declare->setObjectName(QStringLiteral("cmdDeclareAktSais"));
+    connect(m_apply, &QPushButton::clicked, this, &SeasonEditor::apply);
+    connect(close, &QPushButton::clicked, this, &SeasonEditor::closeWithButton);
+    connect(m_declare, &QPushButton::clicked, this, &SeasonEditor::declareCurrent);
+
+    connect(m_teamsTab, &TeamsTab::changed, this, [this] { m_apply->setEnabled(true); });
+    connect(m_teamsTab, &TeamsTab::favouriteChanged, this, [this] { m_apply->setEnabled(true); });
+    connect(m_teamsTab, &TeamsTab::clubsConfirmed, this, [this] {
+        m_pairingTab->setClubs();
+        m_tabs->setCurrentIndex(Pairings);
+        m_apply->setEnabled(true);
+    });
+    connect(m_pairingTab, &PairingTab::readinessChanged, m_apply, &QPushButton::setEnabled);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(seasonText);
+    top->addWidget(m_seasonLabel);
+    top->addStretch();
+    top->addWidget(newSeason);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_declare);
+    buttons->addStretch();
+    buttons->addWidget(m_apply);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(header);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(buttons);
+
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, state.backColour.isValid() ? state.backColour : QColor(0, 128, 0));
+    setPalette(palette);
+    header->setAutoFillBackground(true);
+    QPalette framePalette = header->palette();
+    framePalette.setColor(QPalette::Window, state.windowBackColour.isValid() ? state.windowBackColour : QColor(0, 128, 0));
+    framePalette.setColor(QPalette::WindowText, Qt::white);
+    header->setPalette(framePalette);
+    applyTabStyle(*m_tabs, settings, state);
+
+    // Opening in mode "Edit"
+    showHeader();
+    m_teamsTab->showSeason();
+    m_pairingTab->setClubs();
+    m_notesTab->load();
+    m_apply->setEnabled(false);
+    m_tabs->setCurrentIndex(tab);
+    resize(980, 680);
+}
+
+void SeasonEditor::showHeader()
+{
+    const Season& season = m_state.season;
+    m_seasonLabel->setText(season.seasonFileName.right(7));
+    m_year->setText(season.seasonFileName.mid(4, 4));
+    m_teams->setText(QString::number(season.teamCount()));
+    m_points->setText(QString::number(season.pointsPerWin));
+    m_relegated->setText(QString::number(season.relegatedCount));
+    m_year->setReadOnly(true);
+    m_teams->setReadOnly(true);
+    m_points->setReadOnly(false);
+    m_relegated->setReadOnly(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_teams, m_points, m_relegated, m_teamsLabel, m_pointsLabel, m_relegatedLabel})
+        w->show();
+    for (QLineEdit* f : {m_year, m_teams, m_points, m_relegated}) {
+        f->setEnabled(true);
+        setFieldState(f, true);
+    }
+}
+
+bool SeasonEditor::hasChanges() const
+{
+    return m_apply->isEnabled();
+}
+
+void SeasonEditor::setFieldState(QLineEdit* field, bool ok)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, ok ? QColor(Qt::white) : kLightRed);
+    field->setPalette(p);
+}
+
+void SeasonEditor::startNewSeason()
+{
+    m_seasonLabel->clear();
+    m_year->clear();
+    m_year->setReadOnly(false);
+    m_year->setEnabled(true);
+    setFieldState(m_year, true);
+    m_year->setFocus();
+    for (QLineEdit* f : {m_teams, m_points, m_relegated}) {
+        f->clear();
+        f->setReadOnly(false);
+        f->setEnabled(true);
+        f->hide();
+    }
+    for (QLabel* l : {m_teamsLabel, m_pointsLabel, m_relegatedLabel})
+        l->hide();
+    m_teamsTab->startNewSeason();
+    m_tabs->hide();
+    m_declare->setEnabled(false);
+    m_apply->setEnabled(false);
+    m_mode = QStringLiteral("Neu");
+    m_pairingTab->clubList()->setToolTip(EditorTexts::pairingTip);
+}
+
+bool SeasonEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (!field->isReadOnly() && field->isEnabled())
+            confirmField(field);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+        key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_F1)
+        return QDialog::eventFilter(watched, event);
+    const QString text = key->text();
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
+        return QDialog::eventFilter(watched, event);
+    return true; // every other key is swallowed
+}
+
+void SeasonEditor::revealNext(QLineEdit* field, QWidget* label)
+{
+    label->show();
+    field->show();
+    field->setFocus();
+}
+
+void SeasonEditor::confirmField(QLineEdit* field)
+{
+    const QString text = field->text();
+    if (field == m_year) {
+        if (!checkStartYear())
+            return;
+        return;
+    }
+    bool ok = false;
+    QString failure;
+    MessageIcon icon = MessageIcon::Exclamation;
+    if (field == m_teams) {
+        ok = text == QLatin1String("4") || text == QLatin1String("16") || text == QLatin1String("18") ||
+             text == QLatin1String("20") || text == QLatin1String("22");
+        failure = EditorTexts::badTeamCount;
+    } else if (field == m_points) {
+        ok = text == QLatin1String("2") || text == QLatin1String("3");
+        failure = EditorTexts::badPoints;
+    } else if (field == m_relegated) {
+        ok = text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('6');
+        failure = EditorTexts::badRelegated;
+    }
+    if (!ok) {
+        m_dialogs.message(this, failure, icon);
+        setFieldState(field, false);
+        field->setFocus();
+        return;
+    }
+    setFieldState(field, true);
+    if (m_mode != QLatin1String("Neu")) // an existing season: points and relegated are edited in place
+        return;
+    field->setEnabled(false);
+    if (field == m_teams) {
+        const QString name = m_state.season.seasonFileName;
+        m_state.season.resize(text.toInt());
+        m_state.season.seasonFileName = name;
+        revealNext(m_points, m_pointsLabel);
+    } else if (field == m_points) {
+        revealNext(m_relegated, m_relegatedLabel);
+    } else if (field == m_relegated) {
+        m_tabs->show();
+        m_tabs->setCurrentIndex(Teams);
+        m_teamsTab->proposeSeasonTeams(m_year->text().toInt());
+        m_pairingTab->setClubs();
+    }
+}
+
+bool SeasonEditor::checkStartYear()
+{
+    bool ok = false;
+    const int year = m_year->text().toInt(&ok);
+    if (!ok || year < 1962 || year > lastStartYear()) {
+        m_dialogs.message(this, EditorTexts::badYear, MessageIcon::Stop);
+        setFieldState(m_year, false);
+        m_year->setFocus();
+        return false;
+    }
+    setFieldState(m_year, true);
+    m_year->setReadOnly(true);
+    m_teamsLabel->show();
+    m_teams->show();
+    m_teams->setFocus();
+    seasonFileCheck(year);
+    return true;
+}
+
+void SeasonEditor::seasonFileCheck(int year)
+{
+    const QString name = QStringLiteral("liga%1.%2").arg(year).arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
+    m_mode = QStringLiteral("Neu");
+    if (m_state.dataFolder.contains(name)) {
+        if (m_dialogs.question(this, EditorTexts::fileExists(name)) ||
+            !m_dialogs.question(this, EditorTexts::reallyOverwrite(name))) {
+            loadExisting(name);
+            return;
+        }
+    }
+    beginNewSeasonFile(name);
+}
+
+void SeasonEditor::loadExisting(const QString& name)
+{
+    ReadError error;
+    if (!m_state.loadSeason(name, &error)) {
+        m_dialogs.message(this, QStringLiteral(" Die Saisondatei kann nicht gelesen werden:\n%1 ").arg(error.toString()),
+                          MessageIcon::Stop);
+        beginNewSeasonFile(name);
+        return;
+    }
+    m_mode = QStringLiteral("Edit");
+    showHeader();
+    m_teams->setEnabled(true);
+    m_tabs->show();
+    m_tabs->setCurrentIndex(Teams);
+    m_teamsTab->showSeason();
+    m_pairingTab->setClubs();
+    m_notesTab->load();
+    m_apply->setEnabled(false);
+}
+
+void SeasonEditor::beginNewSeasonFile(const QString& name)
+{
+    Season fresh;
+    fresh.seasonFileName = name;
+    m_state.season = fresh;
+    m_seasonLabel->setText(name.mid(4));
+    m_pairingTab->clubList()->clear();
+    m_pairingTab->clearDate();
+    m_declare->setEnabled(false);
+}
+
+bool SeasonEditor::apply()
+{
+    Season& season = m_state.season;
+    if (season.teamCount() == 0)
+        return false;
+    season.pointsPerWin = m_points->text().toInt();
+    season.relegatedCount = m_relegated->text().toInt();
+    m_pairingTab->applyToSeason();
+    QString error;
+    if (!m_state.saveSeason(&error)) {
+        m_dialogs.message(this, QStringLiteral(" Die Saison wurde nicht gespeichert.\n%1 ").arg(error), MessageIcon::Stop);
+        return false;
+    }
+    m_apply->setEnabled(false);
+    return true;
+}
+
+void SeasonEditor::closeWithButton()
+{
+    if (hasChanges() && m_dialogs.question(this, EditorTexts::askApply))
+        apply();
+    m_notesTab->askToSave();
+    m_state.season.seasonFileName = m_openingName;
+    m_closedByButton = true;
+    accept();
+}
+
+void SeasonEditor::closeEvent(QCloseEvent* event)
+{
+    if (!m_closedByButton)
+        m_notesTab->askToSave();
+    QDialog::closeEvent(event);
+}
+
+void SeasonEditor::declareCurrent()
+{
+    m_settings.setText(SettingKey::Saison, m_state.season.seasonFileName);
+    m_settings.sync();
+}
+
+} // namespace torvio

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace torvio {
+
+struct AppState;
+class Dialogs;
+class NotesTab;
+class PairingTab;
+class Settings;
+class TeamsTab;
+
+// frmSaisondateiEdit: edits the loaded season (mode "Edit") or creates a new
+// one (mode "Neu"): the header fields, the clubs, pairings and dates, and the
+// season notes. Works on the shared season; applying writes the season file.
+class SeasonEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Tab { Teams = 0, Pairings = 1, Notes = 2 };
+
+    SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs, Tab tab,
+                 QWidget* parent = nullptr);
+
+    QString mode() const { return m_mode; }
+    bool hasChanges() const;
+    bool apply();
+    void startNewSeason();
+    // The button "Beenden": asks about changes and notes, restores the season
+    // name of the opening, closes.
+    void closeWithButton();
+    void declareCurrent();
+
+    QLineEdit* startYearField() const { return m_year; }
+    QLineEdit* teamCountField() const { return m_teams; }
+    QLineEdit* pointsField() const { return m_points; }
+    QLineEdit* relegatedField() const { return m_relegated; }
+    QTabWidget* tabs() const { return m_tabs; }
+    TeamsTab* teamsTab() const { return m_teamsTab; }
+    PairingTab* pairingTab() const { return m_pairingTab; }
+    NotesTab* notesTab() const { return m_notesTab; }
+    QPushButton* applyButton() const { return m_apply; }
+    QPushButton* declareButton() const { return m_declare; }
+    QLabel* seasonLabel() const { return m_seasonLabel; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void confirmField(QLineEdit* field);
+    bool checkStartYear();
+    void seasonFileCheck(int year);
+    void loadExisting(const QString& name);
+    void beginNewSeasonFile(const QString& name);
+    void showHeader();
+    void setFieldState(QLineEdit* field, bool ok);
+    void revealNext(QLineEdit* field, QWidget* label);
+
+    AppState& m_state;
+    Settings& m_settings;
+    Dialogs& m_dialogs;
+    QString m_mode = QStringLiteral("Edit");
+    QString m_openingName;
+    QLabel* m_seasonLabel = nullptr;
+    QLineEdit* m_year = nullptr;
+    QLineEdit* m_teams = nullptr;
+    QLineEdit* m_points = nullptr;
+    QLineEdit* m_relegated = nullptr;
+    QLabel* m_teamsLabel = nullptr;
+    QLabel* m_pointsLabel = nullptr;
+    QLabel* m_relegatedLabel = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    TeamsTab* m_teamsTab = nullptr;
+    PairingTab* m_pairingTab = nullptr;
+    NotesTab* m_notesTab = nullptr;
+    QPushButton* m_apply = nullptr;
+    QPushButton* m_declare = nullptr;
+    bool m_closedByButton = false;
+};
+
+} // namespace torvio

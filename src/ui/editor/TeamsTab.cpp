@@ -1,0 +1,379 @@
+#include "ui/editor/TeamsTab.h"
+
+#include "season/CarryOver.h"
+#include "standings/TableText.h"
+#include "text/FixedWidth.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/editor/EditorTexts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+enum SeasonColumn { Number, LongName, ShortName, Deduction, Marker };
+const QString kNeu = QStringLiteral("NEU");
+} // namespace
+
+TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+{
+    m_season = new QTreeWidget;
+    m_season->setObjectName(QStringLiteral("lvSaisonTeams"));
+    m_season->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Saison-Mannschaften"),
+                               QStringLiteral("Kurzname"), QStringLiteral("Pkt-Abz"), QString()});
+    m_season->headerItem()->setTextAlignment(Deduction, Qt::AlignCenter);
+    m_season->setRootIsDecorated(false);
+    m_season->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_season->setColumnWidth(Number, 36);
+    m_season->setColumnWidth(LongName, 200);
+    m_season->setColumnWidth(ShortName, 70);
+    m_season->setColumnWidth(Deduction, 60);
+
+    m_register = new QTreeWidget;
+    m_register->setObjectName(QStringLiteral("lvAllTeams"));
+    m_register->setHeaderLabels({QStringLiteral("Mannschaft"), QStringLiteral("Kurz-Name")});
+    m_register->setRootIsDecorated(false);
+    m_register->setColumnWidth(0, 200);
+    connect(m_register, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (item && item->text(1) == kNeu && item->text(0) == kNeu)
+            newClubInput(item);
+    });
+    m_registerHeading = new QLabel(EditorTexts::allTeams);
+    m_registerHeading->setObjectName(QStringLiteral("Label4"));
+
+    m_toSeason = new QToolButton;
+    m_toSeason->setObjectName(QStringLiteral("cmdAll2Akt"));
+    m_toSeason->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    m_toSeason->setToolTip(EditorTexts::toSeasonTip);
+    m_fromSeason = new QToolButton;
+    m_fromSeason->setObjectName(QStringLiteral("cmdAkt2All"));
+    m_fromSeason->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    m_fromSeason->setToolTip(EditorTexts::fromSeasonTip);
+    m_confirm = new QPushButton(EditorTexts::confirmTeams);
+    m_confirm->setObjectName(QStringLiteral("cmdTeamsOK"));
+    connect(m_toSeason, &QToolButton::clicked, this, &TeamsTab::addSelectedClub);
+    connect(m_fromSeason, &QToolButton::clicked, this, &TeamsTab::removeSelectedClubs);
+    connect(m_confirm, &QPushButton::clicked, this, &TeamsTab::confirmClubs);
+
+    m_favouriteFrame = new QGroupBox(EditorTexts::favouriteFrame);
+    m_favouriteFrame->setObjectName(QStringLiteral("Frame2"));
+    m_favourite = new QLineEdit;
+    m_favourite->setObjectName(QStringLiteral("txtLiebMann"));
+    m_favourite->setReadOnly(true);
+    m_favourite->setAlignment(Qt::AlignCenter);
+    m_favourite->setToolTip(EditorTexts::favouriteTip);
+    connect(m_favourite, &QLineEdit::textChanged, this, &TeamsTab::favouriteChanged);
+    auto* favLayout = new QVBoxLayout(m_favouriteFrame);
+    favLayout->addWidget(m_favourite);
+
+    m_editButtons = new QWidget;
+    auto* buttons = new QGridLayout(m_editButtons);
+    auto button = [this](const QString& text, const QString& tip, const char* name) {
+        auto* b = new QPushButton(text);
+        b->setToolTip(tip);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    QPushButton* fav = button(EditorTexts::setFavourite, EditorTexts::setFavouriteTip, "cmdLiebmann");
+    QPushButton* noFav = button(EditorTexts::noFavourite, EditorTexts::noFavouriteTip, "cmdDelLiebMann");
+    QPushButton* champ = button(EditorTexts::champion, EditorTexts::championTip, "cmdMeisterMark");
+    QPushButton* promo = button(EditorTexts::promoted, EditorTexts::promotedTip, "cmdAufsteigerMark");
+    QPushButton* cup = button(EditorTexts::cupWinner, EditorTexts::cupWinnerTip, "cmdPokalsiegerMark");
+    QPushButton* ded = button(EditorTexts::deduction, EditorTexts::deductionTip, "cmdPunkteabzug");
+    buttons->addWidget(fav, 0, 0);
+    buttons->addWidget(noFav, 0, 1);
+    buttons->addWidget(champ, 1, 0);
+    buttons->addWidget(promo, 1, 1);
+    buttons->addWidget(cup, 2, 0);
+    buttons->addWidget(ded, 2, 1);
+    connect(fav, &QPushButton::clicked, this, &TeamsTab::setFavourite);
+    connect(noFav, &QPushButton::clicked, this, &TeamsTab::clearFavourite);
+    connect(champ, &QPushButton::clicked, this, [this] { toggleMarker(QLatin1Char('M')); });
+    connect(promo, &QPushButton::clicked, this, [this] { toggleMarker(QLatin1Char('A')); });
+    connect(cup, &QPushButton::clicked, this, [this] { toggleMarker(QLatin1Char('P')); });
+    connect(ded, &QPushButton::clicked, this, &TeamsTab::enterDeduction);
+
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch();
+    arrows->addWidget(m_toSeason);
+    arrows->addWidget(m_fromSeason);
+    arrows->addStretch();
+    auto* registerColumn = new QVBoxLayout;
+    registerColumn->addWidget(m_registerHeading);
+    registerColumn->addWidget(m_register);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_favouriteFrame);
+    side->addWidget(m_editButtons);
+    side->addWidget(m_confirm);
+    side->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_season, 3);
+    layout->addLayout(arrows);
+    layout->addLayout(registerColumn, 3);
+    layout->addLayout(side, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason, m_confirm})
+        w->hide();
+}
+
+void TeamsTab::addSeasonRow(const RegisterEntry& club, int deduction, const QString& marker)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(LongName, club.longName);
+    item->setText(ShortName, club.shortName);
+    item->setText(Deduction, QString::number(deduction));
+    item->setText(Marker, marker);
+    item->setTextAlignment(Deduction, Qt::AlignCenter);
+    item->setToolTip(Deduction, QStringLiteral(" Punktabzug "));
+    item->setToolTip(Marker, markerTooltip(marker));
+    m_season->addTopLevelItem(item);
+    renumber();
+}
+
+void TeamsTab::renumber()
+{
+    for (int i = 0; i < m_season->topLevelItemCount(); ++i)
+        m_season->topLevelItem(i)->setText(Number, rightIn(i + 1, 2));
+}
+
+void TeamsTab::showSeason()
+{
+    const Season& season = m_state.season;
+    m_season->clear();
+    for (int i = 1; i <= season.teamCount(); ++i) {
+        const Team& t = season.team(i);
+        addSeasonRow({t.shortName, t.longName}, t.deduction, t.marker);
+    }
+    const int fav = season.favouriteIndex();
+    m_favourite->blockSignals(true);
+    m_favourite->setText(fav > 0 ? season.team(fav).longName : season.favouriteShort);
+    m_favourite->blockSignals(false);
+    refreshBold();
+    if (fav > 0)
+        m_season->setCurrentItem(m_season->topLevelItem(fav - 1));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason, m_confirm})
+        w->hide();
+    m_favouriteFrame->show();
+    m_editButtons->setVisible(!m_newSeason);
+}
+
+void TeamsTab::startNewSeason()
+{
+    m_newSeason = true;
+    m_editButtons->hide();
+    m_registerHeading->hide();
+    m_favourite->blockSignals(true);
+    m_favourite->clear();
+    m_favourite->blockSignals(false);
+    m_season->clear();
+    m_register->clear();
+}
+
+bool TeamsTab::choosingClubs() const
+{
+    return !m_register->isHidden();
+}
+
+void TeamsTab::proposeSeasonTeams(int startYear)
+{
+    Season& season = m_state.season;
+    const int n = season.teamCount();
+    m_season->clear();
+    ReadError error;
+    if (const auto clubs = readCarryOverBefore(m_state.dataFolder, startYear, &error)) {
+        for (int i = 0; i < clubs->size() && i < n; ++i) {
+            season.team(i + 1).longName = clubs->at(i).longName;
+            season.team(i + 1).shortName = clubs->at(i).shortName;
+            addSeasonRow(clubs->at(i), 0, QString());
+        }
+    }
+    m_register->clear();
+    RegisterReader reader;
+    const TeamRegister all = reader.readFile(m_state.dataFolder.find(DataFolder::registerFileName()));
+    for (const RegisterEntry& e : all)
+        m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{e.longName, e.shortName}));
+    m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{kNeu, kNeu}));
+    for (int m = 1; m <= season.matchdayCount(); ++m)
+        season.setMatchdayDate(m, QStringLiteral("Datum"));
+    for (int m = 1; m <= season.firstHalfMatchdays(); ++m)
+        for (int s = 1; s <= n; ++s)
+            season.setPairing(s, m, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason})
+        w->show();
+    m_favouriteFrame->hide();
+    updateConfirmVisibility();
+}
+
+void TeamsTab::updateConfirmVisibility()
+{
+    m_confirm->setVisible(choosingClubs() && m_season->topLevelItemCount() == m_state.season.teamCount());
+}
+
+void TeamsTab::addSelectedClub()
+{
+    const int n = m_state.season.teamCount();
+    if (m_register->topLevelItemCount() == 0) {
+        m_dialogs.message(this, EditorTexts::registerEmpty, MessageIcon::Exclamation);
+        return;
+    }
+    if (m_season->topLevelItemCount() >= n) {
+        m_dialogs.message(this, EditorTexts::seasonFull(n), MessageIcon::Exclamation);
+        return;
+    }
+    QTreeWidgetItem* chosen = m_register->currentItem();
+    if (!chosen || !chosen->isSelected()) {
+        m_dialogs.message(this, EditorTexts::noneSelected, MessageIcon::Exclamation);
+        return;
+    }
+    if (chosen->text(0) == kNeu && chosen->text(1) == kNeu) {
+        m_dialogs.message(this, EditorTexts::enterNameFirst, MessageIcon::Information);
+        newClubInput(chosen);
+        return;
+    }
+    for (int i = 0; i < m_season->topLevelItemCount(); ++i) {
+        if (m_season->topLevelItem(i)->text(ShortName) == chosen->text(1)) {
+            m_dialogs.message(this, EditorTexts::alreadyInSeason(m_season->topLevelItem(i)->text(LongName)),
+                              MessageIcon::Exclamation);
+            return;
+        }
+    }
+    addSeasonRow({chosen->text(1), chosen->text(0)}, 0, QString());
+    updateConfirmVisibility();
+}
+
+void TeamsTab::removeSelectedClubs()
+{
+    if (m_season->topLevelItemCount() == 0) {
+        m_dialogs.message(this, EditorTexts::seasonEmpty, MessageIcon::Exclamation);
+        return;
+    }
+    const QList<QTreeWidgetItem*> selected = m_season->selectedItems();
+    if (selected.isEmpty()) {
+        m_dialogs.message(this, EditorTexts::noneSelected, MessageIcon::Exclamation);
+        return;
+    }
+    qDeleteAll(selected);
+    renumber();
+    updateConfirmVisibility();
+}
+
+void TeamsTab::newClubInput(QTreeWidgetItem* neu)
+{
+    const auto longName = m_dialogs.input(this, EditorTexts::newTeamLong, QString());
+    if (!longName)
+        return;
+    const auto shortName = m_dialogs.input(this, EditorTexts::newTeamShort, QString());
+    if (!shortName || shortName->isEmpty())
+        return;
+    // Quotes would end a name early in the season file.
+    QString cleanLong = *longName;
+    cleanLong.remove(QLatin1Char('"'));
+    QString cleanShort = shortName->left(5);
+    cleanShort.remove(QLatin1Char('"'));
+    neu->setText(0, cleanLong.trimmed());
+    neu->setText(1, cleanShort.trimmed());
+    m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{kNeu, kNeu}));
+}
+
+void TeamsTab::confirmClubs()
+{
+    Season& season = m_state.season;
+    const int n = season.teamCount();
+    if (m_season->topLevelItemCount() != n)
+        return;
+    for (int i = 1; i <= n; ++i) {
+        QTreeWidgetItem* row = m_season->topLevelItem(i - 1);
+        season.team(i).longName = row->text(LongName);
+        season.team(i).shortName = row->text(ShortName);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason, m_confirm})
+        w->hide();
+    m_favouriteFrame->show();
+    emit clubsConfirmed();
+}
+
+QTreeWidgetItem* TeamsTab::selectedSeasonRow() const
+{
+    QTreeWidgetItem* item = m_season->currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+
+void TeamsTab::toggleMarker(QChar letter)
+{
+    QTreeWidgetItem* row = selectedSeasonRow();
+    if (!row)
+        return;
+    const int team = m_season->indexOfTopLevelItem(row) + 1;
+    QString marker = row->text(Marker);
+    if (marker.contains(letter))
+        marker.remove(letter);
+    else
+        marker.append(letter);
+    marker = marker.trimmed();
+    row->setText(Marker, marker);
+    m_state.season.team(team).marker = marker;
+    emit changed();
+}
+
+void TeamsTab::enterDeduction()
+{
+    QTreeWidgetItem* row = selectedSeasonRow();
+    if (!row)
+        return;
+    const auto text = m_dialogs.input(this, QStringLiteral("Punktabzug für ") + row->text(LongName), QString());
+    if (!text)
+        return;
+    bool digits = !text->isEmpty();
+    for (QChar c : *text)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    bool ok = false;
+    const int value = text->toInt(&ok);
+    // The file holds a 16-bit number: more is refused like any other bad input.
+    if (!digits || !ok || value > 32767) {
+        m_dialogs.message(this, EditorTexts::invalidInput, MessageIcon::Stop);
+        return;
+    }
+    row->setText(Deduction, *text);
+    m_state.season.team(m_season->indexOfTopLevelItem(row) + 1).deduction = value;
+    emit changed();
+}
+
+void TeamsTab::refreshBold()
+{
+    for (int i = 0; i < m_season->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_season->topLevelItem(i);
+        QFont f = row->font(LongName);
+        f.setBold(!m_favourite->text().isEmpty() && row->text(LongName) == m_favourite->text());
+        row->setFont(LongName, f);
+    }
+}
+
+void TeamsTab::setFavourite()
+{
+    QTreeWidgetItem* row = selectedSeasonRow();
+    if (!row)
+        return;
+    m_state.season.favouriteShort = row->text(ShortName);
+    m_favourite->setText(row->text(LongName));
+    refreshBold();
+}
+
+void TeamsTab::clearFavourite()
+{
+    m_state.season.favouriteShort.clear();
+    m_favourite->setText(QString());
+    refreshBold();
+}
+
+} // namespace torvio

@@ -1,0 +1,350 @@
+#include "EditorHarness.h"
+
+#include "ui/editor/EditorTexts.h"
+#include "ui/editor/PairingTab.h"
+#include "ui/editor/TeamsTab.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace torvio;
+
+namespace {
+
+// Starts a new season with the given header; answers to existing-file
+// questions come from the queue.
+void newSeason(EditorHarness& h, const QString& year, const QString& teams = QStringLiteral("18"),
+               const QString& points = QStringLiteral("3"), const QString& relegated = QStringLiteral("2"))
+{
+    QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
+    h.enter(h.editor->startYearField(), year);
+    if (h.editor->mode() != QLatin1String("Neu"))
+        return;
+    for (auto [field, text] : {std::pair{h.editor->teamCountField(), teams}, {h.editor->pointsField(), points},
+                               {h.editor->relegatedField(), relegated}}) {
+        if (!field->isVisible())
+            return;
+        h.enter(field, text);
+    }
+}
+
+void selectRegister(EditorHarness& h, const QString& shortName)
+{
+    QTreeWidget* reg = h.editor->teamsTab()->registerList();
+    for (int i = 0; i < reg->topLevelItemCount(); ++i)
+        if (reg->topLevelItem(i)->text(1) == shortName)
+            reg->setCurrentItem(reg->topLevelItem(i));
+}
+
+void addClubs(EditorHarness& h, const QStringList& shortNames)
+{
+    for (const QString& s : shortNames) {
+        selectRegister(h, s);
+        h.editor->teamsTab()->addSelectedClub();
+    }
+}
+
+void clickClubs(PairingTab* tab, const QList<int>& teams)
+{
+    QTreeWidget* list = tab->clubList();
+    for (int t : teams) {
+        QTreeWidgetItem* item = list->topLevelItem(t - 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> out;
+    for (int i = from; i <= to; ++i)
+        out << i;
+    return out;
+}
+
+} // namespace
+
+class TestSeasonEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensOnTheLoadedSeason()
+    {
+        EditorHarness h;
+        QCOMPARE(h.editor->mode(), QStringLiteral("Edit"));
+        QCOMPARE(h.editor->seasonLabel()->text(), QStringLiteral("2009.10"));
+        QCOMPARE(h.editor->startYearField()->text(), QStringLiteral("2009"));
+        QVERIFY(h.editor->startYearField()->isReadOnly());
+        QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItemCount(), 18);
+        QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(0), QStringLiteral(" 1"));
+        QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(4), QStringLiteral("M"));
+        QVERIFY(!h.editor->applyButton()->isEnabled());
+        QCOMPARE(h.dialogs.messages(), QStringList{QStringLiteral("Info2009.10 existiert nicht ! ")});
+        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
+            h.editor->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/editor-teams.png"));
+    }
+
+    void newSeasonFromStartYearToSavedFile()
+    {
+        EditorHarness h;
+        newSeason(h, QStringLiteral("2010"));
+        QCOMPARE(h.editor->mode(), QStringLiteral("Neu"));
+        QVERIFY(h.dialogs.shown.size() == 1); // only the notes message of the opening
+        QVERIFY(h.editor->tabs()->isVisible());
+        TeamsTab* teams = h.editor->teamsTab();
+        QCOMPARE(teams->seasonList()->topLevelItemCount(), 16); // from Bestteams2009.10
+        QCOMPARE(teams->registerList()->topLevelItemCount(), 59);  // the register and NEU
+        QVERIFY(!teams->confirmButton()->isVisible());
+        addClubs(h, {QStringLiteral("FCK"), QStringLiteral("STP")});
+        QVERIFY(teams->confirmButton()->isVisible());
+        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
+            h.editor->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/editor-new.png"));
+        QTest::mouseClick(teams->confirmButton(), Qt::LeftButton);
+        QCOMPARE(h.editor->tabs()->currentIndex(), 1);
+        PairingTab* pairing = h.editor->pairingTab();
+        clickClubs(pairing, range(1, 18));
+        QCOMPARE(pairing->grid()->item(8, 1)->text(), QStringLiteral("FC St. Pauli"));
+        QCOMPARE(pairing->cursorRow(), 9);
+        QVERIFY(!h.editor->applyButton()->isEnabled()); // no date yet
+        pairing->pickDate(QDate(2010, 8, 20));
+        QCOMPARE(pairing->dateBox()->text(), QStringLiteral("20.08.2010"));
+        QVERIFY(h.editor->applyButton()->isEnabled());
+        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
+            h.editor->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/editor-pairing.png"));
+        QVERIFY(!h.state.dataFolder.contains(QStringLiteral("liga2010.11")));
+        QTest::mouseClick(h.editor->applyButton(), Qt::LeftButton);
+        QVERIFY(!h.editor->applyButton()->isEnabled());
+
+        SeasonFileReader reader;
+        const auto saved = reader.readFile(h.state.dataFolder.find(QStringLiteral("liga2010.11")));
+        QVERIFY(saved);
+        QCOMPARE(saved->teamCount(), 18);
+        QCOMPARE(saved->pointsPerWin, 3);
+        QCOMPARE(saved->relegatedCount, 2);
+        QCOMPARE(saved->team(1).longName, QStringLiteral("FC Bayern München"));
+        QCOMPARE(saved->team(18).shortName, QStringLiteral("STP"));
+        QCOMPARE(saved->matchdayDate(1), QStringLiteral("20.08.2010"));
+        QCOMPARE(saved->matchdayDate(2), QStringLiteral("Datum"));
+        for (int s = 1; s <= 18; ++s)
+            QCOMPARE(saved->pairing(s, 1), s);
+        QCOMPARE(saved->pairing(1, 18), 2); // the mirror
+        // Beenden restores the season shown before
+        h.editor->closeWithButton();
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("Liga2009.10"));
+    }
+
+    void headerChecks_data()
+    {
+        QTest::addColumn<QStringList>("inputs"); // year, teams, points, relegated
+        QTest::addColumn<QString>("message");    // of the last input
+        QTest::newRow("year 1961") << QStringList{"1961"} << EditorTexts::badYear;
+        QTest::newRow("year far ahead") << QStringList{"2999"} << EditorTexts::badYear;
+        QTest::newRow("year empty") << QStringList{""} << EditorTexts::badYear;
+        QTest::newRow("year 1962 passes") << QStringList{"1962", "1"} << EditorTexts::badTeamCount;
+        QTest::newRow("teams 2") << QStringList{"2026", "2"} << EditorTexts::badTeamCount;
+        QTest::newRow("teams 17") << QStringList{"2026", "17"} << EditorTexts::badTeamCount;
+        QTest::newRow("points 1") << QStringList{"2026", "4", "1"} << EditorTexts::badPoints;
+        QTest::newRow("points 4") << QStringList{"2026", "22", "4"} << EditorTexts::badPoints;
+        QTest::newRow("relegated 0") << QStringList{"2026", "18", "2", "0"} << EditorTexts::badRelegated;
+        QTest::newRow("relegated 7") << QStringList{"2026", "18", "2", "7"} << EditorTexts::badRelegated;
+        QTest::newRow("all pass") << QStringList{"2026", "20", "3", "6"} << QString();
+    }
+    void headerChecks()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        EditorHarness h;
+        h.dialogs.shown.clear();
+        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
+        QLineEdit* fields[] = {h.editor->startYearField(), h.editor->teamCountField(), h.editor->pointsField(),
+                               h.editor->relegatedField()};
+        QVERIFY(!fields[1]->isVisible());
+        for (int i = 0; i < inputs.size(); ++i)
+            h.enter(fields[i], inputs[i]);
+        QLineEdit* last = fields[inputs.size() - 1];
+        if (message.isEmpty()) {
+            QVERIFY(h.dialogs.messages().isEmpty());
+            QVERIFY(h.editor->tabs()->isVisible());
+            QCOMPARE(h.state.season.teamCount(), 20);
+        } else {
+            QCOMPARE(h.dialogs.messages(), QStringList{message});
+            QCOMPARE(last->palette().color(QPalette::Base), QColor(255, 128, 128));
+            QVERIFY(!h.editor->tabs()->isVisible());
+        }
+        // letters never reach a field
+        QTest::keyClicks(fields[0], QStringLiteral("ab"));
+        QVERIFY(!fields[0]->text().contains(QLatin1Char('a')));
+    }
+
+    void existingFileQuestions_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("Yes loads") << QList<bool>{true} << "Edit";
+        QTest::newRow("No, No loads") << QList<bool>{false, false} << "Edit";
+        QTest::newRow("No, Yes starts anew") << QList<bool>{false, true} << "Neu";
+    }
+    void existingFileQuestions()
+    {
+        QFETCH(QList<bool>, answers);
+        EditorHarness h;
+        for (bool a : answers)
+            h.dialogs.answers.enqueue(a);
+        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
+        h.enter(h.editor->startYearField(), QStringLiteral("2009"));
+        QTest::keyClick(h.editor->startYearField(), Qt::Key_Return); // a second Enter asks nothing more
+        QTEST(h.editor->mode(), "mode");
+        QStringList questions;
+        for (const auto& s : h.dialogs.shown)
+            if (s.kind == QLatin1String("question"))
+                questions << s.text;
+        QCOMPARE(questions.size(), answers.size());
+        QCOMPARE(questions.first(), EditorTexts::fileExists(QStringLiteral("liga2009.10")));
+        QVERIFY(questions.first().contains(QStringLiteral("LIGA2009.10")));
+        if (h.editor->mode() == QLatin1String("Edit"))
+            QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItemCount(), 18);
+    }
+
+    void clubListMessages()
+    {
+        EditorHarness h;
+        newSeason(h, QStringLiteral("2010"));
+        TeamsTab* teams = h.editor->teamsTab();
+        h.dialogs.shown.clear();
+        teams->registerList()->setCurrentItem(nullptr);
+        teams->addSelectedClub();
+        selectRegister(h, QStringLiteral("FCB"));
+        teams->addSelectedClub(); // already there, although chosen anew
+        addClubs(h, {QStringLiteral("FCK"), QStringLiteral("STP")});
+        selectRegister(h, QStringLiteral("RBL"));
+        teams->addSelectedClub(); // a 19th club
+        QCOMPARE(h.dialogs.messages(),
+                 (QStringList{EditorTexts::noneSelected, EditorTexts::alreadyInSeason(QStringLiteral("FC Bayern München")),
+                              EditorTexts::seasonFull(18)}));
+        // removing one hides the confirm button, adding back shows it
+        QVERIFY(teams->confirmButton()->isVisible());
+        teams->seasonList()->setCurrentItem(teams->seasonList()->topLevelItem(17));
+        teams->removeSelectedClubs();
+        QVERIFY(!teams->confirmButton()->isVisible());
+        QCOMPARE(teams->seasonList()->topLevelItem(16)->text(0), QStringLiteral("17"));
+        // a new club typed in, its short name cut to five
+        h.dialogs.inputs << QStringLiteral("Neuer Verein, e. V.") << QStringLiteral("NEUVER");
+        selectRegister(h, QStringLiteral("NEU"));
+        teams->addSelectedClub();
+        QCOMPARE(h.dialogs.messages().last(), EditorTexts::enterNameFirst);
+        selectRegister(h, QStringLiteral("NEUVE"));
+        teams->addSelectedClub();
+        QCOMPARE(teams->seasonList()->topLevelItem(17)->text(2), QStringLiteral("NEUVE"));
+        // the tab guard
+        h.dialogs.shown.clear();
+        h.editor->tabs()->setCurrentIndex(1);
+        QCOMPARE(h.editor->tabs()->currentIndex(), 0);
+        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::teamsFirst});
+    }
+
+    void markersAndDeductions()
+    {
+        EditorHarness h;
+        TeamsTab* teams = h.editor->teamsTab();
+        QTreeWidget* list = teams->seasonList();
+        list->setCurrentItem(list->topLevelItem(1));
+        teams->toggleMarker(QLatin1Char('M'));
+        teams->toggleMarker(QLatin1Char('P'));
+        QCOMPARE(h.state.season.team(2).marker, QStringLiteral("MP"));
+        teams->toggleMarker(QLatin1Char('M'));
+        QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("P"));
+        QVERIFY(h.editor->applyButton()->isEnabled());
+        h.dialogs.inputs << QStringLiteral("03") << QStringLiteral("-1") << QStringLiteral("40000") << QString();
+        teams->enterDeduction();
+        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("03"));
+        QCOMPARE(h.state.season.team(2).deduction, 3);
+        teams->enterDeduction();
+        teams->enterDeduction();
+        QCOMPARE(h.dialogs.messages().mid(1), (QStringList{EditorTexts::invalidInput, EditorTexts::invalidInput}));
+        teams->enterDeduction(); // cancelled
+        QCOMPARE(h.state.season.team(2).deduction, 3);
+        // the favourite
+        teams->setFavourite();
+        QCOMPARE(h.state.season.favouriteShort, h.state.season.team(2).shortName);
+        QVERIFY(list->topLevelItem(1)->font(1).bold());
+        teams->clearFavourite();
+        QVERIFY(h.state.season.favouriteShort.isEmpty());
+        QVERIFY(!list->topLevelItem(1)->font(1).bold());
+        QVERIFY(h.editor->apply());
+        SeasonFileReader reader;
+        QCOMPARE(reader.readFile(h.data(QStringLiteral("Liga2009.10")))->team(2).deduction, 3);
+        h.editor->declareCurrent();
+        QCOMPARE(h.settings->text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+    }
+
+    void pairingByClicks_data()
+    {
+        QTest::addColumn<int>("clubs");
+        QTest::newRow("18 clubs") << 18;
+        QTest::newRow("20 clubs") << 20;
+    }
+    void pairingByClicks()
+    {
+        QFETCH(int, clubs);
+        EditorHarness h;
+        newSeason(h, QStringLiteral("2010"), QString::number(clubs));
+        addClubs(h, QStringList{QStringLiteral("FCK"), QStringLiteral("STP"), QStringLiteral("RBL"), QStringLiteral("FCA")}.mid(0, clubs - 16));
+        h.editor->teamsTab()->confirmClubs();
+        PairingTab* pairing = h.editor->pairingTab();
+        QCOMPARE(pairing->grid()->rowCount(), clubs / 2);
+        QCOMPARE(pairing->grid()->item(0, 0)->text(), QStringLiteral("NN"));
+        clickClubs(pairing, range(1, clubs));
+        for (int row = 0; row < clubs / 2; ++row)
+            QVERIFY(pairing->grid()->item(row, 1)->text() != QLatin1String("NN"));
+        QCOMPARE(pairing->cursorRow(), clubs / 2);
+        h.dialogs.shown.clear();
+        clickClubs(pairing, {1});
+        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::alreadyPlaced});
+        QCOMPARE(pairing->slider()->maximum(), 2 * clubs - 2);
+    }
+
+    // One club twice and another missing can add up to the right sum; such a
+    // matchday must not become applicable.
+    void readinessNeedsEveryClubOnce()
+    {
+        EditorHarness h;
+        newSeason(h, QStringLiteral("2010"));
+        addClubs(h, {QStringLiteral("FCK"), QStringLiteral("STP")});
+        h.editor->teamsTab()->confirmClubs();
+        PairingTab* pairing = h.editor->pairingTab();
+        QList<int> first = range(1, 17);
+        first.removeOne(3);
+        clickClubs(pairing, first); // 16 clubs: rows 1 to 8
+        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdDelMark")), Qt::LeftButton);
+        clickClubs(pairing, {10, 11}); // 3 and 18 missing, 10 and 11 twice: the same sum
+        pairing->pickDate(QDate(2010, 8, 20));
+        QVERIFY(!pairing->isReady());
+        QVERIFY(!h.editor->applyButton()->isEnabled());
+        QVERIFY(!isCompletePairing({{1, 2}, {1, 4}}, 4));
+        QVERIFY(isCompletePairing({{3, 2}, {1, 4}}, 4));
+    }
+
+    void steppingShowsTheStoredPairing()
+    {
+        EditorHarness h(SeasonEditor::Pairings);
+        PairingTab* pairing = h.editor->pairingTab();
+        const QString home = pairing->grid()->item(0, 0)->text();
+        const QString away = pairing->grid()->item(0, 1)->text();
+        pairing->step(17); // matchday 18 mirrors matchday 1
+        QCOMPARE(pairing->grid()->item(0, 0)->text(), away);
+        QCOMPARE(pairing->grid()->item(0, 1)->text(), home);
+        pairing->step(-17);
+        pairing->chooseSlot(1, 0);
+        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdDelMark")), Qt::LeftButton);
+        clickClubs(pairing, {5});
+        pairing->step(1);
+        pairing->step(-1);
+        QCOMPARE(pairing->grid()->item(0, 0)->text(), home); // the edit was discarded
+    }
+};
+
+QTEST_MAIN(TestSeasonEditor)
+#include "tst_seasoneditor.moc"

@@ -1,0 +1,131 @@
+#include "EditorHarness.h"
+
+#include "ui/editor/EditorTexts.h"
+#include "ui/editor/NotesTab.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace torvio;
+
+namespace {
+QTextCharFormat formatAt(QTextEdit* edit, int position)
+{
+    QTextCursor c(edit->document());
+    c.setPosition(position + 1);
+    return c.charFormat();
+}
+void select(QTextEdit* edit, int from, int to)
+{
+    QTextCursor c(edit->document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+} // namespace
+
+class TestSeasonNotes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void notesRoundTrip()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::notesMissing(QStringLiteral("2009.10"))});
+        NotesTab* notes = h.editor->notesTab();
+        QTextEdit* edit = notes->text();
+        QVERIFY(!notes->saveButton()->isEnabled());
+        QTest::keyClicks(edit, QStringLiteral("Meister: VfL Wolfsburg"));
+        QTest::keyClick(edit, Qt::Key_Tab); // Tab types a tab
+        QTest::keyClicks(edit, QStringLiteral("Ende"));
+        QVERIFY(edit->toPlainText().contains(QLatin1Char('\t')));
+        QVERIFY(notes->saveButton()->isEnabled());
+        select(edit, 9, 22);
+        notes->toggleBold();
+        h.dialogs.colours.enqueue(QColor(0, 0, 192));
+        notes->chooseColour();
+        notes->changeSize(1);
+        const double size = formatAt(edit, 10).font().pointSizeF();
+        select(edit, 0, 7);
+        notes->toggleItalic();
+        notes->toggleStrikeOut();
+        QVERIFY(notes->save());
+        QVERIFY(!notes->saveButton()->isEnabled());
+        QFile file(h.data(QStringLiteral("Info2009.10")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("{\\rtf1"));
+
+        h.dialogs.shown.clear();
+        h.open(SeasonEditor::Notes);
+        QVERIFY(h.dialogs.messages().isEmpty());
+        QTextEdit* again = h.editor->notesTab()->text();
+        QCOMPARE(again->toPlainText(), QStringLiteral("Meister: VfL Wolfsburg\tEnde"));
+        QVERIFY(formatAt(again, 10).fontWeight() >= QFont::Bold);
+        QCOMPARE(formatAt(again, 10).foreground().color(), QColor(0, 0, 192));
+        QCOMPARE(formatAt(again, 10).font().pointSizeF(), size);
+        QVERIFY(formatAt(again, 2).fontItalic() && formatAt(again, 2).fontStrikeOut());
+        QVERIFY(formatAt(again, 2).fontWeight() < QFont::Bold);
+        QVERIFY(!h.editor->notesTab()->saveButton()->isEnabled());
+    }
+
+    void formattingRules()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        NotesTab* notes = h.editor->notesTab();
+        QTextEdit* edit = notes->text();
+        h.dialogs.shown.clear();
+        notes->standardFormat();
+        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::noSelection});
+        QTest::keyClicks(edit, QStringLiteral("abcdef"));
+        select(edit, 0, 3);
+        QTextCharFormat ten;
+        ten.setFontPointSize(10);
+        edit->textCursor().mergeCharFormat(ten);
+        select(edit, 0, 6);
+        notes->changeSize(1); // mixed sizes become 14
+        QCOMPARE(formatAt(edit, 0).font().pointSizeF(), 14.0);
+        QCOMPARE(formatAt(edit, 4).font().pointSizeF(), 14.0);
+        for (int i = 0; i < 200; ++i)
+            notes->changeSize(-1);
+        QCOMPARE(formatAt(edit, 0).font().pointSizeF(), NotesTab::kSmallestSize);
+        // bold on a partly bold selection sets it for all, then removes it
+        select(edit, 0, 2);
+        notes->toggleBold();
+        select(edit, 0, 6);
+        notes->toggleBold();
+        QVERIFY(formatAt(edit, 5).fontWeight() >= QFont::Bold);
+        notes->toggleBold();
+        QVERIFY(formatAt(edit, 0).fontWeight() < QFont::Bold);
+        notes->standardFormat();
+        QCOMPARE(formatAt(edit, 0).font().pointSizeF(), 12.0);
+        // copy all puts rich text on the clipboard
+        notes->copyAll();
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        QVERIFY(mime && mime->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+        QCOMPARE(mime->text(), QStringLiteral("abcdef"));
+        QVERIFY(!edit->textCursor().hasSelection());
+        // cut
+        select(edit, 0, 3);
+        notes->cut();
+        QCOMPARE(edit->toPlainText(), QStringLiteral("def"));
+        notes->insertDate();
+        QVERIFY(edit->toPlainText().contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    }
+
+    void closingAsksAboutNotes()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        QTest::keyClicks(h.editor->notesTab()->text(), QStringLiteral("neu"));
+        h.dialogs.answers.enqueue(false);
+        h.editor->closeWithButton();
+        QCOMPARE(h.dialogs.shown.last().text, EditorTexts::askSaveNotes);
+        QVERIFY(!QFile::exists(h.data(QStringLiteral("Info2009.10"))));
+    }
+};
+
+QTEST_MAIN(TestSeasonNotes)
+#include "tst_seasonnotes.moc"
