@@ -19,9 +19,10 @@ struct AppState
     Season season;
     int shownMatchday = 0;
     int firstMatchday = 0;
-    QColor foreColour;       // VGColor
-    QColor backColour;       // HGColor
-    QColor windowBackColour; // HGWinColor
+    // The defaults of VGColor, HGColor and HGWinColor until the settings are read.
+    QColor foreColour{18, 197, 54};
+    QColor backColour{0, 128, 0};
+    QColor windowBackColour{0, 128, 0};
 
     // Reads the named season file from the data folder. On success the
     // season is replaced and true returned; on failure the season stays as

@@ -4,6 +4,8 @@
 
 class QPrinter;
 class QTextDocument;
+class QTextEdit;
+class QWidget;
 
 namespace torvio {
 
@@ -11,5 +13,12 @@ namespace torvio {
 // PDF file). With a selection, only the selected part is printed.
 void printDocument(const QTextDocument& document, QPrinter& printer,
                    const QTextCursor& selection = QTextCursor());
+
+class Dialogs;
+
+// The print command of a text box: the print dialog in portrait, offering
+// the selection (preset) when text is selected; then the selection or the
+// whole text is printed and the selection removed. Nothing on Cancel.
+void printTextEdit(QWidget* parent, Dialogs& dialogs, QTextEdit& edit);
 
 } // namespace torvio

@@ -69,18 +69,18 @@ NotesTab::NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     tool(QStringLiteral("F"), QStringLiteral(" Markierter Text in Fettschrift "), "cmdFett", &NotesTab::toggleBold);
     tool(QStringLiteral("K"), QStringLiteral(" Markierter Text in Kursivschrift "), "cmdKursiv", &NotesTab::toggleItalic);
     tool(QStringLiteral("U"), QStringLiteral(" Markierten Text unterstreichen "), "cmdUnderline", &NotesTab::toggleUnderline);
-    tool(QStringLiteral("🎨"), QStringLiteral(" Farbe für markierten Text "), "cmdfarb", &NotesTab::chooseColour);
+    tool(QStringLiteral("Farbe"), QStringLiteral(" Farbe für markierten Text "), "cmdfarb", &NotesTab::chooseColour);
     tool(QStringLiteral("A+"), QStringLiteral(" Markierten Text vergrößern "), "cmdGross", [this] { changeSize(1); });
     tool(QStringLiteral("A–"), QStringLiteral(" Schrift verkleinern "), "cmdMiniFont", [this] { changeSize(-1); });
     tool(QStringLiteral("D"), QStringLiteral(" Text durchgestrichen "), "cmdDurchstreich", &NotesTab::toggleStrikeOut);
     tool(QStringLiteral("Std"), QStringLiteral(" Alle Textformatierungen des markierten Textes rückgängig machen "), "cmdStandard", &NotesTab::standardFormat);
-    tool(QStringLiteral("✂"), QStringLiteral(" Markierten Text ausschneiden "), "cmdCut", &NotesTab::cut);
-    tool(QStringLiteral("⧉"), QStringLiteral(" Gesamten Text in Zwischenablage kopieren "), "cmdClipboard", &NotesTab::copyAll);
-    tool(QStringLiteral("📆"), QStringLiteral(" Datum einfügen "), "cmdDatum", &NotesTab::insertDate);
-    tool(QStringLiteral("💾"), QStringLiteral(" Speichern "), "btnSpeichern", &NotesTab::save);
-    QToolButton* preview = tool(QStringLiteral("👁"), QStringLiteral(" Druckvorschau "), "cmdDruckVorschau", [] {});
+    tool(QStringLiteral("Aus"), QStringLiteral(" Markierten Text ausschneiden "), "cmdCut", &NotesTab::cut);
+    tool(QStringLiteral("Alles"), QStringLiteral(" Gesamten Text in Zwischenablage kopieren "), "cmdClipboard", &NotesTab::copyAll);
+    tool(QStringLiteral("Datum"), QStringLiteral(" Datum einfügen "), "cmdDatum", &NotesTab::insertDate);
+    tool(QStringLiteral("Speichern"), QStringLiteral(" Speichern "), "btnSpeichern", &NotesTab::save);
+    QToolButton* preview = tool(QStringLiteral("Vorschau"), QStringLiteral(" Druckvorschau "), "cmdDruckVorschau", [] {});
     preview->setEnabled(false);
-    tool(QStringLiteral("🖶"), QStringLiteral(" Text drucken "), "cmdDruck", &NotesTab::print);
+    tool(QStringLiteral("Drucken"), QStringLiteral(" Text drucken "), "cmdDruck", &NotesTab::print);
     toolbar->addStretch();
     toolbar->addWidget(m_save);
 
@@ -287,16 +287,7 @@ void NotesTab::insertDate()
 
 void NotesTab::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QTextCursor selection = m_text->textCursor();
-    bool selectionOnly = false;
-    if (!m_dialogs.print(this, printer, selection.hasSelection(), &selectionOnly))
-        return;
-    printDocument(*m_text->document(), printer, selectionOnly ? selection : QTextCursor());
-    QTextCursor cleared = m_text->textCursor();
-    cleared.clearSelection();
-    m_text->setTextCursor(cleared);
+    printTextEdit(this, m_dialogs, *m_text);
 }
 
 } // namespace torvio

@@ -82,7 +82,7 @@ PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     });
     auto* calendarButton = new QToolButton;
     calendarButton->setObjectName(QStringLiteral("cmdKalender"));
-    calendarButton->setText(QStringLiteral("📅"));
+    calendarButton->setText(QStringLiteral("Kalender"));
     calendarButton->setToolTip(EditorTexts::calendarTip);
     m_calendar = new QCalendarWidget;
     m_calendar->setObjectName(QStringLiteral("MonthView1"));

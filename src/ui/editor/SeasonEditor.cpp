@@ -134,11 +134,11 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
 
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, state.backColour.isValid() ? state.backColour : QColor(0, 128, 0));
+    palette.setColor(QPalette::Window, state.backColour);
     setPalette(palette);
     header->setAutoFillBackground(true);
     QPalette framePalette = header->palette();
-    framePalette.setColor(QPalette::Window, state.windowBackColour.isValid() ? state.windowBackColour : QColor(0, 128, 0));
+    framePalette.setColor(QPalette::Window, state.windowBackColour);
     framePalette.setColor(QPalette::WindowText, Qt::white);
     header->setPalette(framePalette);
     applyTabStyle(*m_tabs, settings, state);

@@ -105,6 +105,9 @@ TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     connect(cup, &QPushButton::clicked, this, [this] { toggleMarker(QLatin1Char('P')); });
     connect(ded, &QPushButton::clicked, this, &TeamsTab::enterDeduction);
 
+    m_registerBox = new QWidget;
+    auto* registerLayout = new QHBoxLayout(m_registerBox);
+    registerLayout->setContentsMargins(0, 0, 0, 0);
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
     arrows->addWidget(m_toSeason);
@@ -118,13 +121,15 @@ TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     side->addWidget(m_editButtons);
     side->addWidget(m_confirm);
     side->addStretch();
+    registerLayout->addLayout(arrows);
+    registerLayout->addLayout(registerColumn, 1);
+    m_season->setMinimumWidth(470);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_season, 3);
-    layout->addLayout(arrows);
-    layout->addLayout(registerColumn, 3);
+    layout->addWidget(m_registerBox, 3);
     layout->addLayout(side, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason, m_confirm})
-        w->hide();
+    m_registerBox->hide();
+    m_confirm->hide();
 }
 
 void TeamsTab::addSeasonRow(const RegisterEntry& club, int deduction, const QString& marker)
@@ -162,8 +167,8 @@ void TeamsTab::showSeason()
     refreshBold();
     if (fav > 0)
         m_season->setCurrentItem(m_season->topLevelItem(fav - 1));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason, m_confirm})
-        w->hide();
+    m_registerBox->hide();
+    m_confirm->hide();
     m_favouriteFrame->show();
     m_editButtons->setVisible(!m_newSeason);
 }
@@ -182,7 +187,7 @@ void TeamsTab::startNewSeason()
 
 bool TeamsTab::choosingClubs() const
 {
-    return !m_register->isHidden();
+    return !m_registerBox->isHidden();
 }
 
 void TeamsTab::proposeSeasonTeams(int startYear)
@@ -209,8 +214,8 @@ void TeamsTab::proposeSeasonTeams(int startYear)
     for (int m = 1; m <= season.firstHalfMatchdays(); ++m)
         for (int s = 1; s <= n; ++s)
             season.setPairing(s, m, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason})
-        w->show();
+    m_registerBox->show();
+    m_registerHeading->show();
     m_favouriteFrame->hide();
     updateConfirmVisibility();
 }
@@ -297,8 +302,8 @@ void TeamsTab::confirmClubs()
         season.team(i).longName = row->text(LongName);
         season.team(i).shortName = row->text(ShortName);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{m_register, m_registerHeading, m_toSeason, m_fromSeason, m_confirm})
-        w->hide();
+    m_registerBox->hide();
+    m_confirm->hide();
     m_favouriteFrame->show();
     emit clubsConfirmed();
 }

@@ -65,6 +65,7 @@ private:
     Dialogs& m_dialogs;
     QTreeWidget* m_season = nullptr;
     QTreeWidget* m_register = nullptr;
+    QWidget* m_registerBox = nullptr; // register list, its heading and the arrows
     QLabel* m_registerHeading = nullptr;
     QToolButton* m_toSeason = nullptr;
     QToolButton* m_fromSeason = nullptr;

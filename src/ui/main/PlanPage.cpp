@@ -131,16 +131,7 @@ void PlanPage::rebuildText()
 
 void PlanPage::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QTextCursor selection = m_text->textCursor();
-    bool selectionOnly = false;
-    if (!m_dialogs.print(this, printer, selection.hasSelection(), &selectionOnly))
-        return;
-    printDocument(*m_text->document(), printer, selectionOnly ? selection : QTextCursor());
-    QTextCursor cleared = m_text->textCursor();
-    cleared.clearSelection();
-    m_text->setTextCursor(cleared);
+    printTextEdit(this, m_dialogs, *m_text);
 }
 
 } // namespace torvio

@@ -140,7 +140,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setAutoFillBackground(true);
     QPalette framePalette = frame->palette();
-    framePalette.setColor(QPalette::Window, state.windowBackColour.isValid() ? state.windowBackColour : QColor(0, 128, 0));
+    framePalette.setColor(QPalette::Window, state.windowBackColour);
     framePalette.setColor(QPalette::WindowText, Qt::white);
     frame->setPalette(framePalette);
     auto* frameLayout = new QHBoxLayout(frame);
@@ -167,7 +167,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
 
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, state.backColour.isValid() ? state.backColour : QColor(0, 128, 0));
+    palette.setColor(QPalette::Window, state.backColour);
     setPalette(palette);
     for (QLabel* l : {title, seasonText, seasonLabel, m_heading})
         l->setStyleSheet(QStringLiteral("color: white;"));

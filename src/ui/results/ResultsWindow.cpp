@@ -144,7 +144,7 @@ QWidget* ResultsWindow::buildMatchdayTab()
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, m_state.windowBackColour.isValid() ? m_state.windowBackColour : QColor(0, 128, 0));
+    palette.setColor(QPalette::Window, m_state.windowBackColour);
     frame->setPalette(palette);
     auto label = [](const QString& name) {
         auto* l = new QLabel;
