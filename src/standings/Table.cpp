@@ -167,24 +167,24 @@ Table computeTable(const Season& season, int first, int last, TableMode mode)
     return table;
 }
 
-QString homeCurve(const QString& fullCurve)
+static QString withoutLetters(const QString& curve, QLatin1StringView letters)
 {
     QString out;
-    for (QChar c : fullCurve) {
-        if (c != QLatin1Char('S') && c != QLatin1Char('U') && c != QLatin1Char('N'))
+    for (QChar c : curve) {
+        if (!letters.contains(c))
             out += c;
     }
     return out;
 }
 
+QString homeCurve(const QString& fullCurve)
+{
+    return withoutLetters(fullCurve, QLatin1StringView("SUN"));
+}
+
 QString awayCurve(const QString& fullCurve)
 {
-    QString out;
-    for (QChar c : fullCurve) {
-        if (c != QLatin1Char('s') && c != QLatin1Char('u') && c != QLatin1Char('n'))
-            out += c;
-    }
-    return out;
+    return withoutLetters(fullCurve, QLatin1StringView("sun"));
 }
 
 bool isSeasonComplete(const Season& season, const Table& table)

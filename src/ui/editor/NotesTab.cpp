@@ -161,36 +161,36 @@ static bool wholeSelection(const QTextCursor& cursor, Test test)
     return true;
 }
 
+void NotesTab::toggle(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool))
+{
+    const bool all = wholeSelection(m_text->textCursor(), has);
+    QTextCharFormat fmt;
+    set(fmt, !all);
+    mergeFormat(fmt);
+}
+
 void NotesTab::toggleBold()
 {
-    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; });
-    QTextCharFormat fmt;
-    fmt.setFontWeight(all ? QFont::Normal : QFont::Bold);
-    mergeFormat(fmt);
+    toggle([](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; },
+           [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
 }
 
 void NotesTab::toggleItalic()
 {
-    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontItalic(); });
-    QTextCharFormat fmt;
-    fmt.setFontItalic(!all);
-    mergeFormat(fmt);
+    toggle([](const QTextCharFormat& f) { return f.fontItalic(); },
+           [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
 }
 
 void NotesTab::toggleUnderline()
 {
-    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontUnderline(); });
-    QTextCharFormat fmt;
-    fmt.setFontUnderline(!all);
-    mergeFormat(fmt);
+    toggle([](const QTextCharFormat& f) { return f.fontUnderline(); },
+           [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
 }
 
 void NotesTab::toggleStrikeOut()
 {
-    const bool all = wholeSelection(m_text->textCursor(), [](const QTextCharFormat& f) { return f.fontStrikeOut(); });
-    QTextCharFormat fmt;
-    fmt.setFontStrikeOut(!all);
-    mergeFormat(fmt);
+    toggle([](const QTextCharFormat& f) { return f.fontStrikeOut(); },
+           [](QTextCharFormat& f, bool on) { f.setFontStrikeOut(on); });
 }
 
 void NotesTab::chooseColour()

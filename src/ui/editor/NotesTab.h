@@ -49,6 +49,8 @@ public:
 private:
     QString notesPath() const;
     void mergeFormat(const QTextCharFormat& format);
+    // An attribute on or off: off when the whole selection has it, else on.
+    void toggle(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool));
 
     AppState& m_state;
     Dialogs& m_dialogs;

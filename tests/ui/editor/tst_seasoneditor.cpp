@@ -1,3 +1,4 @@
+#include "common/Shots.h"
 #include "EditorHarness.h"
 
 #include "ui/editor/EditorTexts.h"
@@ -83,8 +84,7 @@ private slots:
         QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(4), QStringLiteral("M"));
         QVERIFY(!h.editor->applyButton()->isEnabled());
         QCOMPARE(h.dialogs.messages(), QStringList{QStringLiteral("Info2009.10 existiert nicht ! ")});
-        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
-            h.editor->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/editor-teams.png"));
+        saveShot(*h.editor, QStringLiteral("editor-teams"));
     }
 
     void newSeasonFromStartYearToSavedFile()
@@ -100,8 +100,7 @@ private slots:
         QVERIFY(!teams->confirmButton()->isVisible());
         addClubs(h, {QStringLiteral("FCK"), QStringLiteral("STP")});
         QVERIFY(teams->confirmButton()->isVisible());
-        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
-            h.editor->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/editor-new.png"));
+        saveShot(*h.editor, QStringLiteral("editor-new"));
         QTest::mouseClick(teams->confirmButton(), Qt::LeftButton);
         QCOMPARE(h.editor->tabs()->currentIndex(), 1);
         PairingTab* pairing = h.editor->pairingTab();
@@ -112,8 +111,7 @@ private slots:
         pairing->pickDate(QDate(2010, 8, 20));
         QCOMPARE(pairing->dateBox()->text(), QStringLiteral("20.08.2010"));
         QVERIFY(h.editor->applyButton()->isEnabled());
-        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
-            h.editor->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/editor-pairing.png"));
+        saveShot(*h.editor, QStringLiteral("editor-pairing"));
         QVERIFY(!h.state.dataFolder.contains(QStringLiteral("liga2010.11")));
         QTest::mouseClick(h.editor->applyButton(), Qt::LeftButton);
         QVERIFY(!h.editor->applyButton()->isEnabled());

@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "common/Shots.h"
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -69,11 +71,7 @@ struct Harness
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2, h->height() / 2));
     }
-    void shot(const QString& name) const
-    {
-        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
-            window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
+    void shot(const QString& name) const { saveShot(*window, name); }
 };
 
 // Writes a copy of a shipped season into the harness folder with every

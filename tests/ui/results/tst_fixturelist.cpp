@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "common/Shots.h"
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -67,8 +69,7 @@ private slots:
     void choicesTakeEffectOnRebuild()
     {
         Harness h;
-        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
-            h.window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/fixtures.png"));
+        saveShot(*h.window, QStringLiteral("fixtures"));
         QCOMPARE(h.lines().at(2), QStringLiteral("Spielplan komplett"));
         h.window->option(1)->click();
         h.window->longNames()->setChecked(false);

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "common/Shots.h"
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -116,8 +118,7 @@ private slots:
         QCOMPARE(h.grid()->item(0, 2)->background().color(), QColor(255, 255, 0));
         QCOMPARE(h.window->inputHelp()->count(), 24);
         QVERIFY(!h.window->applyButton()->isEnabled());
-        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
-            h.window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QStringLiteral("/results-entry.png"));
+        saveShot(*h.window, QStringLiteral("results-entry"));
     }
 
     void typingAndTheCheck()

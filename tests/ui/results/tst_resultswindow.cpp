@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "common/Shots.h"
 #include <QTreeWidget>
 
 #include <memory>
@@ -44,11 +46,7 @@ struct Harness
         window = std::make_unique<ResultsWindow>(state, *settings, dialogs, tab);
         window->show();
     }
-    void shot(const QString& name) const
-    {
-        if (!qEnvironmentVariableIsEmpty("TORVIO_SHOTS"))
-            window->grab().save(qEnvironmentVariable("TORVIO_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
+    void shot(const QString& name) const { saveShot(*window, name); }
 };
 
 void keepResultsUpTo(Season& s, int keep)
