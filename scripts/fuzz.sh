@@ -23,3 +23,4 @@ run() {
 run fuzz_season tests/fixtures/Daten/* data/Daten/Liga1963.64 data/Daten/Liga2025.26 tests/fixtures/damaged/*
 run fuzz_register data/Daten/alleteams.dat
 run fuzz_carryover tests/fixtures/carryover/*
+run fuzz_rtf tests/fixtures/notes/*

@@ -62,6 +62,17 @@ bool RtfReader::read(const QByteArray& rtf, QTextDocument& document)
     int red = 0, green = 0, blue = 0;
     bool colourSeen = false;
 
+    // A font table entry ends at its ";" (or with its group).
+    auto commitFont = [&]() {
+        if (fontNumber >= 0) {
+            while (fonts.size() <= fontNumber)
+                fonts.append(QString());
+            fonts[fontNumber] = fontName.trimmed();
+        }
+        fontName.clear();
+        fontNumber = -1;
+    };
+
     std::vector<State> stack{State{}};
     QString pending; // text waiting for its format
     auto flush = [&]() {
@@ -88,12 +99,21 @@ bool RtfReader::read(const QByteArray& rtf, QTextDocument& document)
         if (s.skip)
             return;
         if (s.dest == State::FontTable) {
-            fontName += text;
+            for (QChar ch : text) {
+                if (ch == QLatin1Char(';'))
+                    commitFont();
+                else if (ch.unicode() >= 0x20)
+                    fontName += ch;
+            }
             return;
         }
         if (s.dest == State::ColourTable)
             return;
-        pending += text;
+        for (QChar ch : text) {
+            // control characters carry nothing a note can show
+            if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t'))
+                pending += ch;
+        }
     };
 
     const qsizetype n = rtf.size();
@@ -113,16 +133,8 @@ bool RtfReader::read(const QByteArray& rtf, QTextDocument& document)
         }
         if (c == '}') {
             flush();
-            const State closing = stack.back();
-            if (closing.dest == State::FontTable && fontNumber >= 0) {
-                const QString name = fontName.trimmed().remove(QLatin1Char(';'));
-                while (fonts.size() <= fontNumber && fonts.size() < 4096)
-                    fonts.append(QString());
-                if (fontNumber < fonts.size())
-                    fonts[fontNumber] = name;
-                fontName.clear();
-                fontNumber = -1;
-            }
+            if (stack.back().dest == State::FontTable)
+                commitFont();
             if (stack.size() > 1)
                 stack.pop_back();
             ++i;
@@ -220,8 +232,8 @@ bool RtfReader::read(const QByteArray& rtf, QTextDocument& document)
         } else if (isDestinationToSkip(word)) {
             s.skip = true;
         } else if (s.dest == State::FontTable && word == "f") {
+            commitFont();
             fontNumber = std::clamp(value, 0, 4095);
-            fontName.clear();
         } else if (s.dest == State::ColourTable) {
             colourSeen = true;
             if (word == "red")

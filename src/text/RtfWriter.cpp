@@ -67,7 +67,7 @@ QByteArray RtfWriter::write(const QTextDocument& document)
         return int(colours.size());
     };
     const QFont base = document.defaultFont();
-    indexOf(fonts, base.family());
+    indexOf(fonts, base.family().trimmed().remove(QLatin1Char(';')));
 
     QByteArray body;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -83,7 +83,7 @@ QByteArray RtfWriter::write(const QTextDocument& document)
             const QTextCharFormat fmt = fragment.charFormat();
             const QFont font = fmt.font();
             const double points = font.pointSizeF() > 0 ? font.pointSizeF() : base.pointSizeF();
-            body += "{\\f" + QByteArray::number(indexOf(fonts, font.family()));
+            body += "{\\f" + QByteArray::number(indexOf(fonts, font.family().trimmed().remove(QLatin1Char(';'))));
             body += "\\fs" + QByteArray::number(std::max(2L, std::lround(points * 2)));
             if (font.bold())
                 body += "\\b";

@@ -1,6 +1,7 @@
 #include "text/RtfReader.h"
 #include "text/RtfWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTextBlock>
@@ -83,6 +84,30 @@ private slots:
         QCOMPARE(formatOf(doc, QStringLiteral("groß")).font().pointSizeF(), 16.0);
         QCOMPARE(formatOf(doc, QStringLiteral("groß")).font().family(), QStringLiteral("Arial"));
         QVERIFY(formatOf(doc, QStringLiteral(" und")).fontWeight() < QFont::Bold);
+    }
+
+    // Inputs the fuzzer found: each reads, and what is written of it reads
+    // back to the same text and is written again byte for byte.
+    void fuzzRegressions_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir dir(QStringLiteral(TORVIO_FIXTURES "/rtf-regressions"));
+        for (const QString& name : dir.entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+    void fuzzRegressions()
+    {
+        QFETCH(QString, file);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        RtfReader reader;
+        QVERIFY(reader.read(f.readAll(), doc));
+        const QByteArray written = RtfWriter::write(doc);
+        QTextDocument again;
+        QVERIFY(reader.read(written, again));
+        QCOMPARE(again.toPlainText(), doc.toPlainText());
+        QCOMPARE(RtfWriter::write(again), written);
     }
 
     void damagedInput_data()

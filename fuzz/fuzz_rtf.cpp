@@ -1,0 +1,37 @@
+#include "text/RtfReader.h"
+#include "text/RtfWriter.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdlib>
+
+using namespace torvio;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv); // fonts for QTextDocument
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QTextDocument doc;
+    RtfReader reader;
+    if (!reader.read(bytes, doc)) {
+        if (reader.errorString().isEmpty())
+            std::abort();
+        return 0;
+    }
+    // What the program writes reads back to the same text and is written
+    // again byte for byte.
+    const QByteArray written = RtfWriter::write(doc);
+    QTextDocument again;
+    if (!reader.read(written, again) || again.toPlainText() != doc.toPlainText())
+        std::abort();
+    if (RtfWriter::write(again) != written)
+        std::abort();
+    return 0;
+}
