@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 
+#include "common/Shots.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
 
@@ -53,6 +54,7 @@ private slots:
         select(edit, 0, 7);
         notes->toggleItalic();
         notes->toggleStrikeOut();
+        saveShot(*h.editor, QStringLiteral("editor-notes"));
         QVERIFY(notes->save());
         QVERIFY(!notes->saveButton()->isEnabled());
         QFile file(h.data(QStringLiteral("Info2009.10")));
