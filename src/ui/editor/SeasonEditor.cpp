@@ -333,6 +333,7 @@ void SeasonEditor::loadExisting(const QString& name)
     m_teamsTab->showSeason();
     m_pairingTab->setClubs();
     m_notesTab->load();
+    m_declare->setEnabled(true);
     m_apply->setEnabled(false);
 }
 

@@ -327,6 +327,13 @@ bool ResultsEntryDialog::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void ResultsEntryDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_grid->setFocus();
+    QDialog::changeEvent(event);
+}
+
 bool ResultsEntryDialog::apply()
 {
     Season& season = m_state.season;

@@ -1,3 +1,4 @@
+#include "cli/Commands.h"
 #include "season/SeasonFileReader.h"
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
@@ -115,6 +116,29 @@ private slots:
         // every visible cell agrees with the texts the table engine gives
         QCOMPARE(h.window->homePage()->tableView()->topLevelItemCount(), 18);
         QCOMPARE(h.window->formPage()->view()->topLevelItem(0)->text(9).size(), 34);
+    }
+
+    // The view shows exactly what the command-line tool prints.
+    void tableAgreesWithTheCommandLine()
+    {
+        Harness h(QStringLiteral("Liga1965.66"), {QStringLiteral("Liga1965.66")});
+        for (int i = 0; i < 14; ++i)
+            h.click(h.window->overallPage()->stepBackButton());
+        QCOMPARE(h.state.shownMatchday, 20);
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        QCOMPARE(cli::run({QStringLiteral("table"), QStringLiteral("--data"), h.state.dataFolder.path(),
+                           QStringLiteral("Liga1965.66"), QStringLiteral("--to"), QStringLiteral("20"),
+                           QStringLiteral("--tsv")}, o, e), 0);
+        o.flush();
+        const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 19);
+        for (int r = 0; r < 18; ++r) {
+            QStringList cells;
+            for (int c = 1; c <= 26; ++c)
+                cells << h.cell(r, c);
+            QCOMPARE(cells.join(QLatin1Char('\t')), lines[r + 1]);
+        }
     }
 
     void favouriteIsBoldAndSelected()
