@@ -3,7 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
-#include "ui/common/TabStyle.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
 #include "ui/editor/PairingTab.h"
@@ -132,15 +132,8 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
 
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, state.backColour);
-    setPalette(palette);
-    header->setAutoFillBackground(true);
-    QPalette framePalette = header->palette();
-    framePalette.setColor(QPalette::Window, state.windowBackColour);
-    framePalette.setColor(QPalette::WindowText, Qt::white);
-    header->setPalette(framePalette);
+    fillBackground(*this, state.backColour);
+    fillBackground(*header, state.windowBackColour, Qt::white);
     applyTabStyle(*m_tabs, settings, state);
 
     // Opening in mode "Edit"

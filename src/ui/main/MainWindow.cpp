@@ -3,7 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
-#include "ui/common/TabStyle.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/OverallTablePage.h"
@@ -42,7 +42,6 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
 
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
-    central->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(central);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     buildButtons(central);
@@ -181,9 +180,7 @@ void MainWindow::buildMenu()
 
 void MainWindow::applyColours()
 {
-    QPalette palette = centralWidget()->palette();
-    palette.setColor(QPalette::Window, m_state.backColour);
-    centralWidget()->setPalette(palette);
+    fillBackground(*centralWidget(), m_state.backColour);
 }
 
 void MainWindow::applyTabFont()

@@ -7,6 +7,7 @@
 #include "text/Windows1252.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -151,17 +152,9 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     layout->addLayout(top);
     layout->addWidget(frame, 1);
 
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colourFromNumber(settings.colour(SettingKey::HGColor)));
-    setPalette(palette);
-    for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format}) {
-        w->setAutoFillBackground(true);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, colourFromNumber(settings.colour(SettingKey::HGWinColor)));
-        p.setColor(QPalette::WindowText, Qt::white);
-        w->setPalette(p);
-    }
+    fillBackground(*this, colourFromNumber(settings.colour(SettingKey::HGColor)));
+    for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format})
+        fillBackground(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)), Qt::white);
     buildFixtureList();
 }
 

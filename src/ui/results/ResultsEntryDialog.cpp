@@ -2,6 +2,7 @@
 
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/WindowStyle.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -138,11 +139,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
 
     auto* frame = new QWidget;
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setAutoFillBackground(true);
-    QPalette framePalette = frame->palette();
-    framePalette.setColor(QPalette::Window, state.windowBackColour);
-    framePalette.setColor(QPalette::WindowText, Qt::white);
-    frame->setPalette(framePalette);
+    fillBackground(*frame, state.windowBackColour, Qt::white);
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(m_grid, 1);
     frameLayout->addWidget(helpBox);
@@ -165,10 +162,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, state.backColour);
-    setPalette(palette);
+    fillBackground(*this, state.backColour);
     for (QLabel* l : {title, seasonText, seasonLabel, m_heading})
         l->setStyleSheet(QStringLiteral("color: white;"));
 

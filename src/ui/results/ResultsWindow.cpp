@@ -5,7 +5,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/GridPrinting.h"
-#include "ui/common/TabStyle.h"
+#include "ui/common/WindowStyle.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -122,12 +122,9 @@ ResultsWindow::ResultsWindow(AppState& state, Settings& settings, Dialogs& dialo
     fillCrossTable();
 
     // Colours and tab fonts of the settings.
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
     state.foreColour = colourFromNumber(settings.colour(SettingKey::VGColor));
     state.backColour = colourFromNumber(settings.colour(SettingKey::HGColor));
-    palette.setColor(QPalette::Window, state.backColour);
-    setPalette(palette);
+    fillBackground(*this, state.backColour);
     applyTabStyle(*m_tabs, settings, state);
 
     connect(m_tabs, &QTabWidget::currentChanged, this,
@@ -142,10 +139,7 @@ QWidget* ResultsWindow::buildMatchdayTab()
     auto* page = new QWidget;
     auto* frame = new QWidget;
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, m_state.windowBackColour);
-    frame->setPalette(palette);
+    fillBackground(*frame, m_state.windowBackColour);
     auto label = [](const QString& name) {
         auto* l = new QLabel;
         l->setObjectName(name);

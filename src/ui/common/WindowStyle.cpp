@@ -1,4 +1,4 @@
-#include "ui/common/TabStyle.h"
+#include "ui/common/WindowStyle.h"
 
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
@@ -20,13 +20,18 @@ void applyTabStyle(QTabWidget& tabs, const Settings& settings, const AppState& s
     strip.setColor(QPalette::Window, state.backColour);
     strip.setColor(QPalette::Button, state.backColour.darker(130));
     tabs.tabBar()->setPalette(strip);
-    for (int i = 0; i < tabs.count(); ++i) {
-        QWidget* page = tabs.widget(i);
-        page->setAutoFillBackground(true);
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, state.backColour);
-        page->setPalette(palette);
-    }
+    for (int i = 0; i < tabs.count(); ++i)
+        fillBackground(*tabs.widget(i), state.backColour);
+}
+
+void fillBackground(QWidget& widget, const QColor& background, const QColor& text)
+{
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, background);
+    if (text.isValid())
+        palette.setColor(QPalette::WindowText, text);
+    widget.setPalette(palette);
 }
 
 } // namespace torvio

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+
 class QTabWidget;
+class QWidget;
 
 namespace torvio {
 
@@ -10,5 +13,9 @@ struct AppState;
 // Tab captions in the font, size and colour of the settings; the tab strip
 // and the pages on the shared back colour.
 void applyTabStyle(QTabWidget& tabs, const Settings& settings, const AppState& state);
+
+// Fills the widget's background with the colour (the windows' back colour,
+// or the frames' window back colour), and sets its text colour when given.
+void fillBackground(QWidget& widget, const QColor& background, const QColor& text = QColor());
 
 } // namespace torvio
