@@ -5,6 +5,9 @@
 #include "season/Settings.h"
 #include "season/TextFile.h"
 
+#include "common/Seasons.h"
+#include "season/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -108,8 +111,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, fault);
         QTemporaryDir dir;
-        SeasonFileReader reader;
-        const Season season = *reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/Liga2009.10"));
+        const Season season = shippedSeason(QStringLiteral("Liga2009.10"));
         const QString name = path == QLatin1String("season") ? QStringLiteral("Liga2009.10")
                              : path == QLatin1String("carry-over") ? QStringLiteral("Bestteams2009.10")
                                                                     : QStringLiteral("Spielplan2009-10.txt");

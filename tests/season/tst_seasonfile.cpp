@@ -2,6 +2,8 @@
 #include "season/SeasonFileReader.h"
 #include "season/SeasonFileWriter.h"
 
+#include "common/Seasons.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,11 +25,7 @@ QByteArray fileBytes(const QString& path)
 
 Season fixture()
 {
-    SeasonFileReader reader;
-    auto season = reader.readFile(kFixtures + QStringLiteral("/Liga1968.69"));
-    if (!season)
-        qFatal("fixture unreadable: %s", qPrintable(reader.error().toString()));
-    return *season;
+    return fixtureSeason(QStringLiteral("Liga1968.69"));
 }
 } // namespace
 

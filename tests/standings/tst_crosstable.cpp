@@ -1,4 +1,4 @@
-#include "season/SeasonFileReader.h"
+#include "common/Seasons.h"
 #include "standings/CrossTable.h"
 #include "standings/FixtureList.h"
 
@@ -6,21 +6,13 @@
 
 using namespace torvio;
 
-namespace {
-Season shipped(const QString& name)
-{
-    SeasonFileReader reader;
-    return *reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/") + name);
-}
-} // namespace
-
 class TestCrossTable : public QObject
 {
     Q_OBJECT
 private slots:
     void cells()
     {
-        Season s = shipped(QStringLiteral("Liga2025.26"));
+        Season s = shippedSeason(QStringLiteral("Liga2025.26"));
         QCOMPARE(crossCell(s, 1, 2).kind, CrossCell::Result);
         QCOMPARE(crossCell(s, 1, 2).text, s.result(1, 2));
         // an open game shows the date of its matchday
@@ -54,7 +46,7 @@ private slots:
     void diagonal()
     {
         QFETCH(QString, file);
-        const Season s = shipped(file);
+        const Season s = shippedSeason(file);
         QString text;
         for (int i = 1; i <= s.teamCount(); ++i)
             text += crossCell(s, i, i).text;
@@ -64,7 +56,7 @@ private slots:
 
     void tooltip()
     {
-        const Season s = shipped(QStringLiteral("Liga2009.10"));
+        const Season s = shippedSeason(QStringLiteral("Liga2009.10"));
         const int home = s.homeTeam(1, 7);
         const int away = s.awayTeam(1, 7);
         QCOMPARE(crossTableTooltip(s, home, away), QStringLiteral(" 7. Spieltag am  Samstag 26.09.2009 "));
@@ -92,13 +84,13 @@ private slots:
         QFETCH(int, period);
         QFETCH(bool, longNames);
         QFETCH(int, line);
-        const Season s = shipped(QStringLiteral("Liga2009.10"));
+        const Season s = shippedSeason(QStringLiteral("Liga2009.10"));
         QTEST(buildFixtureList(s, FixturePeriod(period), longNames).plainLines().at(line), "text");
     }
 
     void fixturesOpenUndatedAndFavourite()
     {
-        Season s = shipped(QStringLiteral("Liga2009.10"));
+        Season s = shippedSeason(QStringLiteral("Liga2009.10"));
         s.setResult(s.homeTeam(1, 1), s.awayTeam(1, 1), QString());
         s.setMatchdayDate(2, QStringLiteral("Datum"));
         s.favouriteShort = QStringLiteral("HSV");

@@ -1,5 +1,5 @@
 #include "season/DataFolder.h"
-#include "season/SeasonFileReader.h"
+#include "common/Seasons.h"
 #include "standings/Table.h"
 #include "standings/TableText.h"
 #include "standings/TeamGames.h"
@@ -51,16 +51,6 @@ const StandingsRow& rowOf(const Table& t, int team)
     return t.rows.front();
 }
 
-// Gives team a given numbers of home wins, draws and losses against partner
-// clubs in a two-point season by filling a synthetic block.
-Season loadShipped(const QString& name)
-{
-    SeasonFileReader reader;
-    auto s = reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/") + name);
-    if (!s)
-        qFatal("%s", qPrintable(reader.error().toString()));
-    return *s;
-}
 
 } // namespace
 
@@ -257,7 +247,7 @@ private slots:
     {
         QTemporaryDir dir;
         const DataFolder folder(dir.path());
-        Season s = loadShipped(QStringLiteral("Liga2009.10"));
+        Season s = shippedSeason(QStringLiteral("Liga2009.10"));
         const QString file = dir.filePath(QStringLiteral("Bestteams2009.10"));
         QString error;
         QVERIFY(updateCarryOver(s, computeTable(s, 1, 33, TableMode::Overall), folder, &error));
@@ -293,7 +283,7 @@ private slots:
     void realChampions()
     {
         QFETCH(QString, file);
-        const Season s = loadShipped(file);
+        const Season s = shippedSeason(file);
         const Table t = computeTable(s, s.firstMatchday(), s.lastPlayedMatchday(), TableMode::Overall);
         QTEST(t.rows[0].shortName, "champion");
         QTEST(t.rows[1].shortName, "runnerUp");
@@ -301,7 +291,7 @@ private slots:
 
     void deductionSeasons()
     {
-        const Season s = loadShipped(QStringLiteral("Liga1971.72"));
+        const Season s = shippedSeason(QStringLiteral("Liga1971.72"));
         const Table t = computeTable(s, 1, 34, TableMode::Overall);
         const StandingsRow& last = t.rows.back();
         QCOMPARE(last.shortName, QStringLiteral("DSC"));
@@ -310,7 +300,7 @@ private slots:
 
     void teamGamesOfAClub()
     {
-        const Season s = loadShipped(QStringLiteral("Liga2025.26"));
+        const Season s = shippedSeason(QStringLiteral("Liga2025.26"));
         const auto home = teamGames(s, 1, Venue::Home);
         const auto away = teamGames(s, 1, Venue::Away);
         QCOMPARE(home.size() + away.size(), 34);

@@ -6,6 +6,8 @@
 #include "ui/common/ScriptedDialogs.h"
 #include "ui/editor/SeasonEditor.h"
 
+#include "common/UiContext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -16,12 +18,8 @@
 
 // A data folder with the shipped 2009/10 season, its carry-over file and the
 // register, the season loaded, and the editor opened on it.
-struct EditorHarness
+struct EditorHarness : UiContext
 {
-    QTemporaryDir dir;
-    std::unique_ptr<torvio::Settings> settings;
-    torvio::ScriptedDialogs dialogs;
-    torvio::AppState state;
     std::unique_ptr<torvio::SeasonEditor> editor;
 
     explicit EditorHarness(torvio::SeasonEditor::Tab tab = torvio::SeasonEditor::Teams)
@@ -41,7 +39,6 @@ struct EditorHarness
                 carry.write(QByteArray(c) + "\r\n");
         }
         carry.close();
-        settings = std::make_unique<torvio::Settings>(dir.filePath(QStringLiteral("t.ini")));
         state.dataFolder = torvio::DataFolder(dir.filePath(QStringLiteral("Daten")));
         torvio::ReadError error;
         state.loadSeason(QStringLiteral("Liga2009.10"), &error);

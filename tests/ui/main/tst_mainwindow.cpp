@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
-#include "season/SeasonFileReader.h"
+#include "common/Seasons.h"
+#include "common/UiContext.h"
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
@@ -38,12 +39,8 @@ const QString kShipped = QStringLiteral(TORVIO_DATA "/Daten/");
 
 // A program folder in a temporary directory with chosen season files, the
 // window on top of it and a scripted dialog service.
-struct Harness
+struct Harness : UiContext
 {
-    QTemporaryDir dir;
-    std::unique_ptr<Settings> settings;
-    ScriptedDialogs dialogs;
-    AppState state;
     std::unique_ptr<MainWindow> window;
 
     explicit Harness(const QString& season, const QStringList& files)
@@ -53,7 +50,6 @@ struct Harness
             const QString source = QFile::exists(kFixtures + f) ? kFixtures + f : kShipped + f;
             QFile::copy(source, dir.filePath(QStringLiteral("Daten/") + f));
         }
-        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("torvio.ini")));
         settings->setText(SettingKey::Saison, season);
         state.programFolder = dir.path();
         state.dataFolder = DataFolder::inProgramFolder(dir.path());
@@ -79,8 +75,7 @@ struct Harness
 // result after matchday keep removed.
 void writeSeasonUpTo(const QString& dataDir, const QString& name, int keep)
 {
-    SeasonFileReader reader;
-    Season s = *reader.readFile(kShipped + name);
+    Season s = shippedSeason(name);
     for (int m = keep + 1; m <= s.matchdayCount(); ++m)
         for (int g = 1; g <= s.gamesPerMatchday(); ++g)
             s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());

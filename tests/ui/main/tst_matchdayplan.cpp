@@ -1,4 +1,4 @@
-#include "season/SeasonFileReader.h"
+#include "common/Seasons.h"
 #include "ui/main/MatchdayPlan.h"
 
 #include <QTest>
@@ -8,8 +8,7 @@ using namespace torvio;
 namespace {
 Season fixture()
 {
-    SeasonFileReader reader;
-    return *reader.readFile(QStringLiteral(TORVIO_FIXTURES "/Daten/Liga1968.69"));
+    return fixtureSeason(QStringLiteral("Liga1968.69"));
 }
 } // namespace
 

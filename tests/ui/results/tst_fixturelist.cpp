@@ -1,4 +1,5 @@
-#include "season/SeasonFileReader.h"
+#include "common/Seasons.h"
+#include "common/UiContext.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/ScriptedDialogs.h"
@@ -23,20 +24,14 @@ using namespace torvio;
 
 namespace {
 
-struct Harness
+struct Harness : UiContext
 {
-    QTemporaryDir dir;
-    std::unique_ptr<Settings> settings;
-    ScriptedDialogs dialogs;
-    AppState state;
     std::unique_ptr<FixtureListWindow> window;
 
     Harness()
     {
-        SeasonFileReader reader;
-        state.season = *reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/Liga2009.10"));
+        state.season = shippedSeason(QStringLiteral("Liga2009.10"));
         state.season.favouriteShort = QStringLiteral("HSV");
-        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("t.ini")));
         window = std::make_unique<FixtureListWindow>(state, *settings, dialogs);
         window->show();
     }

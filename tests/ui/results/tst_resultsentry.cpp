@@ -1,4 +1,7 @@
 #include "season/SeasonFileReader.h"
+
+#include "common/Seasons.h"
+#include "common/UiContext.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/ScriptedDialogs.h"
@@ -31,11 +34,8 @@ const QString kFixture = QStringLiteral(TORVIO_FIXTURES "/Daten/Liga1968.69");
 
 // The 4-club fixture in a data folder of its own: matchdays 1 to 3 complete,
 // on matchday 4 (the mirror of matchday 1) 2-1 played 1:1 and 4-3 open.
-struct Harness
+struct Harness : UiContext
 {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    AppState state;
     std::unique_ptr<ResultsEntryDialog> window;
 
     Harness()
@@ -97,8 +97,7 @@ private slots:
     void openingMatchday()
     {
         QFETCH(QList<int>, complete);
-        SeasonFileReader reader;
-        Season s = *reader.readFile(kFixture);
+        Season s = fixtureSeason(QStringLiteral("Liga1968.69"));
         for (int m = 1; m <= 6; ++m)
             for (int g = 1; g <= 2; ++g)
                 s.setResult(s.homeTeam(g, m), s.awayTeam(g, m),
@@ -250,15 +249,13 @@ private slots:
 
     void mainWindowShowsTheNewTableAfterClosing()
     {
-        QTemporaryDir dir;
-        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
-        QFile::copy(kFixture, dir.filePath(QStringLiteral("Daten/Liga1968.69")));
-        Settings settings(dir.filePath(QStringLiteral("t.ini")));
-        settings.setText(SettingKey::Saison, QStringLiteral("Liga1968.69"));
-        ScriptedDialogs dialogs;
-        AppState state;
-        state.dataFolder = DataFolder::inProgramFolder(dir.path());
-        MainWindow main(state, settings, dialogs);
+        UiContext c;
+        QDir().mkpath(c.dir.filePath(QStringLiteral("Daten")));
+        QFile::copy(kFixture, c.dir.filePath(QStringLiteral("Daten/Liga1968.69")));
+        c.settings->setText(SettingKey::Saison, QStringLiteral("Liga1968.69"));
+        AppState& state = c.state;
+        state.dataFolder = DataFolder::inProgramFolder(c.dir.path());
+        MainWindow main(state, *c.settings, c.dialogs);
         main.startUp();
         main.show();
         QTimer::singleShot(0, [] {

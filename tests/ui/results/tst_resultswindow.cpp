@@ -1,4 +1,5 @@
-#include "season/SeasonFileReader.h"
+#include "common/Seasons.h"
+#include "common/UiContext.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/GridPrinting.h"
@@ -28,21 +29,15 @@ using namespace torvio;
 
 namespace {
 
-struct Harness
+struct Harness : UiContext
 {
-    QTemporaryDir dir;
-    std::unique_ptr<Settings> settings;
-    ScriptedDialogs dialogs;
-    AppState state;
     std::unique_ptr<ResultsWindow> window;
 
     Harness(const QString& file, ResultsWindow::Tab tab, const std::function<void(Season&)>& change = {})
     {
-        SeasonFileReader reader;
-        state.season = *reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/") + file);
+        state.season = shippedSeason(file);
         if (change)
             change(state.season);
-        settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("t.ini")));
         window = std::make_unique<ResultsWindow>(state, *settings, dialogs, tab);
         window->show();
     }
