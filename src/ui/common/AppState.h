@@ -35,6 +35,12 @@ struct AppState
     bool saveSeason(QString* error) const;
 };
 
+// The message for a season file that cannot be read: names file, line and reason.
+inline QString seasonUnreadableMessage(const ReadError& error)
+{
+    return QStringLiteral(" Die Saisondatei kann nicht gelesen werden:\n%1 ").arg(error.toString());
+}
+
 // Colours are numbers red + 256 × green + 65536 × blue.
 QColor colourFromNumber(int number);
 int numberFromColour(const QColor& colour);

@@ -313,7 +313,7 @@ void SeasonEditor::loadExisting(const QString& name)
 {
     ReadError error;
     if (!m_state.loadSeason(name, &error)) {
-        m_dialogs.message(this, QStringLiteral(" Die Saisondatei kann nicht gelesen werden:\n%1 ").arg(error.toString()),
+        m_dialogs.message(this, seasonUnreadableMessage(error),
                           MessageIcon::Stop);
         beginNewSeasonFile(name);
         return;

@@ -75,10 +75,6 @@ inline QString fileMissing(const QString& name)
     return QStringLiteral(" Saisondatei ") + name.toUpper() + QStringLiteral(" existiert nicht ! ");
 }
 inline const QString onlyFromMatchday2 = QStringLiteral(" Funktion erst ab 2. Spieltag möglich ! ");
-inline QString seasonUnreadable(const QString& reason)
-{
-    return QStringLiteral(" Die Saisondatei kann nicht gelesen werden:\n%1 ").arg(reason);
-}
 inline const QString noSeasonLoaded = QStringLiteral(" Keine Saison geladen ! ");
 inline const QString openTitle = QStringLiteral(" Saisondatei laden ");
 inline const QString openFilter = QStringLiteral("Saison-Datei (Liga*.* liga*.* LIGA*.*)");

@@ -193,7 +193,7 @@ bool MainWindow::load(const QString& fileName)
     ReadError error;
     if (m_state.loadSeason(fileName, &error))
         return true;
-    m_dialogs.message(this, MainTexts::seasonUnreadable(error.toString()), MessageIcon::Stop);
+    m_dialogs.message(this, seasonUnreadableMessage(error), MessageIcon::Stop);
     return false;
 }
 
