@@ -1,44 +1,27 @@
 #include "ui/common/AppState.h"
 
-#include "season/SeasonFileReader.h"
-#include "season/SeasonFileWriter.h"
+#include "season/SeasonStore.h"
 
 namespace torvio {
 
 bool AppState::loadSeason(const QString& fileName, ReadError* error)
 {
-    const QString path = dataFolder.find(fileName);
-    if (path.isEmpty()) {
-        if (error)
-            *error = ReadError{fileName, 0, QStringLiteral("Datei nicht gefunden")};
-        return false;
-    }
-    SeasonFileReader reader;
-    auto loaded = reader.readFile(path);
+    auto loaded = torvio::loadSeason(dataFolder, fileName);
     if (!loaded) {
         if (error)
-            *error = reader.error();
+            *error = loaded.error();
         return false;
     }
-    loaded->seasonFileName = fileName;
     season = std::move(*loaded);
     return true;
 }
 
 bool AppState::saveSeason(QString* error) const
 {
-    const QString path = dataFolder.pathForWriting(season.seasonFileName);
-    if (path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Ungültiger Dateiname: %1").arg(season.seasonFileName);
-        return false;
-    }
-    SeasonFileWriter writer;
-    if (writer.writeFile(season, path))
-        return true;
-    if (error)
-        *error = writer.errorString();
-    return false;
+    const WriteResult written = torvio::saveSeason(dataFolder, season);
+    if (!written && error)
+        *error = written.error().message;
+    return written.ok();
 }
 
 QColor colourFromNumber(int number)
