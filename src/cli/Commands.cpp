@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/SeasonStatCommand.h"
 
 #include "season/DataFolder.h"
 #include "season/SeasonCheck.h"
@@ -25,7 +26,8 @@ const char* const kUsage =
     "[--tsv]\n"
     "  torvio-cli check --data DIR [FILE...]\n"
     "  torvio-cli fixtures --data DIR SEASONFILE [--half 1|2] [--short]\n"
-    "  torvio-cli crosstable --data DIR SEASONFILE\n";
+    "  torvio-cli crosstable --data DIR SEASONFILE\n"
+    "  torvio-cli seasonstat --data DIR SEASONFILE STAT [--team SHORT]\n";
 
 QCommandLineOption dataOption()
 {
@@ -271,6 +273,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return fixturesCommand(rest, out, err);
     if (command == QLatin1String("crosstable"))
         return crossTableCommand(rest, out, err);
+    if (command == QLatin1String("seasonstat"))
+        return seasonStatCommand(rest, out, err);
     err << "Unbekannter Befehl: " << command << '\n' << kUsage;
     return Usage;
 }
