@@ -13,6 +13,7 @@
 #include "ui/results/FixtureListWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
 #include "ui/results/ResultsWindow.h"
+#include "ui/stats/SeasonStatsWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -121,7 +122,7 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdMannschaft, "cmdMannschaft", true},
         {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", true},
         {MainTexts::cmdSpielplan, "cmdSpielplan", true},
-        {MainTexts::cmdSaisonStat, "cmdSaisonStat", false},
+        {MainTexts::cmdSaisonStat, "cmdSaisonStat", true},
         {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
         {MainTexts::cmdEinstellen, "cmdEinstellen", false},
@@ -146,6 +147,7 @@ void MainWindow::buildButtons(QWidget* central)
     connectButton("cmdMannschaft", [this] { openResults(1); });
     connectButton("cmdKreuztabelle", [this] { openResults(2); });
     connectButton("cmdSpielplan", [this] { openFixtureList(); });
+    connectButton("cmdSaisonStat", [this] { openSeasonStats(); });
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
             &QPushButton::clicked, this, &MainWindow::close);
 }
@@ -170,7 +172,7 @@ void MainWindow::buildMenu()
 
     QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
     stats->setObjectName(QStringLiteral("mnuStatistiken"));
-    stats->addAction(QStringLiteral("Saisonstatistiken"))->setEnabled(false);
+    stats->addAction(QStringLiteral("Saisonstatistiken"), this, &MainWindow::openSeasonStats);
     stats->addAction(QStringLiteral("Gesamtstatistiken"))->setEnabled(false);
 
     for (const QString& entry : {QStringLiteral("Einstellungen"), QStringLiteral("Hilfe"),
@@ -370,6 +372,14 @@ void MainWindow::openFixtureList()
     if (!requireSeason())
         return;
     FixtureListWindow window(m_state, m_settings, m_dialogs, this);
+    window.exec();
+}
+
+void MainWindow::openSeasonStats()
+{
+    if (!requireSeason())
+        return;
+    SeasonStatsWindow window(m_state, m_settings, m_dialogs, this);
     window.exec();
 }
 

@@ -1,0 +1,358 @@
+#include "ui/stats/SeasonStatsWindow.h"
+
+#include "season/Settings.h"
+#include "stats/season/SeasonStatCatalogue.h"
+#include "stats/season/SeasonStatTexts.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/WindowStyle.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+
+namespace T = SeasonStatTexts;
+
+// Sizes of the design in twips; 15 twips make a pixel.
+constexpr int kPanelWidth = 9300 / 15;
+constexpr int kPanelHeight = 8400 / 15;
+constexpr int kPointsColumn = 1440 / 15;
+constexpr double kIndent = 200 / 15.0;
+
+const QColor kRed(255, 0, 0);
+const QColor kGrey(192, 192, 192);
+const QColor kMarker(0, 128, 0);
+const QColor kCaption(64, 64, 64);
+
+// The family where it exists, the system's fixed-pitch font otherwise.
+QFont fixedFont(const QString& family, double pointSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (const QString& candidate : QFontDatabase::families()) {
+        if (candidate.compare(family, Qt::CaseInsensitive) == 0) {
+            font.setFamily(candidate);
+            break;
+        }
+    }
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+// A font whose every attribute is set, so that nothing of the frames'
+// caption font passes on to the controls inside them.
+QFont ownFont(const QString& family, double pointSize)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(false);
+    font.setItalic(false);
+    return font;
+}
+
+QGroupBox* frame(const QString& name)
+{
+    auto* box = new QGroupBox;
+    box->setObjectName(name);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    box->setFont(f);
+    return box;
+}
+
+} // namespace
+
+SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialogs& dialogs,
+                                     QWidget* parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmSaisStat"));
+    setWindowTitle(T::windowTitle);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    const Season& season = state.season;
+    const QFont base = ownFont(font().family(), font().pointSizeF());
+
+    auto* seasonText = new QLabel(T::seasonLabel);
+    seasonText->setObjectName(QStringLiteral("Label1"));
+    auto* seasonLabel = new QLabel(season.seasonFileName.right(7));
+    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
+    QFont big = base;
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    for (QLabel* l : {seasonText, seasonLabel}) {
+        l->setFont(big);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+    }
+
+    // The buttons, top to bottom in the order of the catalogue.
+    auto* buttons = new QVBoxLayout;
+    for (const SeasonStatDef& def : seasonStatCatalogue()) {
+        auto* b = new QPushButton(def.caption);
+        b->setObjectName(QLatin1String(def.objectName));
+        b->setToolTip(def.toolTip);
+        b->setMinimumHeight(34);
+        connect(b, &QPushButton::clicked, this, [this, &def] { perform(def); });
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    auto* close = new QPushButton(T::close);
+    close->setObjectName(QStringLiteral("cmdBeenden"));
+    close->setMinimumHeight(34);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(close);
+
+    // text panel
+    m_textFrame = frame(QStringLiteral("Frame1"));
+    m_text = new QTextEdit;
+    m_text->setObjectName(QStringLiteral("rtfBox"));
+    m_text->setFont(base);
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setLineWrapMode(QTextEdit::NoWrap);
+    (new QVBoxLayout(m_textFrame))->addWidget(m_text);
+
+    // list panel
+    m_listFrame = frame(QStringLiteral("Frame2"));
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("lvSaisStat"));
+    m_list->setFont(base);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setHeaderLabels({T::columnTeam, T::columnGames, T::columnWins, T::columnDraws,
+                             T::columnDefeats, T::columnGoals, T::columnPoints, T::columnSort});
+    m_list->setColumnHidden(7, true);
+    m_list->header()->setStretchLastSection(false);
+    for (int c = 1; c < 7; ++c)
+        m_list->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+    (new QVBoxLayout(m_listFrame))->addWidget(m_list);
+
+    // placements panel
+    m_placementsFrame = frame(QStringLiteral("Frame3"));
+    auto* chooserLabel = new QLabel(T::placementsOf);
+    chooserLabel->setObjectName(QStringLiteral("Label2"));
+    chooserLabel->setFont(ownFont(QStringLiteral("Tahoma"), 11.25));
+    chooserLabel->setAlignment(Qt::AlignCenter);
+    chooserLabel->setStyleSheet(QStringLiteral("color: white;"));
+    m_chooser = new QComboBox;
+    m_chooser->setObjectName(QStringLiteral("cboPlatzierTeam"));
+    m_chooser->setFont(ownFont(QStringLiteral("Tahoma"), 9.75));
+    m_chooser->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(254, 254, 224); }"));
+    m_chooser->setPlaceholderText(T::chooseTeam);
+    m_chooser->setMinimumWidth(260);
+    m_grid = new QTableWidget;
+    m_grid->setObjectName(QStringLiteral("grdPlatz"));
+    m_grid->setFont(ownFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setMinimumSectionSize(12);
+    m_grid->verticalHeader()->setMinimumSectionSize(12);
+    auto* chooserRow = new QHBoxLayout;
+    chooserRow->addStretch();
+    chooserRow->addWidget(chooserLabel);
+    chooserRow->addWidget(m_chooser);
+    chooserRow->addStretch();
+    auto* placementsLayout = new QVBoxLayout(m_placementsFrame);
+    placementsLayout->addLayout(chooserRow);
+    placementsLayout->addWidget(m_grid, 1);
+
+    m_panels = new QStackedWidget;
+    m_panels->setObjectName(QStringLiteral("panels"));
+    m_panels->addWidget(m_textFrame);
+    m_panels->addWidget(m_listFrame);
+    m_panels->addWidget(m_placementsFrame);
+    m_panels->setMinimumSize(kPanelWidth + 60, kPanelHeight);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(seasonText);
+    top->addWidget(seasonLabel);
+    top->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addLayout(buttons);
+    body->addWidget(m_panels, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+
+    // The club chooser lists every club; it opens on the favourite.
+    for (int i = 1; i <= season.teamCount(); ++i)
+        m_chooser->addItem(season.team(i).longName + QLatin1Char(' '));
+    m_chooser->setCurrentIndex(season.favouriteIndex() - 1);
+    connect(m_chooser, &QComboBox::activated, this,
+            [this] { perform(QStringLiteral("placements")); });
+    m_grid->setRowCount(season.teamCount());
+    m_grid->setColumnCount(season.matchdayCount());
+    QStringList columns, rows;
+    for (int m = 1; m <= season.matchdayCount(); ++m)
+        columns.append(QString::number(m));
+    for (int p = 1; p <= season.teamCount(); ++p)
+        rows.append(QString::number(p) + QLatin1Char('.'));
+    m_grid->setHorizontalHeaderLabels(columns);
+    m_grid->setVerticalHeaderLabels(rows);
+
+    fillBackground(*this, colourFromNumber(settings.colour(SettingKey::HGColor)));
+    const QColor panelColour = colourFromNumber(settings.colour(SettingKey::HGWinColor));
+    for (QGroupBox* f : {m_textFrame, m_listFrame, m_placementsFrame})
+        fillBackground(*f, panelColour, kCaption);
+
+    resize(kPanelWidth + 360, kPanelHeight + 90);
+    perform(QStringLiteral("no-defeat"));
+}
+
+QPushButton* SeasonStatsWindow::button(const QString& command) const
+{
+    const SeasonStatDef* def = findSeasonStat(command);
+    return def ? findChild<QPushButton*>(QLatin1String(def->objectName)) : nullptr;
+}
+
+QString SeasonStatsWindow::panelCaption() const
+{
+    auto* box = qobject_cast<QGroupBox*>(m_panels->currentWidget());
+    return box ? box->title() : QString();
+}
+
+void SeasonStatsWindow::perform(const QString& command)
+{
+    if (const SeasonStatDef* def = findSeasonStat(command))
+        perform(*def);
+}
+
+int SeasonStatsWindow::chosenTeam() const
+{
+    if (m_chooser->currentIndex() < 0)
+        return 0;
+    const QString chosen = m_chooser->currentText().trimmed();
+    const Season& season = m_state.season;
+    for (int i = 1; i <= season.teamCount(); ++i) {
+        if (season.team(i).longName.trimmed() == chosen)
+            return i;
+    }
+    return 0;
+}
+
+void SeasonStatsWindow::perform(const SeasonStatDef& def)
+{
+    SeasonStatChoice choice;
+    if (def.panel == StatPanel::Placements) {
+        choice.team = chosenTeam();
+        if (choice.team == 0) {
+            m_dialogs.message(this, T::noTeamChosen, MessageIcon::Stop);
+            return;
+        }
+    }
+    if (def.statArt != 0)
+        m_statArt = def.statArt;
+    const SeasonStatResult result = def.compute(m_state.season, choice);
+    showPanel(def.panel, def.panelCaption);
+    if (const auto* message = std::get_if<StatMessage>(&result)) {
+        // The panel keeps what it showed before.
+        m_dialogs.message(this, message->text, MessageIcon::Stop);
+    } else if (const auto* list = std::get_if<StatList>(&result)) {
+        showList(*list);
+    } else if (const auto* report = std::get_if<TextReport>(&result)) {
+        showReport(*report);
+    } else if (const auto* grid = std::get_if<PlacementGrid>(&result)) {
+        showGrid(*grid);
+    }
+}
+
+void SeasonStatsWindow::showPanel(StatPanel panel, const QString& caption)
+{
+    QGroupBox* box = panel == StatPanel::Text   ? m_textFrame
+                     : panel == StatPanel::List ? m_listFrame
+                                                : m_placementsFrame;
+    box->setTitle(caption);
+    m_panels->setCurrentWidget(box);
+}
+
+void SeasonStatsWindow::showList(const StatList& list)
+{
+    m_list->clear();
+    for (const StatListRow& row : list.rows) {
+        auto* item = new QTreeWidgetItem(row.cells);
+        item->setText(7, row.sortKey);
+        for (int c = 1; c < 7; ++c)
+            item->setTextAlignment(c, Qt::AlignCenter);
+        for (int c = 0; c < 7; ++c) {
+            QFont f = m_list->font();
+            f.setBold(row.favourite || (c == 1 && row.boldGames));
+            item->setFont(c, f);
+            if (row.grey)
+                item->setForeground(c, kGrey);
+            else if (row.favourite)
+                item->setForeground(c, kRed);
+        }
+        m_list->addTopLevelItem(item);
+    }
+    fitListColumns();
+}
+
+void SeasonStatsWindow::fitListColumns()
+{
+    const double w = m_list->viewport()->width();
+    const double share[] = {0.28, 0.15, 0.1, 0.1, 0.1, 0.1};
+    for (int c = 0; c < 6; ++c)
+        m_list->setColumnWidth(c, int(share[c] * w + 0.5));
+    m_list->setColumnWidth(6, kPointsColumn);
+}
+
+void SeasonStatsWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitListColumns();
+}
+
+void SeasonStatsWindow::showReport(const TextReport& report)
+{
+    QTextDocument* doc = m_text->document();
+    doc->setDefaultFont(fixedFont(report.fontFamily, report.pointSize));
+    report.text.renderTo(*doc);
+    if (report.indented) {
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        QTextBlockFormat indent;
+        indent.setLeftMargin(kIndent);
+        all.mergeBlockFormat(indent);
+    }
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+void SeasonStatsWindow::showGrid(const PlacementGrid& grid)
+{
+    m_grid->setUpdatesEnabled(false);
+    m_grid->clearContents();
+    QFont markFont = m_grid->font();
+    markFont.setPointSize(14);
+    markFont.setBold(true);
+    for (int m = 1; m <= int(grid.positions.size()) && m <= m_grid->columnCount(); ++m) {
+        const int p = grid.positions[m - 1];
+        if (p < 1 || p > m_grid->rowCount())
+            continue;
+        auto* item = new QTableWidgetItem(PlacementGrid::marker());
+        item->setFont(markFont);
+        item->setForeground(kMarker);
+        item->setTextAlignment(Qt::AlignCenter);
+        m_grid->setItem(p - 1, m - 1, item);
+    }
+    m_grid->setUpdatesEnabled(true);
+}
+
+} // namespace torvio

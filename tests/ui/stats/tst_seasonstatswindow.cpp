@@ -1,0 +1,258 @@
+#include "common/Seasons.h"
+#include "common/Shots.h"
+#include "common/UiContext.h"
+#include "stats/season/SeasonStatCatalogue.h"
+#include "stats/season/SeasonStatTexts.h"
+#include "ui/stats/SeasonStatsWindow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+struct Harness : UiContext
+{
+    std::unique_ptr<SeasonStatsWindow> window;
+
+    explicit Harness(const QString& file, const std::function<void(Season&)>& change = {})
+    {
+        state.season = shippedSeason(file);
+        if (change)
+            change(state.season);
+        window = std::make_unique<SeasonStatsWindow>(state, *settings, dialogs);
+        window->show();
+    }
+    void click(const QString& command) const
+    {
+        QTest::mouseClick(window->button(command), Qt::LeftButton);
+    }
+    QStringList listLines() const
+    {
+        QStringList out;
+        QTreeWidget* list = window->listView();
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 7; ++c)
+                cells.append(list->topLevelItem(r)->text(c));
+            out.append(cells.join(QLatin1Char('\t')));
+        }
+        return out;
+    }
+    QStringList gridLines() const
+    {
+        QTableWidget* grid = window->placementGrid();
+        QStringList header{QString()};
+        for (int c = 0; c < grid->columnCount(); ++c)
+            header.append(grid->horizontalHeaderItem(c)->text());
+        QStringList out{header.join(QLatin1Char('\t'))};
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells{grid->verticalHeaderItem(r)->text()};
+            for (int c = 0; c < grid->columnCount(); ++c)
+                cells.append(grid->item(r, c) ? grid->item(r, c)->text() : QString());
+            out.append(cells.join(QLatin1Char('\t')));
+        }
+        return out;
+    }
+    // What the shown panel shows, line by line.
+    QStringList shownLines() const
+    {
+        QWidget* panel = window->panels()->currentWidget();
+        if (panel == window->textFrame())
+            return window->textBox()->toPlainText().split(QLatin1Char('\n'));
+        if (panel == window->listFrame())
+            return listLines();
+        return gridLines();
+    }
+};
+
+void clearResults(Season& s)
+{
+    for (int m = 1; m <= s.matchdayCount(); ++m)
+        for (int g = 1; g <= s.gamesPerMatchday(); ++g)
+            s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
+}
+
+} // namespace
+
+class TestSeasonStatsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensOnTheRunsWithoutDefeat()
+    {
+        Harness h(QStringLiteral("Liga2009.10"),
+                  [](Season& s) { s.favouriteShort = QStringLiteral("HSV"); });
+        QCOMPARE(h.window->windowTitle(), QStringLiteral("  Saisonstatistiken"));
+        QCOMPARE(h.window->findChild<QLabel*>(QStringLiteral("lblSaison"))->text(),
+                 QStringLiteral("2009.10"));
+        QCOMPARE(h.window->panels()->currentWidget(), h.window->listFrame());
+        QCOMPARE(h.window->panelCaption(), QStringLiteral(" Aktuell am längsten ohne Niederlage "));
+        QCOMPARE(h.window->statArt(), 1);
+        QTreeWidget* list = h.window->listView();
+        QCOMPARE(list->columnCount(), 8);
+        QVERIFY(list->isColumnHidden(7));
+        QCOMPARE(list->headerItem()->text(6), QStringLiteral("Pkt"));
+        QCOMPARE(list->topLevelItemCount(), 18);
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = list->topLevelItem(r);
+            QVERIFY(item->font(1).bold());
+            const bool favourite = item->text(0) == QLatin1String("Hamburger SV");
+            QCOMPARE(item->font(0).bold(), favourite);
+            QCOMPARE(item->foreground(0).color() == QColor(255, 0, 0), favourite);
+            QCOMPARE(item->text(7).size(), 16);
+        }
+        // the buttons, top to bottom, and the club chooser on the favourite
+        QStringList captions;
+        for (const SeasonStatDef& def : seasonStatCatalogue())
+            captions << h.window->button(def.command)->text();
+        QCOMPARE(captions.first(), QStringLiteral("Am längsten ohne Niederlage"));
+        QCOMPARE(captions.last(), QStringLiteral("Torreichste Spiele"));
+        QCOMPARE(h.window->button(QStringLiteral("leaders"))->toolTip(),
+                 QStringLiteral(" Alle Tabellenführer der Saison "));
+        QCOMPARE(h.window->teamChooser()->count(), 18);
+        QCOMPARE(h.window->teamChooser()->itemText(0), QStringLiteral("VfL Wolfsburg "));
+        QCOMPARE(h.window->teamChooser()->currentText(), QStringLiteral("Hamburger SV "));
+        QCOMPARE(h.window->placementGrid()->rowCount(), 18);
+        QCOMPARE(h.window->placementGrid()->columnCount(), 34);
+    }
+
+    void everyButton_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const SeasonStatDef& def : seasonStatCatalogue())
+            QTest::newRow(qPrintable(def.command)) << def.command;
+    }
+    void everyButton()
+    {
+        QFETCH(QString, command);
+        Harness h(QStringLiteral("Liga2013.14"),
+                  [](Season& s) { s.favouriteShort = QStringLiteral("FCB"); });
+        const Season before = h.state.season;
+        const SeasonStatDef& def = *findSeasonStat(command);
+        h.click(command);
+        QVERIFY(h.dialogs.shown.isEmpty());
+        QCOMPARE(h.window->panelCaption(), def.panelCaption);
+        QGroupBox* expectedPanel = def.panel == StatPanel::Text   ? h.window->textFrame()
+                                   : def.panel == StatPanel::List ? h.window->listFrame()
+                                                                  : h.window->placementsFrame();
+        QCOMPARE(h.window->panels()->currentWidget(), expectedPanel);
+        if (def.statArt != 0)
+            QCOMPARE(h.window->statArt(), def.statArt);
+        // The panel shows exactly what the statistic computes.
+        const SeasonStatResult result =
+            def.compute(h.state.season, {h.state.season.favouriteIndex()});
+        QCOMPARE(h.shownLines(), plainLines(result));
+        QCOMPARE(h.state.season, before);
+        saveShot(*h.window, QStringLiteral("seasonstats-") + command);
+    }
+
+    void listStylesAndReportFonts()
+    {
+        Harness h(QStringLiteral("Liga2013.14"), [](Season& s) {
+            s.favouriteShort = QStringLiteral("FCB");
+            // club 6 without any result: a run of no games
+            for (int m = 1; m <= s.matchdayCount(); ++m)
+                for (int g = 1; g <= s.gamesPerMatchday(); ++g)
+                    if (s.homeTeam(g, m) == 6 || s.awayTeam(g, m) == 6)
+                        s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
+        });
+        QTreeWidgetItem* last = h.window->listView()->topLevelItem(17);
+        QCOMPARE(last->text(1), QStringLiteral("0"));
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(last->foreground(c).color(), QColor(192, 192, 192));
+        h.click(QStringLiteral("leaders"));
+        QTreeWidgetItem* first = h.window->listView()->topLevelItem(0);
+        QCOMPARE(first->text(1), QStringLiteral("1. SpTg"));
+        h.click(QStringLiteral("win-series"));
+        QTextEdit* box = h.window->textBox();
+        QCOMPARE(box->document()->begin().blockFormat().leftMargin(), 200.0 / 15.0);
+        QCOMPARE(box->textCursor().position(), 0);
+        // the favourite's name is bold wherever it stands
+        const int at = box->toPlainText().indexOf(QStringLiteral("FC Bayern München"));
+        QVERIFY(at > 0);
+        QTextCursor c(box->document());
+        c.setPosition(at + 1);
+        QVERIFY(c.charFormat().font().bold());
+        QVERIFY(QFontInfo(c.charFormat().font()).fixedPitch());
+        h.click(QStringLiteral("highest-scoring"));
+        QCOMPARE(box->document()->defaultFont().pointSizeF(), 11.0);
+        QCOMPARE(box->document()->begin().blockFormat().leftMargin(), 0.0);
+    }
+
+    void messagesKeepThePanelContent()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), clearResults);
+        // every run of the season without results is empty and grey
+        QCOMPARE(h.window->listView()->topLevelItem(0)->foreground(0).color(),
+                 QColor(192, 192, 192));
+        h.click(QStringLiteral("win-series"));
+        const QString seriesText = h.window->textBox()->toPlainText();
+        QVERIFY(seriesText.contains(QStringLiteral("Keine Mannschaft hat (bislang)")));
+        h.click(QStringLiteral("goals-per-matchday"));
+        QCOMPARE(h.dialogs.messages(), QStringList{SeasonStatTexts::noResults});
+        QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
+        QCOMPARE(h.window->panelCaption(), QStringLiteral(" Tore pro Spieltag "));
+        QCOMPARE(h.window->textBox()->toPlainText(), seriesText);
+        const int rows = h.window->listView()->topLevelItemCount();
+        h.click(QStringLiteral("leaders"));
+        QCOMPARE(h.dialogs.messages().size(), 2);
+        QCOMPARE(h.window->statArt(), 8);
+        QCOMPARE(h.window->panelCaption(), QStringLiteral(" Tabellenführer "));
+        QCOMPARE(h.window->listView()->topLevelItemCount(), rows);
+        // no favourite: the chooser asks for a club, and the button says so
+        QCOMPARE(h.window->teamChooser()->currentIndex(), -1);
+        QCOMPARE(h.window->teamChooser()->placeholderText(), QStringLiteral(" Mannschaft wählen "));
+        h.click(QStringLiteral("placements"));
+        QCOMPARE(h.dialogs.messages().last(), SeasonStatTexts::noTeamChosen);
+        QCOMPARE(h.window->panels()->currentWidget(), h.window->listFrame());
+        QCOMPARE(h.window->statArt(), 8);
+    }
+
+    void choosingAClubShowsItsPlacements()
+    {
+        Harness h(QStringLiteral("Liga1991.92")); // 20 clubs, 38 matchdays
+        QComboBox* chooser = h.window->teamChooser();
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_Down); // the first club
+        QCOMPARE(h.window->panels()->currentWidget(), h.window->placementsFrame());
+        QCOMPARE(h.window->statArt(), 7);
+        QTableWidget* grid = h.window->placementGrid();
+        QCOMPARE(grid->rowCount(), 20);
+        QCOMPARE(grid->columnCount(), 38);
+        int marks = 0;
+        for (int c = 0; c < 38; ++c) {
+            int inColumn = 0;
+            for (int r = 0; r < 20; ++r)
+                inColumn += grid->item(r, c) && !grid->item(r, c)->text().isEmpty();
+            QCOMPARE(inColumn, 1);
+            marks += inColumn;
+        }
+        QCOMPARE(marks, 38);
+        QCOMPARE(
+            h.shownLines(),
+            plainLines(findSeasonStat(QStringLiteral("placements"))->compute(h.state.season, {1})));
+        saveShot(*h.window, QStringLiteral("seasonstats-placements-20-clubs"));
+        QTest::mouseClick(h.window->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
+                          Qt::LeftButton);
+        QVERIFY(!h.window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSeasonStatsWindow)
+#include "tst_seasonstatswindow.moc"
