@@ -3,7 +3,16 @@
 #include "common/UiContext.h"
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
+#include "ui/main/MainWindow.h"
 #include "ui/stats/SeasonStatsWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -251,6 +260,48 @@ private slots:
         QTest::mouseClick(h.window->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
                           Qt::LeftButton);
         QVERIFY(!h.window->isVisible());
+    }
+
+    // The main window opens the statistics modally from its button and its
+    // menu entry; closing them leaves the main window as it was.
+    void opensFromTheMainWindow()
+    {
+        UiContext c;
+        QDir().mkpath(c.dir.filePath(QStringLiteral("Daten")));
+        QFile::copy(QStringLiteral(TORVIO_DATA "/Daten/Liga2009.10"),
+                    c.dir.filePath(QStringLiteral("Daten/Liga2009.10")));
+        c.settings->setText(SettingKey::Saison, QStringLiteral("Liga2009.10"));
+        c.state.programFolder = c.dir.path();
+        c.state.dataFolder = DataFolder::inProgramFolder(c.dir.path());
+        MainWindow main(c.state, *c.settings, c.dialogs);
+        main.startUp();
+        main.show();
+        c.state.shownMatchday = 12;
+        QStringList seen;
+        auto closeWhenOpen = [&seen] {
+            QTimer::singleShot(0, [&seen] {
+                auto* stats = qobject_cast<SeasonStatsWindow*>(QApplication::activeModalWidget());
+                if (!stats)
+                    return;
+                seen << stats->findChild<QLabel*>(QStringLiteral("lblSaison"))->text();
+                QTest::mouseClick(stats->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
+                                  Qt::LeftButton);
+            });
+        };
+        auto* button = main.findChild<QPushButton*>(QStringLiteral("cmdSaisonStat"));
+        QVERIFY(button->isEnabled());
+        closeWhenOpen();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QAction* entry = nullptr;
+        for (QAction* a : main.findChild<QMenu*>(QStringLiteral("mnuStatistiken"))->actions())
+            if (a->text() == QLatin1String("Saisonstatistiken"))
+                entry = a;
+        QVERIFY(entry && entry->isEnabled());
+        closeWhenOpen();
+        entry->trigger();
+        QCOMPARE(seen, (QStringList{"2009.10", "2009.10"}));
+        QCOMPARE(c.state.shownMatchday, 12);
+        QVERIFY(c.dialogs.shown.isEmpty());
     }
 };
 
