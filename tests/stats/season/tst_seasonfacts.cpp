@@ -68,6 +68,16 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral(" Durchschnitt:  3.584 Tore pro Spiel ")));
     }
 
+    // More games of six goals than 50: all of them stand.
+    void sixtyGamesOfSixGoalsIn1973()
+    {
+        const QStringList lines =
+            highestScoringGames(shippedSeason(QStringLiteral("Liga1973.74"))).text.plainLines();
+        QCOMPARE(lines.size(), 3 + 59);
+        QCOMPARE(lines.at(3),
+                 QStringLiteral("12. Spieltag: 1. FC Kaiserslautern - FC Bayern München     7:4"));
+    }
+
     // The leaders and placements rank as the main window's table does: in
     // 1963/64 the clubs level after matchday 1 are ordered by the goal
     // quotient, and Meidericher SV ends second.
