@@ -24,3 +24,4 @@ run fuzz_season tests/fixtures/Daten/* data/Daten/Liga1963.64 data/Daten/Liga202
 run fuzz_register data/Daten/alleteams.dat
 run fuzz_carryover tests/fixtures/carryover/*
 run fuzz_rtf tests/fixtures/notes/*
+run fuzz_import tests/fixtures/openfootball/*/1-bundesliga.txt
