@@ -403,31 +403,39 @@ private:
     ImportResult m_result;
 };
 
+// A count with its noun in singular or plural: "1 Ergebnis", "2 Ergebnisse".
+using Noun = std::pair<const char*, const char*>;
+constexpr Noun kResult{"Ergebnis", "Ergebnisse"};
+constexpr Noun kDate{"Spieltagsdatum", "Spieltagsdaten"};
+constexpr Noun kConflict{"Abweichung", "Abweichungen"};
+QString counted(int count, Noun noun)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(
+        QString::fromUtf8(count == 1 ? noun.first : noun.second));
+}
+
 } // namespace
 
 QStringList ImportPlan::reportLines() const
 {
     QStringList lines;
     if (createsFile) {
-        lines << QStringLiteral(
-                     "%1 wird neu angelegt: %2 Vereine, %3 Ergebnisse, %4 Spieltagsdaten.")
+        lines << QStringLiteral("%1 wird neu angelegt: %2 Vereine, %3, %4.")
                      .arg(fileName)
                      .arg(season.teamCount())
-                     .arg(results)
-                     .arg(dates);
+                     .arg(counted(results, kResult), counted(dates, kDate));
         lines << QStringLiteral("Aufsteiger (Markierung A): %1")
-                     .arg(newClubs.join(QStringLiteral(", ")));
+                     .arg(newClubs.isEmpty() ? QStringLiteral("keine")
+                                             : newClubs.join(QStringLiteral(", ")));
         lines << QStringLiteral("Absteiger: 2 (bitte im Saisoneditor prüfen); Pokalsieger (P) "
                                 "ist nicht gesetzt.");
         return lines;
     }
     if (!hasChanges() && conflicts.isEmpty())
         return {QStringLiteral("%1 ist schon auf dem Stand der Importdatei.").arg(fileName)};
-    lines << QStringLiteral("%1: %2 Ergebnisse und %3 Spieltagsdaten neu, %4 Abweichungen.")
-                 .arg(fileName)
-                 .arg(results)
-                 .arg(dates)
-                 .arg(conflicts.size());
+    lines << QStringLiteral("%1: %2 und %3 neu, %4.")
+                 .arg(fileName, counted(results, kResult), counted(dates, kDate),
+                      counted(int(conflicts.size()), kConflict));
     if (!conflicts.isEmpty()) {
         lines << (overwrite ? QStringLiteral("Abweichungen (werden überschrieben):")
                             : QStringLiteral("Abweichungen (bleiben, wie sie sind; es wird nichts "

@@ -222,7 +222,7 @@ private slots:
         Output r = runCli(args);
         QCOMPARE(r.status, 0);
         QVERIFY2(
-            r.out.contains(QStringLiteral("1 Ergebnisse und 0 Spieltagsdaten neu, 2 Abweichungen")),
+            r.out.contains(QStringLiteral("1 Ergebnis und 0 Spieltagsdaten neu, 2 Abweichungen")),
             qPrintable(r.out));
         QVERIFY(
             r.out.contains(QStringLiteral("Spieltag 2: Datum in der Saisondatei 02.09.2018, in der "
