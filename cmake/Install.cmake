@@ -46,10 +46,10 @@ set(CPACK_PACKAGE_NAME torvio)
 set(CPACK_PACKAGE_VENDOR Torvio)
 set(CPACK_PACKAGE_CONTACT "Torvio <torvio@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bundesliga-Tabellen und -Ergebnisse seit 1963/64")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Torvio keeps the seasons of the 1. Fussball-Bundesliga from 1963/64 on, one text file\n"
-    "per season: tables of any matchday with the rules of the time, form curves, results\n"
-    "entry and import, a season editor and a command-line tool. The program speaks German.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Torvio keeps the seasons of the 1. Fussball-Bundesliga from 1963/64 on, one text file\n"
+       "per season: tables of any matchday with the rules of the time, form curves, results\n"
+       "entry and import, a season editor and a command-line tool. The program speaks German.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -57,6 +57,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the Qt and C++ libraries, as linked
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-translations-l10n, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils")
 set(CPACK_GENERATOR DEB)
 include(CPack)
