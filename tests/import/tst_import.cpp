@@ -181,6 +181,10 @@ private slots:
             << head + "    20.30  Bayern M\xc3\xbcnchen  v Holstein Kiel\r\n"
             << QStringList{
                    QStringLiteral(":5: „Holstein Kiel“ (KSV) spielt nicht in der Saison 2018.19")};
+        QTest::newRow("season to create without its previous season")
+            << QByteArray("= Deutsche Bundesliga 2020/21\r\nMatchday 1\r\n[Fri Sep/18]\r\n"
+                          "  20.30  FC Bayern M\xc3\xbcnchen  8-0 (3-0)  FC Schalke 04\r\n")
+            << QStringList{QStringLiteral("die Vorsaison Liga2019.20 wird gebraucht")};
         QTest::newRow("matchday beyond the season")
             << QByteArray("= Deutsche Bundesliga 2018/19\r\n\u00bb Matchday 35\r\n  Sat Aug/25\r\n"
                           "    Bayern M\xc3\xbcnchen  v 1899 Hoffenheim\r\n")
@@ -201,6 +205,7 @@ private slots:
         for (const QString& part : expected)
             QVERIFY2(r.out.contains(part) || r.err.contains(part), qPrintable(r.out + r.err));
         QCOMPARE(bytesOf(folder.path(QStringLiteral("Liga2018.19"))), before);
+        QCOMPARE(QDir(folder.data.path()).entryList(QDir::Files).size(), 3);
     }
 
     // Without --write nothing is written; --overwrite takes a differing
