@@ -24,3 +24,9 @@ run fuzz_season tests/fixtures/Daten/* data/Daten/Liga1963.64 data/Daten/Liga202
 run fuzz_register data/Daten/alleteams.dat
 run fuzz_carryover tests/fixtures/carryover/*
 run fuzz_rtf tests/fixtures/notes/*
+# The seeds all bear the name 1-bundesliga.txt: one copy per season folder.
+mkdir -p build-fuzz/corpus/fuzz_import
+for f in tests/fixtures/openfootball/*/1-bundesliga.txt; do
+  cp "$f" "build-fuzz/corpus/fuzz_import/$(basename "$(dirname "$f")").txt"
+done
+run fuzz_import

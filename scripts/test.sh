@@ -7,6 +7,9 @@ export QT_QPA_PLATFORM=offscreen
 
 bash scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# Install into a temporary prefix, run the installed tool, validate the
+# desktop entry and metadata, build the Debian package and check its files.
+bash scripts/check-install.sh build
 
 bash scripts/setup.sh build-asan -DTORVIO_SANITIZE=ON -DTORVIO_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

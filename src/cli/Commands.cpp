@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/SeasonStatCommand.h"
 
+#include "cli/ImportCommand.h"
+
 #include "season/DataFolder.h"
 #include "season/SeasonCheck.h"
 #include "season/SeasonFileReader.h"
@@ -27,7 +29,8 @@ const char* const kUsage =
     "  torvio-cli check --data DIR [FILE...]\n"
     "  torvio-cli fixtures --data DIR SEASONFILE [--half 1|2] [--short]\n"
     "  torvio-cli crosstable --data DIR SEASONFILE\n"
-    "  torvio-cli seasonstat --data DIR SEASONFILE STAT [--team SHORT]\n";
+    "  torvio-cli seasonstat --data DIR SEASONFILE STAT [--team SHORT]\n"
+    "  torvio-cli import --data DIR FILE [--write] [--overwrite]\n";
 
 QCommandLineOption dataOption()
 {
@@ -275,6 +278,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return crossTableCommand(rest, out, err);
     if (command == QLatin1String("seasonstat"))
         return seasonStatCommand(rest, out, err);
+    if (command == QLatin1String("import"))
+        return importCommand(rest, out, err);
     err << "Unbekannter Befehl: " << command << '\n' << kUsage;
     return Usage;
 }

@@ -60,12 +60,12 @@ QString resolveProgramFolder(const QString& currentFolder, const QString& perUse
 
 QString findShippedData(const QString& applicationDir)
 {
+    // Installed: bin/torvio beside share/torvio. In the build folder the
+    // build links data beside each executable to the source tree's data, so
+    // nothing of the machine it was built on is compiled in.
     const QStringList candidates = {
+        QDir(applicationDir).filePath(QStringLiteral("../share/torvio")),
         QDir(applicationDir).filePath(QStringLiteral("data")),
-        QDir(applicationDir).filePath(QStringLiteral("../share/torvio/data")),
-#ifdef TORVIO_SHIPPED_DATA
-        QStringLiteral(TORVIO_SHIPPED_DATA),
-#endif
     };
     for (const QString& candidate : candidates) {
         if (hasDataFolder(candidate))

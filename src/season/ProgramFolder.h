@@ -12,8 +12,10 @@ namespace torvio {
 QString resolveProgramFolder(const QString& currentFolder, const QString& perUserFolder,
                              const QString& shippedData, QString* error);
 
-// Where the shipped data folder lies: beside the executable (an installed
-// program) or in the source tree it was built from.
+// Where the shipped data folder lies, found from the executable's folder:
+// ../share/torvio for an installed program, else a folder data beside the
+// executable (in the build folder, a link to the source tree's data).
+// Empty when neither holds a data folder Daten.
 QString findShippedData(const QString& applicationDir);
 
 } // namespace torvio

@@ -73,6 +73,20 @@ private slots:
         QVERIFY(resolveProgramFolder(empty.path(), empty.filePath(QStringLiteral("u")), QString(), &error).isEmpty());
         QVERIFY(!error.isEmpty());
     }
+
+    // The shipped data is found from the executable's folder only: installed
+    // (bin beside share/torvio), or a folder data beside the executable.
+    void shippedDataBesideExecutable()
+    {
+        QTemporaryDir prefix;
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QCOMPARE(findShippedData(bin), QString());
+        QVERIFY(QDir().mkpath(bin + QStringLiteral("/data/Daten")));
+        QCOMPARE(findShippedData(bin), bin + QStringLiteral("/data"));
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/torvio/Daten")));
+        QCOMPARE(findShippedData(bin), prefix.filePath(QStringLiteral("share/torvio")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataFolder)

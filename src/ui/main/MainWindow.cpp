@@ -1,5 +1,8 @@
 #include "ui/main/MainWindow.h"
 
+#include "ui/import/ImportDialog.h"
+#include "ui/import/ImportTexts.h"
+
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
@@ -159,6 +162,13 @@ void MainWindow::buildMenu()
     file->setObjectName(QStringLiteral("mnuDatei"));
     file->addAction(QStringLiteral("&Saisondatei laden"), this, &MainWindow::openSeasonFile);
     file->addAction(QStringLiteral("&Saisondatei bearbeiten"), this, [this] { openEditor(0); });
+    file->addAction(ImportTexts::menuEntry, this, [this] {
+        if (const QString written = importResults(this, m_state, m_dialogs); !written.isEmpty()) {
+            load(written);
+            m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+            refresh();
+        }
+    });
     file->addAction(QStringLiteral("&Beenden"), this, &MainWindow::close);
 
     QMenu* results = bar->addMenu(QStringLiteral("&Ergebnisse"));

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks what a user gets:
+# the installed torvio-cli works from outside the source tree on the shipped
+# data, the desktop entry and the AppStream metadata validate, and the
+# Debian package holds the expected files and dependencies.
+# Usage: scripts/check-install.sh [BUILD_DIR]
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "check-install: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/usr" >/dev/null
+share=$tmp/usr/share
+cd "$tmp"
+
+# The installed tool on the installed data, run from a folder without data.
+"$tmp/usr/bin/torvio-cli" table --data "$share/torvio/Daten" Liga2024.25 >table.txt
+grep -q '^  1 FC Bayern München  *34 ' table.txt || fail "installed torvio-cli table: wrong output"
+"$tmp/usr/bin/torvio-cli" check --data "$share/torvio/Daten" >/dev/null || fail "shipped data does not check"
+# Import into a copy without a name table: the tool finds the shipped one
+# relative to its own folder.
+cp -r "$share/torvio/Daten" work
+rm work/vereinsnamen.dat
+"$tmp/usr/bin/torvio-cli" import --data work "$repo/tests/fixtures/openfootball/2025-26/1-bundesliga.txt" \
+  | grep -q 'schon auf dem Stand' || fail "installed torvio-cli import does not find its name table"
+
+desktop-file-validate "$share/applications/torvio.desktop"
+appstreamcli validate --no-net "$share/metainfo/de.torvio.Torvio.metainfo.xml" >/dev/null \
+  || fail "$(appstreamcli validate --no-net "$share/metainfo/de.torvio.Torvio.metainfo.xml")"
+
+# The Debian package: its files and its declared dependencies.
+(cd "$build" && cpack -G DEB -B "$tmp/package" >/dev/null)
+deb=$(ls "$tmp"/package/torvio_*.deb)
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' >files.txt
+expected=(/usr/bin/torvio /usr/bin/torvio-cli
+  /usr/share/torvio/Daten/Liga1963.64 /usr/share/torvio/Daten/Liga2025.26
+  /usr/share/torvio/Daten/alleteams.dat /usr/share/torvio/Daten/vereinsnamen.dat
+  /usr/share/applications/torvio.desktop /usr/share/icons/hicolor/scalable/apps/torvio.svg
+  /usr/share/metainfo/de.torvio.Torvio.metainfo.xml /usr/share/man/man1/torvio-cli.1.gz
+  /usr/share/doc/torvio/README.md /usr/share/doc/torvio/copyright)
+[ -f "$repo/data/Torvio.rtf" ] && expected+=(/usr/share/torvio/Torvio.rtf)
+for f in "${expected[@]}"; do
+  grep -qx "$f" files.txt || fail "package lacks $f"
+done
+if grep -v '^/usr/' files.txt | grep -vqx '/'; then fail "package installs outside /usr"; fi
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n fonts-dejavu-core; do
+  grep -q "$d" <<<"$depends" || fail "package does not depend on $d"
+done
+echo "install and package checks passed: $(basename "$deb"), $(wc -l <files.txt) entries"

@@ -1,0 +1,24 @@
+#include "import/ClubNames.h"
+
+#include "season/DataFolder.h"
+
+namespace torvio {
+
+ClubNames::ClubNames(const TeamRegister& entries)
+{
+    for (const RegisterEntry& entry : entries)
+        m_shortBySpelling.insert(entry.longName, entry.shortName);
+}
+
+ClubNames ClubNames::load(const DataFolder& folder, const QString& shippedData)
+{
+    QString path = folder.find(fileName());
+    if (path.isEmpty() && !shippedData.isEmpty())
+        path = DataFolder::inProgramFolder(shippedData).find(fileName());
+    if (path.isEmpty())
+        return {};
+    RegisterReader reader;
+    return ClubNames(reader.readFile(path));
+}
+
+} // namespace torvio

@@ -1,0 +1,468 @@
+#include "import/SeasonImport.h"
+
+#include "import/ClubNames.h"
+#include "season/DataFolder.h"
+#include "season/SeasonStore.h"
+#include "season/TeamRegister.h"
+#include "standings/Table.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+
+namespace torvio {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+// A game with its clubs matched to short names.
+struct Game
+{
+    const SourceGame* source = nullptr;
+    QString home;
+    QString away;
+};
+
+bool isUnsetDate(const QString& date)
+{
+    return date.isEmpty() || date == QLatin1String("Datum") || date == QLatin1String("TT.MM.JJJJ");
+}
+
+QString resultText(const SourceGame& game)
+{
+    return QStringLiteral("%1:%2").arg(game.homeGoals).arg(game.awayGoals);
+}
+
+// Long names compared with umlauts as their base letters.
+QString sortKey(QString name)
+{
+    static const QList<std::pair<QString, QString>> folds = {
+        {QStringLiteral("ä"), QStringLiteral("a")}, {QStringLiteral("ö"), QStringLiteral("o")},
+        {QStringLiteral("ü"), QStringLiteral("u")}, {QStringLiteral("Ä"), QStringLiteral("A")},
+        {QStringLiteral("Ö"), QStringLiteral("O")}, {QStringLiteral("Ü"), QStringLiteral("U")},
+        {QStringLiteral("ß"), QStringLiteral("ss")}};
+    for (const auto& [from, to] : folds)
+        name.replace(from, to);
+    return name.toCaseFolded();
+}
+
+// The date on which most games of each matchday were played; the earliest
+// of equally frequent dates, so a postponed game does not move its matchday.
+QMap<int, QDate> matchdayDates(const QList<Game>& games)
+{
+    QMap<int, QMap<QDate, int>> counts;
+    for (const Game& game : games)
+        ++counts[game.source->matchday][game.source->date];
+    QMap<int, QDate> dates;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        QDate best;
+        int most = 0;
+        for (auto d = it->cbegin(); d != it->cend(); ++d) {
+            if (d.value() > most) {
+                most = d.value();
+                best = d.key();
+            }
+        }
+        dates.insert(it.key(), best);
+    }
+    return dates;
+}
+
+// The first line of every matchday, named by conflicts about its date.
+QMap<int, int> matchdayLines(const QList<Game>& games)
+{
+    QMap<int, int> lines;
+    for (const Game& game : games) {
+        if (!lines.contains(game.source->matchday))
+            lines.insert(game.source->matchday, game.source->line);
+    }
+    return lines;
+}
+
+class Planner
+{
+public:
+    Planner(const SourceSeason& source, const DataFolder& folder, const ClubNames& names,
+            const ImportOptions& options)
+        : m_source(source), m_folder(folder), m_names(names)
+    {
+        m_result.plan.fileName = seasonFileNameForStartYear(source.startYear);
+        m_result.plan.overwrite = options.overwrite;
+        if (const QString path = folder.find(DataFolder::registerFileName()); !path.isEmpty())
+            m_register = RegisterReader().readFile(path);
+    }
+
+    ImportResult run()
+    {
+        if (!matchClubs() || !checkGames())
+            return m_result;
+        ImportPlan& plan = m_result.plan;
+        if (m_folder.contains(plan.fileName)) {
+            auto loaded = loadSeason(m_folder, plan.fileName);
+            if (!loaded) {
+                m_result.errors.append(loaded.error());
+                return m_result;
+            }
+            plan.season = std::move(*loaded);
+            update();
+        } else {
+            plan.createsFile = true;
+            create();
+        }
+        if (!m_result.ok())
+            m_result.plan = ImportPlan{};
+        return m_result;
+    }
+
+private:
+    void error(int line, const QString& message)
+    {
+        m_result.errors.append(ReadError{m_source.fileName, line, message});
+    }
+
+    QString longName(const QString& shortName) const
+    {
+        for (const RegisterEntry& entry : m_register) {
+            if (entry.shortName == shortName)
+                return entry.longName;
+        }
+        return {};
+    }
+
+    QString resolve(const QString& spelling) const
+    {
+        const QString known = m_names.shortName(spelling);
+        if (!known.isEmpty())
+            return known;
+        for (const RegisterEntry& entry : m_register) {
+            if (entry.longName == spelling)
+                return entry.shortName;
+        }
+        return {};
+    }
+
+    // Every spelling to its short name; every unknown spelling is reported
+    // once, with the first line it stands on.
+    bool matchClubs()
+    {
+        QSet<QString> reported;
+        for (const SourceGame& game : m_source.games) {
+            Game matched{&game, resolve(game.home), resolve(game.away)};
+            for (const auto& [name, shortName] :
+                 {std::pair{game.home, matched.home}, std::pair{game.away, matched.away}}) {
+                if (shortName.isEmpty() && !reported.contains(name)) {
+                    reported.insert(name);
+                    error(game.line, QStringLiteral("unbekannter Verein „%1“ (nicht in %2)")
+                                         .arg(name, ClubNames::fileName()));
+                }
+            }
+            m_games.append(matched);
+        }
+        return m_result.ok();
+    }
+
+    // Each pairing of home and away club once; a club never against itself.
+    bool checkGames()
+    {
+        QHash<std::pair<QString, QString>, int> seen;
+        for (const Game& game : m_games) {
+            if (game.home == game.away) {
+                error(game.source->line, QStringLiteral("„%1“ und „%2“ sind derselbe Verein")
+                                             .arg(game.source->home, game.source->away));
+                continue;
+            }
+            const auto key = std::pair{game.home, game.away};
+            if (seen.contains(key))
+                error(game.source->line, QStringLiteral("das Spiel %1 – %2 steht schon in Zeile %3")
+                                             .arg(game.source->home, game.source->away)
+                                             .arg(seen.value(key)));
+            else
+                seen.insert(key, game.source->line);
+        }
+        return m_result.ok();
+    }
+
+    bool checkMatchdays(int matchdayCount)
+    {
+        for (const Game& game : m_games) {
+            if (game.source->matchday > matchdayCount) {
+                error(game.source->line,
+                      QStringLiteral("Spieltag %1 gibt es nicht; die Saison hat %2")
+                          .arg(game.source->matchday)
+                          .arg(matchdayCount));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void update()
+    {
+        ImportPlan& plan = m_result.plan;
+        Season& season = plan.season;
+        QSet<QString> reported;
+        for (const Game& game : m_games) {
+            for (const auto& [spelling, shortName] : {std::pair{game.source->home, game.home},
+                                                      std::pair{game.source->away, game.away}}) {
+                if (season.teamIndexByShortName(shortName) == 0 && !reported.contains(shortName)) {
+                    reported.insert(shortName);
+                    error(game.source->line,
+                          QStringLiteral("„%1“ (%2) spielt nicht in der Saison %3")
+                              .arg(spelling, shortName, season.seasonLabel()));
+                }
+            }
+        }
+        if (!m_result.ok() || !checkMatchdays(season.matchdayCount()))
+            return;
+
+        for (const Game& game : m_games) {
+            if (!game.source->played)
+                continue;
+            const int home = season.teamIndexByShortName(game.home);
+            const int away = season.teamIndexByShortName(game.away);
+            const QString stored = season.result(home, away);
+            const QString imported = resultText(*game.source);
+            const QString pairing = QStringLiteral("%1 – %2").arg(season.team(home).longName,
+                                                                  season.team(away).longName);
+            if (stored == imported)
+                continue;
+            if (stored.isEmpty()) {
+                plan.changes.append(QStringLiteral("Spieltag %1: %2 %3")
+                                        .arg(game.source->matchday)
+                                        .arg(pairing, imported));
+            } else {
+                plan.conflicts.append(
+                    QStringLiteral("Zeile %1: %2: in der Saisondatei %3, in der Importdatei %4")
+                        .arg(game.source->line)
+                        .arg(pairing, stored, imported));
+                if (!plan.overwrite)
+                    continue;
+            }
+            season.setResult(home, away, imported);
+            ++plan.results;
+        }
+
+        const QMap<int, int> lines = matchdayLines(m_games);
+        const QMap<int, QDate> dates = matchdayDates(m_games);
+        for (auto it = dates.cbegin(); it != dates.cend(); ++it) {
+            const QString stored = season.matchdayDate(it.key());
+            const QString imported = it.value().toString(kDateFormat);
+            if (stored == imported)
+                continue;
+            if (isUnsetDate(stored)) {
+                plan.changes.append(
+                    QStringLiteral("Spieltag %1: Datum %2").arg(it.key()).arg(imported));
+            } else {
+                plan.conflicts.append(
+                    QStringLiteral("Zeile %1: Spieltag %2: Datum in der Saisondatei "
+                                   "%3, in der Importdatei %4")
+                        .arg(lines.value(it.key()))
+                        .arg(it.key())
+                        .arg(stored, imported));
+                if (!plan.overwrite)
+                    continue;
+            }
+            season.setMatchdayDate(it.key(), imported);
+            ++plan.dates;
+        }
+    }
+
+    void create()
+    {
+        ImportPlan& plan = m_result.plan;
+        const QString previousName = seasonFileNameForStartYear(m_source.startYear - 1);
+        const auto previous = loadSeason(m_folder, previousName);
+        if (!previous) {
+            error(0, QStringLiteral("%1 fehlt im Datenordner; die Vorsaison %2 wird gebraucht, um "
+                                    "die Saison anzulegen")
+                         .arg(plan.fileName, previousName));
+            return;
+        }
+
+        QStringList clubs; // short names, first appearance
+        for (const Game& game : m_games) {
+            for (const QString& club : {game.home, game.away}) {
+                if (!clubs.contains(club))
+                    clubs.append(club);
+            }
+        }
+        const int n = int(clubs.size());
+        if (n % 2 != 0 || n < 2 || n > Season::kMaxTeams) {
+            error(0, QStringLiteral(
+                         "%1 Vereine; eine Saison hat eine gerade Zahl von 2 bis %2 Vereinen")
+                         .arg(n)
+                         .arg(Season::kMaxTeams));
+            return;
+        }
+        for (const QString& club : clubs) {
+            if (longName(club).isEmpty())
+                error(0, QStringLiteral("%1 fehlt im Vereinsregister %2")
+                             .arg(club, DataFolder::registerFileName()));
+        }
+        if (!m_result.ok() || !checkMatchdays(2 * (n - 1)) || !checkFirstHalf(n))
+            return;
+
+        const Table table =
+            computeTable(*previous, 1, previous->matchdayCount(), TableMode::Overall);
+        QStringList order;
+        for (const StandingsRow& row : table.rows) {
+            if (clubs.contains(row.shortName))
+                order.append(row.shortName);
+        }
+        QStringList promoted;
+        for (const QString& club : clubs) {
+            if (!order.contains(club))
+                promoted.append(club);
+        }
+        std::stable_sort(promoted.begin(), promoted.end(),
+                         [this](const QString& a, const QString& b) {
+                             return sortKey(longName(a)) < sortKey(longName(b));
+                         });
+        order += promoted;
+        const QString champion = table.rows.empty() ? QString() : table.rows.front().shortName;
+
+        Season& season = plan.season;
+        season.resize(n);
+        season.seasonFileName = plan.fileName;
+        season.pointsPerWin = previous->pointsPerWin;
+        season.relegatedCount = 2; // known only once the next season is set up
+        for (int i = 1; i <= n; ++i) {
+            Team& team = season.team(i);
+            team.shortName = order[i - 1];
+            team.longName = longName(team.shortName);
+            if (promoted.contains(team.shortName)) {
+                team.marker = QStringLiteral("A");
+                plan.newClubs.append(QStringLiteral("%1 (%2)").arg(team.longName, team.shortName));
+            } else if (team.shortName == champion) {
+                team.marker = QStringLiteral("M");
+            }
+        }
+
+        QMap<int, int> filled; // slots filled per matchday
+        for (const Game& game : m_games) {
+            const int home = season.teamIndexByShortName(game.home);
+            const int away = season.teamIndexByShortName(game.away);
+            if (game.source->matchday < n) {
+                int& slot = filled[game.source->matchday];
+                season.setPairing(++slot, game.source->matchday, home);
+                season.setPairing(++slot, game.source->matchday, away);
+            }
+            if (game.source->played) {
+                season.setResult(home, away, resultText(*game.source));
+                ++plan.results;
+            }
+        }
+        const QMap<int, QDate> dates = matchdayDates(m_games);
+        for (auto it = dates.cbegin(); it != dates.cend(); ++it) {
+            season.setMatchdayDate(it.key(), it.value().toString(kDateFormat));
+            ++plan.dates;
+        }
+    }
+
+    // Each matchday of the first half holds every club exactly once: its
+    // games become the season's pairings.
+    bool checkFirstHalf(int n)
+    {
+        QMap<int, QStringList> clubsOf;
+        for (const Game& game : m_games) {
+            const int matchday = game.source->matchday;
+            if (matchday >= n)
+                continue;
+            QStringList& seen = clubsOf[matchday];
+            for (const QString& club : {game.home, game.away}) {
+                if (seen.contains(club)) {
+                    error(
+                        game.source->line,
+                        QStringLiteral("%1 spielt am Spieltag %2 zweimal").arg(club).arg(matchday));
+                    return false;
+                }
+                seen.append(club);
+            }
+        }
+        for (int matchday = 1; matchday < n; ++matchday) {
+            if (clubsOf.value(matchday).size() != n) {
+                error(0, QStringLiteral("Spieltag %1 hat %2 statt %3 Spiele; die Hinrunde muss "
+                                        "vollständig sein, um die Saison anzulegen")
+                             .arg(matchday)
+                             .arg(clubsOf.value(matchday).size() / 2)
+                             .arg(n / 2));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const SourceSeason& m_source;
+    const DataFolder& m_folder;
+    const ClubNames& m_names;
+    TeamRegister m_register;
+    QList<Game> m_games;
+    ImportResult m_result;
+};
+
+// A count with its noun in singular or plural: "1 Ergebnis", "2 Ergebnisse".
+using Noun = std::pair<const char*, const char*>;
+constexpr Noun kResult{"Ergebnis", "Ergebnisse"};
+constexpr Noun kDate{"Spieltagsdatum", "Spieltagsdaten"};
+constexpr Noun kConflict{"Abweichung", "Abweichungen"};
+QString counted(int count, Noun noun)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(
+        QString::fromUtf8(count == 1 ? noun.first : noun.second));
+}
+
+} // namespace
+
+QStringList ImportPlan::reportLines() const
+{
+    QStringList lines;
+    if (createsFile) {
+        lines << QStringLiteral("%1 wird neu angelegt: %2 Vereine, %3, %4.")
+                     .arg(fileName)
+                     .arg(season.teamCount())
+                     .arg(counted(results, kResult), counted(dates, kDate));
+        lines << QStringLiteral("Aufsteiger (Markierung A): %1")
+                     .arg(newClubs.isEmpty() ? QStringLiteral("keine")
+                                             : newClubs.join(QStringLiteral(", ")));
+        lines << QStringLiteral("Absteiger: 2 (bitte im Saisoneditor prüfen); Pokalsieger (P) "
+                                "ist nicht gesetzt.");
+        return lines;
+    }
+    if (!hasChanges() && conflicts.isEmpty())
+        return {QStringLiteral("%1 ist schon auf dem Stand der Importdatei.").arg(fileName)};
+    lines << QStringLiteral("%1: %2 und %3 neu, %4.")
+                 .arg(fileName, counted(results, kResult), counted(dates, kDate),
+                      counted(int(conflicts.size()), kConflict));
+    if (!conflicts.isEmpty()) {
+        lines << (overwrite ? QStringLiteral("Abweichungen (werden überschrieben):")
+                            : QStringLiteral("Abweichungen (bleiben, wie sie sind; es wird nichts "
+                                             "geschrieben, solange nicht überschrieben wird):"));
+        for (const QString& conflict : conflicts)
+            lines << QStringLiteral("  ") + conflict;
+    }
+    if (!changes.isEmpty()) {
+        lines << QStringLiteral("Neu:");
+        for (const QString& change : changes)
+            lines << QStringLiteral("  ") + change;
+    }
+    return lines;
+}
+
+ImportResult planImport(const SourceSeason& source, const DataFolder& folder,
+                        const ClubNames& names, const ImportOptions& options)
+{
+    return Planner(source, folder, names, options).run();
+}
+
+WriteResult writeImport(const DataFolder& folder, const ImportPlan& plan)
+{
+    if (plan.blocked())
+        return WriteError{plan.fileName,
+                          QStringLiteral("Abweichungen von der Saisondatei; nichts geschrieben")};
+    return saveSeason(folder, plan.season);
+}
+
+} // namespace torvio

@@ -1,0 +1,124 @@
+#include "ui/import/ImportDialog.h"
+
+#include "season/ProgramFolder.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/WindowStyle.h"
+#include "ui/import/ImportTexts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace torvio {
+
+namespace {
+constexpr int kProblemsShown = 15;
+}
+
+ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames names,
+                           const ImportPlan& plan, QWidget* parent)
+    : QDialog(parent), m_folder(state.dataFolder), m_source(std::move(source)),
+      m_names(std::move(names)), m_plan(plan)
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowTitle(ImportTexts::windowTitle);
+    fillBackground(*this, state.windowBackColour, Qt::white);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(
+        ImportTexts::heading.arg(QFileInfo(m_source.fileName).fileName(), m_plan.fileName), this);
+    heading->setObjectName(QStringLiteral("lblImport"));
+    layout->addWidget(heading);
+
+    m_report = new QPlainTextEdit(this);
+    m_report->setObjectName(QStringLiteral("txtBericht"));
+    m_report->setReadOnly(true);
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(m_report, 1);
+
+    m_overwrite = new QCheckBox(ImportTexts::overwrite, this);
+    m_overwrite->setObjectName(QStringLiteral("chkUeberschreiben"));
+    m_overwrite->setVisible(!m_plan.conflicts.isEmpty());
+    connect(m_overwrite, &QCheckBox::toggled, this, &ImportDialog::replan);
+    layout->addWidget(m_overwrite);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_write = buttons->addButton(ImportTexts::write, QDialogButtonBox::AcceptRole);
+    m_write->setObjectName(QStringLiteral("cmdSchreiben"));
+    QPushButton* cancel = buttons->addButton(ImportTexts::cancel, QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdAbbrechen"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    resize(760, 480);
+    showPlan();
+}
+
+void ImportDialog::replan()
+{
+    const ImportResult result =
+        planImport(m_source, m_folder, m_names, {.overwrite = m_overwrite->isChecked()});
+    if (result.ok())
+        m_plan = result.plan;
+    showPlan();
+}
+
+void ImportDialog::showPlan()
+{
+    m_report->setPlainText(m_plan.reportLines().join(QLatin1Char('\n')));
+    m_write->setEnabled(m_plan.hasChanges() && !m_plan.blocked());
+    m_write->setDefault(m_write->isEnabled());
+}
+
+QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
+{
+    const QString path = dialogs.openFile(parent, ImportTexts::openCaption, QDir::homePath(),
+                                          ImportTexts::openFilter);
+    if (path.isEmpty())
+        return {};
+    auto source = readFootballTxtFile(path);
+    if (!source) {
+        dialogs.message(parent, ImportTexts::unreadable.arg(source.error().toString()),
+                        MessageIcon::Stop);
+        return {};
+    }
+    ClubNames names =
+        ClubNames::load(state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
+    const ImportResult result = planImport(*source, state.dataFolder, names);
+    if (!result.ok()) {
+        QStringList problems;
+        for (const ReadError& error : result.errors.mid(0, kProblemsShown))
+            problems << error.toString();
+        if (result.errors.size() > kProblemsShown)
+            problems << ImportTexts::moreProblems.arg(result.errors.size() - kProblemsShown);
+        dialogs.message(parent, ImportTexts::notImported.arg(problems.join(QLatin1Char('\n'))),
+                        MessageIcon::Stop);
+        return {};
+    }
+    if (!result.plan.hasChanges() && result.plan.conflicts.isEmpty()) {
+        dialogs.message(parent, ImportTexts::upToDate.arg(result.plan.fileName),
+                        MessageIcon::Information);
+        return {};
+    }
+    ImportDialog dialog(state, std::move(*source), std::move(names), result.plan, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (const WriteResult written = writeImport(state.dataFolder, dialog.plan()); !written) {
+        dialogs.message(parent, ImportTexts::notWritten.arg(written.error().toString()),
+                        MessageIcon::Stop);
+        return {};
+    }
+    return dialog.plan().fileName;
+}
+
+} // namespace torvio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the results import, in one place.
+namespace torvio::ImportTexts {
+
+inline const QString menuEntry = QStringLiteral("Ergebnisse &importieren …");
+inline const QString windowTitle = QStringLiteral("Ergebnisse importieren");
+inline const QString openCaption = QStringLiteral("Ergebnisdatei importieren (Football.TXT)");
+inline const QString openFilter = QStringLiteral("Football.TXT-Dateien (*.txt);;Alle Dateien (*)");
+inline const QString heading = QStringLiteral("Importdatei %1 → Saisondatei %2");
+inline const QString overwrite = QStringLiteral("Abweichende Werte &überschreiben");
+inline const QString write = QStringLiteral("&Schreiben");
+inline const QString cancel = QStringLiteral("Abbrechen");
+inline const QString unreadable =
+    QStringLiteral(" Die Ergebnisdatei kann nicht gelesen werden:\n%1 ");
+inline const QString notImported = QStringLiteral(
+    " Die Ergebnisdatei kann nicht importiert werden; es wurde nichts geschrieben:\n%1 ");
+inline const QString moreProblems = QStringLiteral("… und %1 weitere");
+inline const QString upToDate = QStringLiteral(" %1 ist schon auf dem Stand der Importdatei. ");
+inline const QString notWritten = QStringLiteral(" Die Saisondatei wurde nicht geschrieben:\n%1 ");
+
+} // namespace torvio::ImportTexts

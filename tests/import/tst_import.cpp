@@ -1,0 +1,276 @@
+#include "cli/Commands.h"
+#include "common/Seasons.h"
+#include "import/ClubNames.h"
+#include "import/FootballTxt.h"
+#include "import/SeasonImport.h"
+#include "season/DataFolder.h"
+#include "season/SeasonFileWriter.h"
+#include "season/SeasonStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace torvio;
+
+namespace {
+
+const QString kShipped = QStringLiteral(TORVIO_DATA "/Daten/");
+
+QString openfootball(int startYear)
+{
+    return QStringLiteral(TORVIO_FIXTURES "/openfootball/%1-%2/1-bundesliga.txt")
+        .arg(startYear)
+        .arg((startYear + 1) % 100, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A data folder of its own with the register, the name table and the named
+// shipped season files.
+struct Folder
+{
+    QTemporaryDir dir;
+    DataFolder data{dir.filePath(QStringLiteral("Daten"))};
+
+    explicit Folder(const QStringList& seasons)
+    {
+        QDir().mkpath(data.path());
+        for (const QString& name :
+             QStringList{DataFolder::registerFileName(), ClubNames::fileName()} + seasons)
+            QFile::copy(kShipped + name, data.path() + QLatin1Char('/') + name);
+    }
+    QString path(const QString& name) const { return data.path() + QLatin1Char('/') + name; }
+    ClubNames names() const { return ClubNames::load(data, {}); }
+};
+
+struct Output
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+Output runCli(const QStringList& args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = cli::run(args, o, e);
+    o.flush();
+    e.flush();
+    return {status, out, err};
+}
+
+} // namespace
+
+class TestImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void seasons_data()
+    {
+        QTest::addColumn<int>("startYear");
+        for (int year = 2018; year <= 2025; ++year)
+            QTest::newRow(qPrintable(seasonFileNameForStartYear(year))) << year;
+    }
+
+    // A shipped season with every result and date emptied, updated from its
+    // source file, is the shipped file byte for byte.
+    void updateRefillsShippedSeason_data() { seasons_data(); }
+    void updateRefillsShippedSeason()
+    {
+        QFETCH(int, startYear);
+        const QString name = seasonFileNameForStartYear(startYear);
+        Folder folder({name});
+        Season emptied = shippedSeason(name);
+        const int n = emptied.teamCount();
+        for (int m = 1; m <= emptied.matchdayCount(); ++m)
+            emptied.setMatchdayDate(m, m % 2 ? QString() : QStringLiteral("TT.MM.JJJJ"));
+        for (int h = 1; h <= n; ++h)
+            for (int a = 1; a <= n; ++a)
+                emptied.setResult(h, a, QString());
+        QVERIFY(saveSeason(folder.data, emptied));
+
+        const auto source = readFootballTxtFile(openfootball(startYear));
+        QVERIFY2(source, source ? "" : qPrintable(source.error().toString()));
+        const ImportResult result = planImport(*source, folder.data, folder.names());
+        QVERIFY2(result.ok(), qPrintable(result.errors.value(0).toString()));
+        QVERIFY(!result.plan.createsFile);
+        QVERIFY(result.plan.conflicts.isEmpty());
+        QCOMPARE(result.plan.dates, emptied.matchdayCount());
+        QVERIFY(writeImport(folder.data, result.plan));
+        QCOMPARE(bytesOf(folder.path(name)), bytesOf(kShipped + name));
+
+        // Importing again changes nothing.
+        const ImportResult again = planImport(*source, folder.data, folder.names());
+        QVERIFY(again.ok());
+        QVERIFY(!again.plan.hasChanges());
+        QVERIFY(again.plan.conflicts.isEmpty());
+    }
+
+    // Created from the source and the previous season, a season equals the
+    // shipped one but for what the source does not hold: the cup winner's
+    // marker P and the relegated count.
+    void createBuildsShippedSeason_data() { seasons_data(); }
+    void createBuildsShippedSeason()
+    {
+        QFETCH(int, startYear);
+        const QString name = seasonFileNameForStartYear(startYear);
+        Folder folder({seasonFileNameForStartYear(startYear - 1)});
+        const auto source = readFootballTxtFile(openfootball(startYear));
+        QVERIFY(source);
+        const ImportResult result = planImport(*source, folder.data, folder.names());
+        QVERIFY2(result.ok(), qPrintable(result.errors.value(0).toString()));
+        QVERIFY(result.plan.createsFile);
+        QVERIFY(writeImport(folder.data, result.plan));
+
+        Season expected = shippedSeason(name);
+        expected.relegatedCount = 2;
+        for (int i = 1; i <= expected.teamCount(); ++i)
+            expected.team(i).marker.remove(QLatin1Char('P'));
+        QCOMPARE(bytesOf(folder.path(name)), SeasonFileWriter::toBytes(expected));
+    }
+
+    // Every fault is reported with its line, and the season file stays as
+    // it was.
+    void faultsWriteNothing_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QStringList>("expected"); // parts of the error output
+
+        const QByteArray head = "= Deutsche Bundesliga 2018/19\r\n\r\n\u00bb Matchday 1\r\n"
+                                "  Fri Aug/24 2018\r\n";
+        QTest::newRow("unknown clubs, each with its line")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  v Real Madrid  3-1 (1-0)\r\n"
+                      "  Sat Aug/25\r\n"
+                      "    15.30  Hertha BSC  v Ajax  1-0\r\n"
+                      "           Real Madrid  v Hertha BSC  1-0\r\n"
+            << QStringList{QStringLiteral(":5: unbekannter Verein „Real Madrid“"),
+                           QStringLiteral(":7: unbekannter Verein „Ajax“")};
+        QTest::newRow("malformed line")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  3 zu 1  1899 Hoffenheim\r\n"
+            << QStringList{QStringLiteral(":5: Zeile nicht lesbar")};
+        QTest::newRow("result contradicts the season file")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  v 1899 Hoffenheim  1-1 (1-0)\r\n"
+            << QStringList{
+                   QStringLiteral("Zeile 5: FC Bayern München – TSG 1899 Hoffenheim: in der "
+                                  "Saisondatei 3:1, in der Importdatei 1:1"),
+                   QStringLiteral("nichts geschrieben")};
+        QTest::newRow("no season named")
+            << QByteArray("\u00bb Matchday 1\r\n  Fri Aug/24 2018\r\n"
+                          "    20.30  Bayern M\xc3\xbcnchen  v 1899 Hoffenheim\r\n")
+            << QStringList{QStringLiteral(":2: die Datei nennt keine Saison")};
+        QTest::newRow("weekday does not match")
+            << QByteArray("= Deutsche Bundesliga 2018/19\r\n\u00bb Matchday 1\r\n  Sat Aug/24\r\n")
+            << QStringList{QStringLiteral(":3: Wochentag Sat passt nicht zum 24.08.2018")};
+        QTest::newRow("club not in the season")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  v Holstein Kiel\r\n"
+            << QStringList{
+                   QStringLiteral(":5: „Holstein Kiel“ (KSV) spielt nicht in der Saison 2018.19")};
+        QTest::newRow("season to create without its previous season")
+            << QByteArray("= Deutsche Bundesliga 2020/21\r\nMatchday 1\r\n[Fri Sep/18]\r\n"
+                          "  20.30  FC Bayern M\xc3\xbcnchen  8-0 (3-0)  FC Schalke 04\r\n")
+            << QStringList{QStringLiteral("die Vorsaison Liga2019.20 wird gebraucht")};
+        QTest::newRow("matchday beyond the season")
+            << QByteArray("= Deutsche Bundesliga 2018/19\r\n\u00bb Matchday 35\r\n  Sat Aug/25\r\n"
+                          "    Bayern M\xc3\xbcnchen  v 1899 Hoffenheim\r\n")
+            << QStringList{QStringLiteral(":4: Spieltag 35 gibt es nicht")};
+    }
+    void faultsWriteNothing()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QStringList, expected);
+        Folder folder({QStringLiteral("Liga2018.19")});
+        const QString sourcePath = folder.dir.filePath(QStringLiteral("1-bundesliga.txt"));
+        writeBytes(sourcePath, source);
+        const QByteArray before = bytesOf(folder.path(QStringLiteral("Liga2018.19")));
+
+        const Output r = runCli({QStringLiteral("import"), QStringLiteral("--data"),
+                                 folder.data.path(), sourcePath, QStringLiteral("--write")});
+        QCOMPARE(r.status, 1);
+        for (const QString& part : expected)
+            QVERIFY2(r.out.contains(part) || r.err.contains(part), qPrintable(r.out + r.err));
+        QCOMPARE(bytesOf(folder.path(QStringLiteral("Liga2018.19"))), before);
+        QCOMPARE(QDir(folder.data.path()).entryList(QDir::Files).size(), 3);
+    }
+
+    // Without --write nothing is written; --overwrite takes a differing
+    // result and date from the source.
+    void writeAndOverwrite()
+    {
+        Folder folder({QStringLiteral("Liga2018.19")});
+        Season season = shippedSeason(QStringLiteral("Liga2018.19"));
+        const int bayern = season.teamIndexByShortName(QStringLiteral("FCB"));
+        const int hoffenheim = season.teamIndexByShortName(QStringLiteral("TSG"));
+        season.setResult(bayern, hoffenheim, QStringLiteral("0:0"));
+        season.setMatchdayDate(2, QStringLiteral("02.09.2018"));
+        season.setResult(2, 1, QString());
+        QVERIFY(saveSeason(folder.data, season));
+        const QByteArray before = bytesOf(folder.path(season.seasonFileName));
+        const QStringList args{QStringLiteral("import"), QStringLiteral("--data"),
+                               folder.data.path(), openfootball(2018)};
+
+        Output r = runCli(args);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(
+            r.out.contains(QStringLiteral("1 Ergebnis und 0 Spieltagsdaten neu, 2 Abweichungen")),
+            qPrintable(r.out));
+        QVERIFY(
+            r.out.contains(QStringLiteral("Spieltag 2: Datum in der Saisondatei 02.09.2018, in der "
+                                          "Importdatei 01.09.2018")));
+        QVERIFY(r.out.contains(QStringLiteral("Nichts geschrieben")));
+        QCOMPARE(bytesOf(folder.path(season.seasonFileName)), before);
+
+        r = runCli(args + QStringList{QStringLiteral("--write"), QStringLiteral("--overwrite")});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains(QStringLiteral("Geschrieben: Liga2018.19")));
+        QCOMPARE(bytesOf(folder.path(season.seasonFileName)),
+                 bytesOf(kShipped + season.seasonFileName));
+    }
+
+    // Both layouts; a year only where the file gives one; January belongs to
+    // the second year of the season; an awarded score counts; a fixture
+    // without a score is a game not played.
+    void readsBothLayouts()
+    {
+        const QByteArray text =
+            "= Deutsche Bundesliga 2020/21\r\n"
+            "Matchday 16\r\n"
+            "[Sat Jan/9]\r\n"
+            "  15.30  FC Bayern M\xc3\xbcnchen        3-2 (2-2)  1. FSV Mainz 05\r\n"
+            "\r\n"
+            "\u00bb Matchday 17\r\n"
+            "  Sat Jan/16 2021\r\n"
+            "    1. FC Union Berlin      v VfL Bochum 1848          0-2    [awarded]\r\n"
+            "           Hertha BSC  v Werder Bremen\r\n";
+        const auto season = readFootballTxt(text, QStringLiteral("x.txt"));
+        QVERIFY2(season, season ? "" : qPrintable(season.error().toString()));
+        QCOMPARE(season->startYear, 2020);
+        const QList<SourceGame> expected = {
+            {4, 16, QDate(2021, 1, 9), QStringLiteral("FC Bayern München"),
+             QStringLiteral("1. FSV Mainz 05"), true, 3, 2},
+            {8, 17, QDate(2021, 1, 16), QStringLiteral("1. FC Union Berlin"),
+             QStringLiteral("VfL Bochum 1848"), true, 0, 2},
+            {9, 17, QDate(2021, 1, 16), QStringLiteral("Hertha BSC"),
+             QStringLiteral("Werder Bremen"), false, 0, 0},
+        };
+        QCOMPARE(season->games, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImport)
+#include "tst_import.moc"

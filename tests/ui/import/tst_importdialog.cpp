@@ -1,0 +1,156 @@
+#include "common/Seasons.h"
+#include "common/Shots.h"
+#include "common/UiContext.h"
+#include "import/ClubNames.h"
+#include "season/SeasonStore.h"
+#include "ui/import/ImportDialog.h"
+#include "ui/import/ImportTexts.h"
+#include "ui/main/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+const QString kShipped = QStringLiteral(TORVIO_DATA "/Daten/");
+const QString kSource = QStringLiteral(TORVIO_FIXTURES "/openfootball/2018-19/1-bundesliga.txt");
+
+// The main window on a program folder holding 2018/19 with two results
+// missing and one that differs from the result file.
+struct Harness : UiContext
+{
+    std::unique_ptr<MainWindow> window;
+    Season changed;
+
+    Harness()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
+        for (const QString& f : {QStringLiteral("alleteams.dat"), ClubNames::fileName()})
+            QFile::copy(kShipped + f, dir.filePath(QStringLiteral("Daten/") + f));
+        state.programFolder = dir.path();
+        state.dataFolder = DataFolder::inProgramFolder(dir.path());
+        changed = shippedSeason(QStringLiteral("Liga2018.19"));
+        changed.setResult(1, 2, QString());
+        changed.setResult(2, 1, QString());
+        changed.setResult(3, 4, QStringLiteral("9:9"));
+        saveSeason(state.dataFolder, changed);
+        settings->setText(SettingKey::Saison, QStringLiteral("Liga2018.19"));
+        window = std::make_unique<MainWindow>(state, *settings, dialogs);
+        window->startUp();
+        window->show();
+    }
+
+    QAction* importAction() const
+    {
+        for (QAction* menu : window->menuBar()->actions()) {
+            if (menu->menu() && menu->menu()->objectName() == QLatin1String("mnuDatei")) {
+                for (QAction* action : menu->menu()->actions()) {
+                    if (action->text() == ImportTexts::menuEntry)
+                        return action;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Chooses the result file and hands the import window to act once it is open.
+    void runImport(const std::function<void(ImportDialog&)>& act)
+    {
+        dialogs.files.enqueue(kSource);
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+            opened = dialog != nullptr;
+            if (dialog)
+                act(*dialog);
+        });
+        QAction* action = importAction();
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(opened);
+    }
+
+    QString seasonFile() const { return state.dataFolder.find(QStringLiteral("Liga2018.19")); }
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestImportDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The report lists the new results and the difference; writing needs
+    // the overwrite box ticked; then the window shows the imported season.
+    void overwriteAndWrite()
+    {
+        Harness h;
+        QCOMPARE(h.state.season.result(3, 4), QStringLiteral("9:9"));
+        h.runImport([](ImportDialog& dialog) {
+            const QString report = dialog.report()->toPlainText();
+            QVERIFY(report.contains(
+                QStringLiteral("2 Ergebnisse und 0 Spieltagsdaten neu, 1 Abweichung")));
+            QVERIFY(report.contains(QStringLiteral("in der Saisondatei 9:9, in der Importdatei")));
+            QVERIFY(dialog.overwriteBox()->isVisible());
+            QVERIFY(!dialog.writeButton()->isEnabled());
+            QTest::keyClick(dialog.overwriteBox(), Qt::Key_Space);
+            QVERIFY(dialog.writeButton()->isEnabled());
+            QVERIFY(dialog.report()->toPlainText().contains(QStringLiteral("3 Ergebnisse")));
+            saveShot(dialog, QStringLiteral("import-dialog"));
+            QTest::mouseClick(dialog.writeButton(), Qt::LeftButton);
+        });
+        QCOMPARE(bytesOf(h.seasonFile()), bytesOf(kShipped + QStringLiteral("Liga2018.19")));
+        QCOMPARE(h.state.season.result(3, 4),
+                 shippedSeason(QStringLiteral("Liga2018.19")).result(3, 4));
+        QCOMPARE(h.state.shownMatchday, 34);
+        QVERIFY(h.dialogs.shown.size() == 1); // the file dialog only
+    }
+
+    // Cancelling writes nothing.
+    void cancelWritesNothing()
+    {
+        Harness h;
+        const QByteArray before = bytesOf(h.seasonFile());
+        h.runImport([](ImportDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        QCOMPARE(bytesOf(h.seasonFile()), before);
+        QCOMPARE(h.state.season.result(1, 2), QString());
+    }
+
+    // A file that cannot be imported is reported and opens no window.
+    void faultIsReported()
+    {
+        Harness h;
+        const QString bad = h.dir.filePath(QStringLiteral("bad.txt"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("= Bundesliga 2018/19\n\xc2\xbb Matchday 1\n  Fri Aug/24 2018\n"
+                   "    Bayern M\xc3\xbcnchen  v Real Madrid  1-0\n");
+        file.close();
+        h.dialogs.files.enqueue(bad);
+        h.importAction()->trigger();
+        QCOMPARE(h.dialogs.shown.size(), 2);
+        QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
+        QVERIFY(h.dialogs.shown.last().text.contains(
+            QStringLiteral(":4: unbekannter Verein „Real Madrid“")));
+    }
+};
+
+QTEST_MAIN(TestImportDialog)
+#include "tst_importdialog.moc"
