@@ -3,6 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
@@ -13,6 +14,9 @@
 #include "ui/results/FixtureListWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
 #include "ui/results/ResultsWindow.h"
+#include "ui/misc/HelpService.h"
+#include "ui/misc/InfoWindow.h"
+#include "ui/misc/SettingsWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -100,6 +104,8 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
             &MainWindow::toggleLastPlacement);
 
     buildMenu();
+    new HelpService(m_state, m_settings, m_dialogs, this);
+    installHelpKey(*this, HelpTopic::general);
 }
 
 void MainWindow::buildButtons(QWidget* central)
@@ -124,7 +130,7 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", false},
         {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
-        {MainTexts::cmdEinstellen, "cmdEinstellen", false},
+        {MainTexts::cmdEinstellen, "cmdEinstellen", true},
         {MainTexts::cmdBeenden, "cmdBeenden", true},
     };
     for (const Def& d : defs) {
@@ -146,6 +152,7 @@ void MainWindow::buildButtons(QWidget* central)
     connectButton("cmdMannschaft", [this] { openResults(1); });
     connectButton("cmdKreuztabelle", [this] { openResults(2); });
     connectButton("cmdSpielplan", [this] { openFixtureList(); });
+    connectButton("cmdEinstellen", [this] { openSettings(); });
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
             &QPushButton::clicked, this, &MainWindow::close);
 }
@@ -173,9 +180,9 @@ void MainWindow::buildMenu()
     stats->addAction(QStringLiteral("Saisonstatistiken"))->setEnabled(false);
     stats->addAction(QStringLiteral("Gesamtstatistiken"))->setEnabled(false);
 
-    for (const QString& entry : {QStringLiteral("Einstellungen"), QStringLiteral("Hilfe"),
-                                 QStringLiteral("Info")})
-        bar->addAction(entry)->setEnabled(false);
+    bar->addAction(QStringLiteral("Einstellungen"), this, &MainWindow::openSettings);
+    bar->addAction(QStringLiteral("Hilfe"), this, &MainWindow::openHelp);
+    bar->addAction(QStringLiteral("Info"), this, &MainWindow::openInfo);
 }
 
 void MainWindow::applyColours()
@@ -384,6 +391,25 @@ void MainWindow::openSeasonFile()
         load(name);
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     refresh();
+}
+
+void MainWindow::openSettings()
+{
+    SettingsWindow window(m_state, m_settings, m_dialogs, this);
+    connect(&window, &SettingsWindow::applied, this, &MainWindow::applyColours);
+    window.exec();
+    applyTabFont();
+}
+
+void MainWindow::openHelp()
+{
+    requestHelp(*this, HelpTopic::whole);
+}
+
+void MainWindow::openInfo()
+{
+    InfoWindow window(m_state, m_settings, this);
+    window.exec();
 }
 
 } // namespace torvio
