@@ -50,7 +50,7 @@ def paragraph(kind, text):
     if kind == 'h1':
         return '\\par{\\b\\cf1\\fs32 ' + inline(text) + '}\\par\n\\par\n'
     if kind == 'h2':
-        return '\\par{\\b\\cf1\\fs24 ' + inline(text) + '}\\par\n'
+        return '{\\b\\cf1\\fs24 ' + inline(text) + '}\\par\n'
     if kind == 'item':
         return '\\li360\\fi-240 \\\'95  ' + inline(text) + '\\par\\pard\n'
     return inline(text) + '\\par\n'

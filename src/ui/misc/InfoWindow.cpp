@@ -71,14 +71,17 @@ InfoWindow::InfoWindow(const AppState& state, const Settings& settings, QWidget*
     m_version = new QLabel(MiscTexts::versionPrefix + QStringLiteral(TORVIO_VERSION));
     m_version->setObjectName(QStringLiteral("lblVersion"));
     m_version->setFont(tahoma(10, false));
-    auto* notice = new QLabel(MiscTexts::notice);
+    // The notice breaks in its gap after "der": the league's name, kept
+    // together, starts the second line.
+    QString noticeText = MiscTexts::notice;
+    noticeText.replace(QStringLiteral("1. "), QStringLiteral("1.\u00A0"));
+    auto* notice = new QLabel(noticeText);
     notice->setObjectName(QStringLiteral("lblNotice"));
     notice->setFont(tahoma(10, false));
     notice->setWordWrap(true);
-    // The gap in the notice breaks it after "der".
     notice->setFixedWidth(
         notice->fontMetrics().horizontalAdvance(QStringLiteral("1. Fußball-Bundesliga ab 1963")) +
-        12);
+        8);
     m_homepage = new QLabel(breakable(m_address));
     m_homepage->setObjectName(QStringLiteral("lblHomepage"));
     m_homepage->setFont(tahoma(9.75, true));
@@ -89,9 +92,9 @@ InfoWindow::InfoWindow(const AppState& state, const Settings& settings, QWidget*
 
     auto* grid = new QGridLayout(m_frame);
     grid->addWidget(logo, 0, 0, 3, 1, Qt::AlignTop);
-    grid->addWidget(product, 0, 1);
-    grid->addWidget(m_version, 1, 1);
-    grid->addWidget(notice, 2, 1);
+    grid->addWidget(product, 0, 1, Qt::AlignLeft);
+    grid->addWidget(m_version, 1, 1, Qt::AlignLeft);
+    grid->addWidget(notice, 2, 1, Qt::AlignLeft);
     grid->addWidget(m_homepage, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 

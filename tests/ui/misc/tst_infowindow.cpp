@@ -45,7 +45,8 @@ private slots:
         saveShot(w, QStringLiteral("info-window"));
         QCOMPARE(h.label("lblProductName")->text(), QStringLiteral("Torvio"));
         QCOMPARE(h.label("lblVersion")->text(), QStringLiteral("Version " TORVIO_VERSION));
-        QCOMPARE(h.label("lblNotice")->text(), MiscTexts::notice);
+        QCOMPARE(h.label("lblNotice")->text().replace(QChar(0xA0), QLatin1Char(' ')),
+                 MiscTexts::notice);
         QCOMPARE(w.frame()->title(), MiscTexts::infoFrame);
         QCOMPARE(w.okButton()->text(), MiscTexts::ok);
         // a real address: the README that comes with the program
