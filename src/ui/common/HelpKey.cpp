@@ -26,4 +26,18 @@ void installHelpKey(QWidget& window, const QString& topic)
                      [w = &window, topic] { requestHelp(*w, topic); });
 }
 
+HelpKeyScope::HelpKeyScope(QWidget& window, const QString& topic)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    key->setContext(Qt::ApplicationShortcut);
+    QObject::connect(key, &QShortcut::activated, &window,
+                     [w = &window, topic] { requestHelp(*w, topic); });
+    m_key = key;
+}
+
+HelpKeyScope::~HelpKeyScope()
+{
+    delete m_key;
+}
+
 } // namespace torvio

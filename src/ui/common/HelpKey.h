@@ -39,4 +39,18 @@ void installHelpKey(QWidget& window, const QString& topic);
 // window nor any owner has a help host.
 bool requestHelp(QWidget& window, const QString& topic);
 
+// While it lives, F1 in any window of the program, such as a file dialog the
+// window opens, shows the help at the topic.
+class HelpKeyScope
+{
+public:
+    HelpKeyScope(QWidget& window, const QString& topic);
+    ~HelpKeyScope();
+    HelpKeyScope(const HelpKeyScope&) = delete;
+    HelpKeyScope& operator=(const HelpKeyScope&) = delete;
+
+private:
+    QObject* m_key;
+};
+
 } // namespace torvio

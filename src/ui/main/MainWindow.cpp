@@ -382,6 +382,7 @@ void MainWindow::openFixtureList()
 
 void MainWindow::openSeasonFile()
 {
+    const HelpKeyScope help(*this, HelpTopic::loadSeason); // F1 in the file dialog
     const QString chosen =
         m_dialogs.openFile(this, MainTexts::openTitle, m_state.dataFolder.path(), MainTexts::openFilter);
     // The file is always read from the data folder, whatever folder the

@@ -117,6 +117,29 @@ private slots:
         QVERIFY(!requestHelp(alone, HelpTopic::general));
     }
 
+    // While the main window's file dialog is open, F1 there shows the topic of
+    // loading a season; afterwards F1 is the window's own again.
+    void scopedTopicReachesOtherWindows()
+    {
+        QWidget owner;
+        auto* host = new RecordingHost(&owner);
+        installHelpKey(owner, HelpTopic::general);
+        owner.show();
+        {
+            const HelpKeyScope scope(owner, HelpTopic::loadSeason);
+            QDialog fileDialog(&owner);
+            fileDialog.show();
+            fileDialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fileDialog));
+            QTest::keyClick(&fileDialog, Qt::Key_F1);
+            QCOMPARE(host->topics, QStringList{HelpTopic::loadSeason});
+        }
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QTest::keyClick(&owner, Qt::Key_F1);
+        QCOMPARE(host->topics, (QStringList{HelpTopic::loadSeason, HelpTopic::general}));
+    }
+
     // The main window: F1 opens the viewer on the general topic, the menu
     // entry "Hilfe" the whole file.
     void mainWindowOpensTheViewer_data()
