@@ -35,6 +35,27 @@ bool copyTree(const QString& from, const QString& to)
     return true;
 }
 
+// The help file is part of the program, not of the user's data: a per-user
+// folder filled by an older version gets the shipped one when it lacks it or
+// when the shipped one is newer. A copy the user changed later stays.
+void refreshHelpFile(const QString& shippedData, const QString& programFolder)
+{
+    const QString name = QStringLiteral("Torvio.rtf");
+    const QFileInfo shipped(QDir(shippedData).filePath(name));
+    if (!shipped.isFile())
+        return;
+    const QFileInfo present(QDir(programFolder).filePath(name));
+    if (present.exists() && present.lastModified() >= shipped.lastModified())
+        return;
+    const QString temporary = present.filePath() + QStringLiteral(".neu");
+    QFile::remove(temporary);
+    if (!QFile::copy(shipped.filePath(), temporary))
+        return;
+    QFile::remove(present.filePath());
+    if (!QFile::rename(temporary, present.filePath()))
+        QFile::remove(temporary);
+}
+
 } // namespace
 
 QString resolveProgramFolder(const QString& currentFolder, const QString& perUserFolder,
@@ -42,8 +63,11 @@ QString resolveProgramFolder(const QString& currentFolder, const QString& perUse
 {
     if (hasDataFolder(currentFolder))
         return currentFolder;
-    if (hasDataFolder(perUserFolder))
+    if (hasDataFolder(perUserFolder)) {
+        if (!shippedData.isEmpty())
+            refreshHelpFile(shippedData, perUserFolder);
         return perUserFolder;
+    }
     if (shippedData.isEmpty() || !QFileInfo(shippedData).isDir()) {
         if (error)
             *error = QStringLiteral("Der Datenordner „Daten“ wurde nicht gefunden.");

@@ -1,6 +1,7 @@
 #include "season/DataFolder.h"
 #include "season/ProgramFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,6 +87,42 @@ private slots:
         QCOMPARE(findShippedData(bin), bin + QStringLiteral("/data"));
         QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/torvio/Daten")));
         QCOMPARE(findShippedData(bin), prefix.filePath(QStringLiteral("share/torvio")));
+    }
+
+    // The help file belongs to the program: a per-user folder filled by an
+    // older version gets it, a newer shipped one replaces it, and a copy the
+    // user changed since stays.
+    void perUserFolderGetsTheHelpFile()
+    {
+        QTemporaryDir current, user, shipped;
+        QVERIFY(QDir(shipped.path()).mkpath(QStringLiteral("Daten")));
+        touch(shipped.filePath(QStringLiteral("Daten/Liga2009.10")));
+        const QString perUser = user.filePath(QStringLiteral("Torvio"));
+        QVERIFY(QDir(perUser).mkpath(QStringLiteral("Daten")));
+        const QString help = perUser + QStringLiteral("/Torvio.rtf");
+        auto write = [](const QString& path, const QByteArray& bytes, const QDateTime& when) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.flush();
+            QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+        };
+        auto content = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QDateTime now = QDateTime::currentDateTime();
+        write(shipped.filePath(QStringLiteral("Torvio.rtf")), "{\\rtf1 alt}", now.addDays(-2));
+        QString error;
+        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error), perUser);
+        QCOMPARE(content(help), QByteArray("{\\rtf1 alt}"));
+        write(help, "{\\rtf1 vom Benutzer}", now.addDays(-1));
+        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error), perUser);
+        QCOMPARE(content(help), QByteArray("{\\rtf1 vom Benutzer}"));
+        write(shipped.filePath(QStringLiteral("Torvio.rtf")), "{\\rtf1 neu}", now);
+        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error), perUser);
+        QCOMPARE(content(help), QByteArray("{\\rtf1 neu}"));
+        QVERIFY(!QFile::exists(help + QStringLiteral(".neu")));
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include "season/SeasonStore.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace torvio {
 
 bool AppState::loadSeason(const QString& fileName, ReadError* error)
@@ -26,6 +29,12 @@ bool AppState::saveSeason(QString* error) const
 
 QColor colourFromNumber(int number)
 {
+    // The settings window stores the system's window background and button
+    // face as references, so that they follow the desktop's colours.
+    if (number == kSystemWindowColour)
+        return QGuiApplication::palette().color(QPalette::Window);
+    if (number == kSystemButtonColour)
+        return QGuiApplication::palette().color(QPalette::Button);
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
 

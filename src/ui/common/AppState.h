@@ -41,7 +41,10 @@ inline QString seasonUnreadableMessage(const ReadError& error)
     return QStringLiteral(" Die Saisondatei kann nicht gelesen werden:\n%1 ").arg(error.toString());
 }
 
-// Colours are numbers red + 256 × green + 65536 × blue.
+// Colours are numbers red + 256 × green + 65536 × blue. Two negative numbers
+// refer to colours of the desktop: its window background and its button face.
+inline constexpr int kSystemWindowColour = -2147483643; // &H80000005
+inline constexpr int kSystemButtonColour = -2147483633; // &H8000000F
 QColor colourFromNumber(int number);
 int numberFromColour(const QColor& colour);
 

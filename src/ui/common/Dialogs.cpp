@@ -52,18 +52,21 @@ QString QtDialogs::saveFile(QWidget* parent, const QString& caption, const QStri
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
 }
 
-std::optional<QColor> QtDialogs::colour(QWidget* parent, const QColor& initial)
+std::optional<QColor> QtDialogs::colour(QWidget* parent, const QColor& initial,
+                                        const QString& caption)
 {
-    const QColor chosen = QColorDialog::getColor(initial, parent, title());
+    const QColor chosen =
+        QColorDialog::getColor(initial, parent, caption.isEmpty() ? title() : caption);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
 }
 
-std::optional<QFont> QtDialogs::font(QWidget* parent, const QFont& initial)
+std::optional<QFont> QtDialogs::font(QWidget* parent, const QFont& initial, const QString& caption)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent, title());
+    const QFont chosen =
+        QFontDialog::getFont(&ok, initial, parent, caption.isEmpty() ? title() : caption);
     if (!ok)
         return std::nullopt;
     return chosen;

@@ -35,8 +35,11 @@ public:
                              const QString& filter) = 0;
     virtual QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
-    virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
-    virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
+    // caption names what is chosen; without one the dialog bears the program's name.
+    virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial,
+                                         const QString& caption = QString()) = 0;
+    virtual std::optional<QFont> font(QWidget* parent, const QFont& initial,
+                                      const QString& caption = QString()) = 0;
     // Shows the print dialog for the printer. selectionAvailable offers
     // printing the selection, preset; printSelection says whether the user
     // kept it. False when cancelled.
@@ -55,8 +58,10 @@ public:
                      const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
-    std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
-    std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> colour(QWidget* parent, const QColor& initial,
+                                 const QString& caption = QString()) override;
+    std::optional<QFont> font(QWidget* parent, const QFont& initial,
+                              const QString& caption = QString()) override;
     bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
                bool* printSelection) override;
 };

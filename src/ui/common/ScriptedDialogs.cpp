@@ -54,17 +54,20 @@ QString ScriptedDialogs::saveFile(QWidget*, const QString& caption, const QStrin
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-std::optional<QColor> ScriptedDialogs::colour(QWidget*, const QColor&)
+std::optional<QColor> ScriptedDialogs::colour(QWidget*, const QColor& initial,
+                                              const QString& caption)
 {
-    shown.append({QStringLiteral("colour"), {}, MessageIcon::Information, title()});
+    shown.append({QStringLiteral("colour"), caption, MessageIcon::Information, title()});
+    lastInitialColour = initial;
     if (colours.isEmpty())
         return std::nullopt;
     return colours.dequeue();
 }
 
-std::optional<QFont> ScriptedDialogs::font(QWidget*, const QFont&)
+std::optional<QFont> ScriptedDialogs::font(QWidget*, const QFont& initial, const QString& caption)
 {
-    shown.append({QStringLiteral("font"), {}, MessageIcon::Information, title()});
+    shown.append({QStringLiteral("font"), caption, MessageIcon::Information, title()});
+    lastInitialFont = initial;
     if (fonts.isEmpty())
         return std::nullopt;
     return fonts.dequeue();

@@ -35,6 +35,8 @@ public:
     QString lastFilter;
     QString lastFolder;
     bool lastSelectionOffered = false;
+    QColor lastInitialColour; // what the last colour dialog opened with
+    QFont lastInitialFont;    // what the last font dialog opened with
 
     QStringList messages() const; // texts of the messages shown, in order
 
@@ -46,8 +48,10 @@ public:
                      const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
-    std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
-    std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> colour(QWidget* parent, const QColor& initial,
+                                 const QString& caption = QString()) override;
+    std::optional<QFont> font(QWidget* parent, const QFont& initial,
+                              const QString& caption = QString()) override;
     bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
                bool* printSelection) override;
 };

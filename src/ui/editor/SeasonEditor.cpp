@@ -3,6 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
@@ -38,6 +39,7 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     : QDialog(parent), m_state(state), m_settings(settings), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSaisondateiEdit"));
+    installHelpKey(*this, HelpTopic::editSeason);
     setWindowTitle(EditorTexts::title);
     m_openingName = state.season.seasonFileName;
 

@@ -6,6 +6,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
@@ -17,6 +18,9 @@
 #include "ui/results/ResultsEntryDialog.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/stats/SeasonStatsWindow.h"
+#include "ui/misc/HelpService.h"
+#include "ui/misc/InfoWindow.h"
+#include "ui/misc/SettingsWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -104,6 +108,8 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
             &MainWindow::toggleLastPlacement);
 
     buildMenu();
+    new HelpService(m_state, m_settings, m_dialogs, this);
+    installHelpKey(*this, HelpTopic::general);
 }
 
 void MainWindow::buildButtons(QWidget* central)
@@ -128,7 +134,7 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", true},
         {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
-        {MainTexts::cmdEinstellen, "cmdEinstellen", false},
+        {MainTexts::cmdEinstellen, "cmdEinstellen", true},
         {MainTexts::cmdBeenden, "cmdBeenden", true},
     };
     for (const Def& d : defs) {
@@ -151,6 +157,7 @@ void MainWindow::buildButtons(QWidget* central)
     connectButton("cmdKreuztabelle", [this] { openResults(2); });
     connectButton("cmdSpielplan", [this] { openFixtureList(); });
     connectButton("cmdSaisonStat", [this] { openSeasonStats(); });
+    connectButton("cmdEinstellen", [this] { openSettings(); });
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
             &QPushButton::clicked, this, &MainWindow::close);
 }
@@ -185,9 +192,9 @@ void MainWindow::buildMenu()
     stats->addAction(QStringLiteral("Saisonstatistiken"), this, &MainWindow::openSeasonStats);
     stats->addAction(QStringLiteral("Gesamtstatistiken"))->setEnabled(false);
 
-    for (const QString& entry : {QStringLiteral("Einstellungen"), QStringLiteral("Hilfe"),
-                                 QStringLiteral("Info")})
-        bar->addAction(entry)->setEnabled(false);
+    bar->addAction(QStringLiteral("Einstellungen"), this, &MainWindow::openSettings);
+    bar->addAction(QStringLiteral("Hilfe"), this, &MainWindow::openHelp);
+    bar->addAction(QStringLiteral("Info"), this, &MainWindow::openInfo);
 }
 
 void MainWindow::applyColours()
@@ -395,6 +402,7 @@ void MainWindow::openSeasonStats()
 
 void MainWindow::openSeasonFile()
 {
+    const HelpKeyScope help(*this, HelpTopic::loadSeason); // F1 in the file dialog
     const QString chosen =
         m_dialogs.openFile(this, MainTexts::openTitle, m_state.dataFolder.path(), MainTexts::openFilter);
     // The file is always read from the data folder, whatever folder the
@@ -404,6 +412,25 @@ void MainWindow::openSeasonFile()
         load(name);
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     refresh();
+}
+
+void MainWindow::openSettings()
+{
+    SettingsWindow window(m_state, m_settings, m_dialogs, this);
+    connect(&window, &SettingsWindow::applied, this, &MainWindow::applyColours);
+    window.exec();
+    applyTabFont();
+}
+
+void MainWindow::openHelp()
+{
+    requestHelp(*this, HelpTopic::whole);
+}
+
+void MainWindow::openInfo()
+{
+    InfoWindow window(m_state, m_settings, this);
+    window.exec();
 }
 
 } // namespace torvio

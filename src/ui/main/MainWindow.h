@@ -52,6 +52,9 @@ public:
     void openResults(int tab); // 0 matchdays, 1 a club's games, 2 cross table
     void openFixtureList();
     void openSeasonStats();
+    void openSettings();
+    void openHelp(); // the whole help file
+    void openInfo();
 
     OverallTablePage* overallPage() const { return m_overall; }
     VenuePage* homePage() const { return m_home; }

@@ -7,6 +7,7 @@
 #include "text/Windows1252.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QCheckBox>
@@ -61,6 +62,7 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     : QDialog(parent), m_state(state), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSpielplan"));
+    installHelpKey(*this, HelpTopic::resultsOutput);
     setWindowTitle(QStringLiteral(" Torvio"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

@@ -2,6 +2,7 @@
 
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QGroupBox>
@@ -71,6 +72,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     : QDialog(parent), m_state(state), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmErgInput"));
+    installHelpKey(*this, HelpTopic::resultsEntry);
     setWindowTitle(Dialogs::title());
     const Season& season = state.season;
 

@@ -5,6 +5,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/GridPrinting.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QComboBox>
@@ -55,6 +56,7 @@ ResultsWindow::ResultsWindow(AppState& state, Settings& settings, Dialogs& dialo
     : QDialog(parent), m_state(state), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmErgebnisse"));
+    installHelpKey(*this, HelpTopic::resultsOutput);
     setWindowTitle(QStringLiteral(" Torvio / Ergebnisse"));
     const Season& season = state.season;
 

@@ -1,0 +1,228 @@
+#include "common/Seasons.h"
+#include "common/UiContext.h"
+#include "ui/common/HelpKey.h"
+#include "ui/editor/SeasonEditor.h"
+#include "ui/main/MainWindow.h"
+#include "ui/misc/HelpViewer.h"
+#include "ui/misc/SettingsWindow.h"
+#include "ui/results/FixtureListWindow.h"
+#include "ui/results/ResultsEntryDialog.h"
+#include "ui/results/ResultsWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+// Records the topics asked for instead of showing the help.
+class RecordingHost : public HelpHost
+{
+public:
+    using HelpHost::HelpHost;
+    QStringList topics;
+    void showHelp(QWidget*, const QString& topic) override { topics << topic; }
+};
+
+using WindowFactory = std::function<QDialog*(UiContext&, QWidget* owner)>;
+
+// A program folder with a season and the shipped help file.
+void prepareProgramFolder(UiContext& c)
+{
+    QDir().mkpath(c.dir.filePath(QStringLiteral("Daten")));
+    QFile::copy(QStringLiteral(TORVIO_FIXTURES "/Daten/Liga1968.69"),
+                c.dir.filePath(QStringLiteral("Daten/Liga1968.69")));
+    QFile::copy(QStringLiteral(TORVIO_DATA "/Torvio.rtf"),
+                c.dir.filePath(QStringLiteral("Torvio.rtf")));
+    c.settings->setText(SettingKey::Saison, QStringLiteral("Liga1968.69"));
+    c.state.programFolder = c.dir.path();
+    c.state.dataFolder = DataFolder::inProgramFolder(c.dir.path());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowFactory)
+
+class TestHelpKey : public QObject
+{
+    Q_OBJECT
+private slots:
+    // F1 anywhere in a window asks its owner's help host for the window's topic.
+    void f1OpensTheTopicOfTheWindow_data()
+    {
+        QTest::addColumn<WindowFactory>("make");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("season editor") << WindowFactory([](UiContext& c,
+                                                           QWidget* owner) -> QDialog* {
+            return new SeasonEditor(c.state, *c.settings, c.dialogs, SeasonEditor::Teams, owner);
+        }) << HelpTopic::editSeason;
+        QTest::newRow("results entry")
+            << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
+                   return new ResultsEntryDialog(c.state, c.dialogs, owner);
+               })
+            << HelpTopic::resultsEntry;
+        QTest::newRow("results output")
+            << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
+                   return new ResultsWindow(c.state, *c.settings, c.dialogs,
+                                            ResultsWindow::CrossTable, owner);
+               })
+            << HelpTopic::resultsOutput;
+        QTest::newRow("fixture list")
+            << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
+                   return new FixtureListWindow(c.state, *c.settings, c.dialogs, owner);
+               })
+            << HelpTopic::resultsOutput;
+        QTest::newRow("settings") << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
+            return new SettingsWindow(c.state, *c.settings, c.dialogs, owner);
+        }) << HelpTopic::settings;
+    }
+    void f1OpensTheTopicOfTheWindow()
+    {
+        QFETCH(WindowFactory, make);
+        QFETCH(QString, topic);
+        UiContext c;
+        prepareProgramFolder(c);
+        c.state.season = fixtureSeason(QStringLiteral("Liga1968.69"));
+        c.state.shownMatchday = c.state.season.lastPlayedMatchday();
+        QWidget owner;
+        auto* host = new RecordingHost(&owner);
+        owner.show();
+        std::unique_ptr<QDialog> window(make(c, &owner));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // from the window itself and from the control that has the focus
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && window->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_F1);
+        QCOMPARE(host->topics, (QStringList{topic, topic}));
+        QVERIFY(c.dialogs.shown.isEmpty() || topic == HelpTopic::editSeason);
+    }
+
+    void withoutAHostF1DoesNothing()
+    {
+        QWidget alone;
+        installHelpKey(alone, HelpTopic::general);
+        QVERIFY(!requestHelp(alone, HelpTopic::general));
+    }
+
+    // While the main window's file dialog is open, F1 there shows the topic of
+    // loading a season; afterwards F1 is the window's own again.
+    void scopedTopicReachesOtherWindows()
+    {
+        QWidget owner;
+        auto* host = new RecordingHost(&owner);
+        installHelpKey(owner, HelpTopic::general);
+        owner.show();
+        {
+            const HelpKeyScope scope(owner, HelpTopic::loadSeason);
+            QDialog fileDialog(&owner);
+            fileDialog.show();
+            fileDialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fileDialog));
+            QTest::keyClick(&fileDialog, Qt::Key_F1);
+            QCOMPARE(host->topics, QStringList{HelpTopic::loadSeason});
+        }
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QTest::keyClick(&owner, Qt::Key_F1);
+        QCOMPARE(host->topics, (QStringList{HelpTopic::loadSeason, HelpTopic::general}));
+    }
+
+    // The main window: F1 opens the viewer on the general topic, the menu
+    // entry "Hilfe" the whole file.
+    void mainWindowOpensTheViewer_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("F1") << false << HelpTopic::general;
+        QTest::newRow("menu entry Hilfe") << true << HelpTopic::whole;
+    }
+    void mainWindowOpensTheViewer()
+    {
+        QFETCH(bool, menu);
+        QFETCH(QString, title);
+        UiContext c;
+        prepareProgramFolder(c);
+        MainWindow main(c.state, *c.settings, c.dialogs);
+        main.startUp();
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QString shownTitle;
+        QString shownText;
+        QSize shownSize;
+        QTimer::singleShot(0, [&] {
+            auto* viewer = qobject_cast<HelpViewer*>(QApplication::activeModalWidget());
+            QVERIFY(viewer);
+            shownTitle = viewer->titleLabel()->text();
+            shownText = viewer->textBox()->toPlainText();
+            shownSize = viewer->size();
+            QTest::keyClick(viewer, Qt::Key_Escape);
+        });
+        if (menu) {
+            QAction* entry = nullptr;
+            for (QAction* a : main.menuBar()->actions())
+                if (a->text() == QStringLiteral("Hilfe"))
+                    entry = a;
+            QVERIFY(entry && entry->isEnabled());
+            entry->trigger();
+        } else {
+            QTest::keyClick(main.tabs(), Qt::Key_F1);
+        }
+        QCOMPARE(shownTitle, title);
+        QVERIFY(c.dialogs.shown.isEmpty());
+        if (menu) {
+            QCOMPARE(shownSize, QSize(533, 533));
+            QVERIFY(shownText.contains(QStringLiteral("07 Konfigurieren_")));
+        } else {
+            QVERIFY(shownText.startsWith(QStringLiteral("Allgemeines")));
+            QVERIFY(!shownText.contains(QStringLiteral("02 Saisondatei laden_")));
+        }
+    }
+
+    // F1 in a window opened from the main window reaches the main window's
+    // help service: the viewer opens over the window on its topic.
+    void secondaryWindowReachesTheMainWindowsViewer()
+    {
+        UiContext c;
+        prepareProgramFolder(c);
+        MainWindow main(c.state, *c.settings, c.dialogs);
+        main.startUp();
+        main.show();
+        QString shownTitle;
+        QString viewerOwner;
+        QTimer::singleShot(0, [&] {
+            QWidget* entry = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<ResultsEntryDialog*>(entry));
+            entry->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(entry));
+            QTimer::singleShot(0, [&] {
+                auto* viewer = qobject_cast<HelpViewer*>(QApplication::activeModalWidget());
+                QVERIFY(viewer);
+                shownTitle = viewer->titleLabel()->text();
+                viewerOwner = viewer->parentWidget()->objectName();
+                viewer->reject();
+            });
+            QTest::keyClick(entry, Qt::Key_F1);
+            qobject_cast<QDialog*>(entry)->reject();
+        });
+        main.openResultsEntry();
+        QCOMPARE(shownTitle, HelpTopic::resultsEntry);
+        QCOMPARE(viewerOwner, QStringLiteral("frmErgInput"));
+    }
+};
+
+QTEST_MAIN(TestHelpKey)
+#include "tst_helpkey.moc"

@@ -1,0 +1,319 @@
+#include "common/Shots.h"
+#include "common/UiContext.h"
+#include "text/RtfReader.h"
+#include "ui/common/HelpKey.h"
+#include "ui/misc/HelpText.h"
+#include "ui/misc/HelpViewer.h"
+#include "ui/misc/MiscTexts.h"
+#include "ui/misc/ProjectAddress.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QUrl>
+
+using namespace torvio;
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(TORVIO_DATA "/Torvio.rtf");
+
+const QStringList kTopics = {HelpTopic::general,           HelpTopic::loadSeason,
+                             HelpTopic::editSeason,        HelpTopic::resultsEntry,
+                             HelpTopic::resultsOutput,     HelpTopic::seasonStatistics,
+                             HelpTopic::allTimeStatistics, HelpTopic::settings};
+
+void readShippedHelp(QTextDocument& document)
+{
+    QFile file(kHelpFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RtfReader reader;
+    QVERIFY2(reader.read(file.readAll(), document), qPrintable(reader.errorString()));
+}
+
+// A document of plain paragraphs, one per line.
+void setLines(QTextDocument& document, const QString& text)
+{
+    document.setPlainText(text);
+}
+
+// A program folder with the shipped help file, and a viewer on it.
+struct Harness : UiContext
+{
+    std::unique_ptr<HelpViewer> viewer;
+    QList<QUrl> opened;
+
+    explicit Harness(bool withHelpFile = true)
+    {
+        state.programFolder = dir.path();
+        if (withHelpFile)
+            QFile::copy(kHelpFile, dir.filePath(QStringLiteral("Torvio.rtf")));
+    }
+    HelpViewer& open(const QString& topic)
+    {
+        viewer = std::make_unique<HelpViewer>(state, *settings, dialogs, topic);
+        viewer->setAddressOpener([this](const QUrl& url) { opened << url; });
+        viewer->show();
+        return *viewer;
+    }
+    QString text() const { return viewer->textBox()->toPlainText(); }
+};
+
+} // namespace
+
+class TestHelpViewer : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The shipped help file has a section for every topic, and no section
+    // runs into the next one.
+    void shippedHelpHasEverySection_data()
+    {
+        QTest::addColumn<QString>("topic");
+        for (const QString& topic : kTopics)
+            QTest::newRow(qPrintable(topic)) << topic;
+    }
+    void shippedHelpHasEverySection()
+    {
+        QFETCH(QString, topic);
+        QTextDocument document;
+        readShippedHelp(document);
+        QVERIFY(cutToTopic(document, topic));
+        const QString section = document.toPlainText();
+        QVERIFY2(section.size() > 600, qPrintable(section));
+        QVERIFY(!section.contains(QStringLiteral("°")));
+        for (const QString& other : kTopics)
+            QVERIFY2(!section.contains(other + QLatin1Char('_'), Qt::CaseInsensitive),
+                     qPrintable(other));
+        // the section opens with its heading, not with what is left of the marker
+        QVERIFY(!document.firstBlock().text().trimmed().isEmpty());
+        QVERIFY(document.firstBlock().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    }
+
+    void shippedHelpNamesTheProjectAddressOnce()
+    {
+        QTextDocument document;
+        readShippedHelp(document);
+        QCOMPARE(document.toPlainText().count(kProjectAddressPlaceholder), 1);
+        // the part before the first section is the table of contents
+        QTextDocument contents;
+        readShippedHelp(contents);
+        QVERIFY(!cutToTopic(contents, QStringLiteral("99 Unbekannt")));
+        for (const QString& topic : kTopics)
+            QVERIFY2(contents.toPlainText().contains(topic), qPrintable(topic));
+    }
+
+    void cuttingTheSection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("found");
+        const QString file =
+            QStringLiteral("Inhalt\n°A_\nErster\n°B_\nZweiter\nTeil\n°C_\nLetzter");
+        QTest::newRow("middle section")
+            << file << QStringLiteral("B") << QStringLiteral("Zweiter\nTeil") << true;
+        QTest::newRow("last section runs to the end")
+            << file << QStringLiteral("C") << QStringLiteral("Letzter") << true;
+        QTest::newRow("any letter case")
+            << file << QStringLiteral("b") << QStringLiteral("Zweiter\nTeil") << true;
+        QTest::newRow("unknown topic: up to the first mark")
+            << file << QStringLiteral("X") << QStringLiteral("Inhalt") << false;
+        QTest::newRow("the first occurrence counts")
+            << QStringLiteral("°A_ eins °A_ zwei") << QStringLiteral("A")
+            << QStringLiteral(" eins ") << true;
+        QTest::newRow("marker inside a line")
+            << QStringLiteral("x°04 Ergebnisse erfassen_Tippen Sie 2:1°y")
+            << QStringLiteral("04 Ergebnisse erfassen") << QStringLiteral("Tippen Sie 2:1") << true;
+        QTest::newRow("no mark at all") << QStringLiteral("nur Text") << QStringLiteral("A")
+                                        << QStringLiteral("nur Text") << false;
+    }
+    void cuttingTheSection()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, topic);
+        QFETCH(QString, expected);
+        QFETCH(bool, found);
+        QTextDocument document;
+        setLines(document, text);
+        QCOMPARE(cutToTopic(document, topic), found);
+        QCOMPARE(document.toPlainText(), expected);
+    }
+
+    void wordUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("word");
+        const QString line = QStringLiteral("Siehe file:///usr/share/doc/torvio/README.md jetzt");
+        QTest::newRow("address, start")
+            << line << 6 << QStringLiteral("file:///usr/share/doc/torvio/README.md");
+        QTest::newRow("address, end")
+            << line << 43 << QStringLiteral("file:///usr/share/doc/torvio/README.md");
+        QTest::newRow("blank") << line << 5 << QString();
+        QTest::newRow("umlauts and ß")
+            << QStringLiteral("die Größe zählt") << 6 << QStringLiteral("Größe");
+        QTest::newRow("mail address")
+            << QStringLiteral("an info@torvio.de.") << 5 << QStringLiteral("info@torvio.de.");
+        QTest::newRow("a hyphen ends the word")
+            << QStringLiteral("tst-folder") << 1 << QStringLiteral("tst");
+        QTest::newRow("one character is no word") << QStringLiteral("a b") << 0 << QString();
+        QTest::newRow("outside the text") << QStringLiteral("ab") << 2 << QString();
+    }
+    void wordUnderThePointer()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, word);
+        QCOMPARE(wordAt(text, position), word);
+    }
+
+    void f1TopicShowsOnlyItsSection()
+    {
+        Harness h;
+        HelpViewer& v = h.open(HelpTopic::resultsEntry);
+        saveShot(v, QStringLiteral("help-04-results-entry"));
+        QCOMPARE(v.titleLabel()->text(), HelpTopic::resultsEntry);
+        QCOMPARE(v.windowTitle(), MiscTexts::helpCaption);
+        QVERIFY(h.text().startsWith(QStringLiteral("Ergebnisse erfassen")));
+        QVERIFY(!h.text().contains(QStringLiteral("04 Ergebnisse erfassen_")));
+        QVERIFY(!h.text().contains(QStringLiteral("05 Ergebnisse ausgeben_")));
+        QVERIFY(h.text().contains(QStringLiteral("Falsches Ergebnis-Format")));
+        QVERIFY(h.dialogs.shown.isEmpty());
+        // the title in the tab font of the settings, light yellow on purple
+        QCOMPARE(v.titleLabel()->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(v.titleLabel()->font().pointSizeF(), 10.0);
+        QCOMPARE(v.titleLabel()->palette().color(QPalette::WindowText), QColor(255, 255, 192));
+        QCOMPARE(v.titleLabel()->palette().color(QPalette::Window), QColor(128, 0, 128));
+        QCOMPARE(v.palette().color(QPalette::Window), h.state.backColour);
+
+        Harness h2;
+        saveShot(h2.open(HelpTopic::settings), QStringLiteral("help-07-settings"));
+        Harness h3;
+        saveShot(h3.open(HelpTopic::allTimeStatistics), QStringLiteral("help-06b-alltime"));
+    }
+
+    void wholeFileForHilfe()
+    {
+        Harness h;
+        HelpViewer& v = h.open(HelpTopic::whole);
+        saveShot(v, QStringLiteral("help-whole"));
+        QCOMPARE(v.size(), QSize(533, 533));
+        for (const QString& topic : kTopics)
+            QVERIFY(h.text().contains(topic + QLatin1Char('_')));
+        // the controls are laid out anew for the size
+        QVERIFY(v.textBox()->geometry().bottom() > 480);
+        QVERIFY(v.textBox()->geometry().right() > 500);
+    }
+
+    void missingHelpFileGivesAnEmptyViewer()
+    {
+        Harness h(false);
+        HelpViewer& v = h.open(HelpTopic::general);
+        QCOMPARE(h.dialogs.messages(), QStringList{MiscTexts::helpMissing});
+        QCOMPARE(h.dialogs.shown.first().icon, MessageIcon::Stop);
+        QVERIFY(h.text().isEmpty());
+        QCOMPARE(v.titleLabel()->text(), HelpTopic::general);
+    }
+
+    void unreadableHelpFileIsReported()
+    {
+        Harness h(false);
+        QFile file(h.dir.filePath(QStringLiteral("torvio.RTF")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kein RTF");
+        file.close();
+        h.open(HelpTopic::general);
+        QCOMPARE(h.dialogs.messages(), QStringList{MiscTexts::helpUnreadable});
+        QVERIFY(h.text().isEmpty());
+    }
+
+    void opensWhereItWasClosed()
+    {
+        Harness h;
+        HelpViewer& v = h.open(HelpTopic::general);
+        QCOMPARE(v.pos(), QPoint(100 / 15, 100 / 15));
+        v.move(300, 200);
+        QTest::keyClick(v.textBox(), Qt::Key_Escape);
+        QVERIFY(!v.isVisible());
+        QCOMPARE(h.settings->number(SettingKey::HelpWinLeft), 4500);
+        QCOMPARE(h.settings->number(SettingKey::HelpWinTop), 3000);
+        HelpViewer& again = h.open(HelpTopic::settings);
+        QCOMPARE(again.pos(), QPoint(300, 200));
+    }
+
+    // The address in the text opens in the desktop's viewer, and the help
+    // window gets out of the way; an address with a hyphen counts as well.
+    void projectAddressOpens_data()
+    {
+        QTest::addColumn<bool>("readmeInProgramFolder");
+        QTest::newRow("README of the source tree") << false;
+        QTest::newRow("README in the program folder, path with a hyphen") << true;
+    }
+    void projectAddressOpens()
+    {
+        QFETCH(bool, readmeInProgramFolder);
+        Harness h;
+        if (readmeInProgramFolder)
+            QFile::copy(QStringLiteral(TORVIO_DATA "/../README.md"),
+                        h.dir.filePath(QStringLiteral("README.md")));
+        HelpViewer& v = h.open(HelpTopic::general);
+        const QString address = v.address();
+        QVERIFY(address.startsWith(QStringLiteral("file:///")));
+        QCOMPARE(address.endsWith(QStringLiteral("/README.md")), true);
+        QCOMPARE(address.contains(QFileInfo(h.dir.path()).fileName()), readmeInProgramFolder);
+        const int at = h.text().indexOf(address);
+        QVERIFY(at > 0);
+        QTextCursor cursor(v.textBox()->document());
+        cursor.setPosition(at + 8);
+        v.textBox()->setTextCursor(cursor);
+        v.textBox()->ensureCursorVisible();
+        const QPoint onAddress = v.textBox()->cursorRect(cursor).center();
+        QCOMPARE(v.linkAt(onAddress), address);
+        cursor.setPosition(at - 20);
+        const QPoint beside = v.textBox()->cursorRect(cursor).center();
+        QVERIFY(v.linkAt(beside).isEmpty());
+        QTest::mouseMove(v.textBox()->viewport(), beside);
+        QCOMPARE(v.textBox()->viewport()->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(v.textBox()->viewport(), onAddress);
+        QCOMPARE(v.textBox()->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        cursor.setPosition(2);
+        const QPoint onHeading = v.textBox()->cursorRect(cursor).center();
+        QVERIFY(v.linkAt(onHeading).isEmpty());
+        QTest::mouseClick(v.textBox()->viewport(), Qt::LeftButton, {}, onHeading);
+        QVERIFY(h.opened.isEmpty());
+        QTest::mouseClick(v.textBox()->viewport(), Qt::LeftButton, {}, onAddress);
+        QCOMPARE(h.opened, QList<QUrl>{QUrl(address)});
+        QVERIFY(v.isMinimized());
+    }
+
+    void projectAddressIsFoundBesideTheProgram()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("Torvio"));
+        QDir().mkpath(program);
+        const QString source = QStringLiteral(TORVIO_DATA "/../README.md");
+        // without a README of its own, the source tree's counts
+        const QString fromSource = projectAddress(program, QString());
+        QCOMPARE(QUrl(fromSource).toLocalFile(), QFileInfo(source).canonicalFilePath());
+        // beside the program folder, as in the source tree, where data/ is the program folder
+        QFile::copy(source, dir.filePath(QStringLiteral("README.md")));
+        QCOMPARE(QUrl(projectAddress(program, QString())).toLocalFile(),
+                 QFileInfo(dir.filePath(QStringLiteral("README.md"))).canonicalFilePath());
+        // where an installed program keeps it comes first
+        const QString bin = dir.filePath(QStringLiteral("usr/bin"));
+        QDir().mkpath(bin);
+        QDir().mkpath(dir.filePath(QStringLiteral("usr/share/doc/torvio")));
+        QFile::copy(source, dir.filePath(QStringLiteral("usr/share/doc/torvio/README.md")));
+        QCOMPARE(QUrl(projectAddress(program, bin)).toLocalFile(),
+                 QFileInfo(dir.filePath(QStringLiteral("usr/share/doc/torvio/README.md")))
+                     .canonicalFilePath());
+    }
+};
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"
