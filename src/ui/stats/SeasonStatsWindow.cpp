@@ -5,6 +5,7 @@
 #include "stats/season/SeasonStatTexts.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QComboBox>
@@ -85,6 +86,7 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     setObjectName(QStringLiteral("frmSaisStat"));
     setWindowTitle(T::windowTitle);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    installHelpKey(*this, HelpTopic::seasonStatistics);
     const Season& season = state.season;
     const QFont base = ownFont(font().family(), font().pointSizeF());
 

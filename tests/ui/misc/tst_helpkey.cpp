@@ -8,6 +8,7 @@
 #include "ui/results/FixtureListWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
 #include "ui/results/ResultsWindow.h"
+#include "ui/stats/SeasonStatsWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -82,6 +83,11 @@ private slots:
                    return new FixtureListWindow(c.state, *c.settings, c.dialogs, owner);
                })
             << HelpTopic::resultsOutput;
+        QTest::newRow("season statistics")
+            << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
+                   return new SeasonStatsWindow(c.state, *c.settings, c.dialogs, owner);
+               })
+            << HelpTopic::seasonStatistics;
         QTest::newRow("settings") << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
             return new SettingsWindow(c.state, *c.settings, c.dialogs, owner);
         }) << HelpTopic::settings;
