@@ -249,6 +249,24 @@ private slots:
         QCOMPARE(onDisk(h).team(2).marker, QStringLiteral("M"));
     }
 
+    // The notes too: when they cannot be saved on closing, the window stays.
+    void aFailedNotesSaveKeepsTheWindowOpen()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        QTest::keyClicks(h.editor->notesTab()->text(), QStringLiteral("Notiz"));
+        {
+            FolderInTheWay folder(h.data(QStringLiteral("Info2009.10")));
+            h.dialogs.answers << true; // save the notes
+            click(child(h, "cmdBeenden"));
+            QVERIFY(h.editor->isVisible());
+            QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
+        }
+        h.dialogs.answers << true;
+        click(child(h, "cmdBeenden"));
+        QVERIFY(!h.editor->isVisible());
+        QVERIFY(bytesOf(h.data(QStringLiteral("Info2009.10"))).contains("Notiz"));
+    }
+
     // The changed state is the editor's own: a matchday that cannot be applied
     // (no date) does not hide an edit from the closing question, which says
     // why and offers to stay.
@@ -296,6 +314,26 @@ private slots:
         click(child(h, "cmdBeenden"));
         QVERIFY(!h.editor->isVisible());
         QCOMPARE(onDisk(h).team(2).marker, QStringLiteral("M"));
+    }
+
+    // The close box asks about the edits too (and the notes), but keeps the
+    // season name, so that the main window goes on with the season worked on.
+    void theCloseBoxAsksToo()
+    {
+        EditorHarness h;
+        click(child(h, "cmdNeueSaison"));
+        h.enter(h.editor->startYearField(), QStringLiteral("2008")); // no such file: a new season
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("liga2008.09"));
+        h.dialogs.shown.clear();
+        h.dialogs.answers << false;
+        QVERIFY(!h.editor->close()); // No: stay
+        QCOMPARE(questionTexts(h),
+                 QStringList{EditorTexts::cannotApply(EditorTexts::headerIncomplete)});
+        QVERIFY(h.editor->isVisible());
+        h.dialogs.answers << true; // discard
+        QVERIFY(h.editor->close());
+        QVERIFY(!h.editor->isVisible());
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("liga2008.09"));
     }
 
     // "Neue Saison" would replace the season: unapplied edits are asked for first.
