@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace torvio {
 
@@ -25,5 +26,13 @@ bool readsAsUtf8(QByteArrayView bytes);
 
 // Characters outside the code page become '?'.
 QByteArray encodeWindows1252(QStringView text);
+
+// The characters of text that the code page cannot hold, each once, in the
+// order of their first appearance (a character beyond U+FFFF as one).
+QStringList charactersOutsideWindows1252(QStringView text);
+// The nearest spelling that the code page holds: a letter whose accent it
+// lacks loses the accent ("Łódź" gives "Lódz"); a character without such a
+// base letter stays as it is.
+QString nearestWindows1252(QStringView text);
 
 } // namespace torvio

@@ -40,6 +40,45 @@ private slots:
         QTEST(decodeWindows1252OrUtf8(bytes), "text");
     }
 
+    // What the code page cannot hold is found, and its nearest spelling is
+    // one the code page holds and encodes without a '?'.
+    void outsideTheCodePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("outside");
+        QTest::addColumn<QString>("nearest");
+        QTest::newRow("fits: umlauts, euro, quotes")
+            << QStringLiteral("Köln € „ß“ Œ") << QStringList{} << QStringLiteral("Köln € „ß“ Œ");
+        QTest::newRow("stroke and acute")
+            << QStringLiteral("Łódź") << QStringList{QStringLiteral("Ł"), QStringLiteral("ź")}
+            << QStringLiteral("Lódz");
+        QTest::newRow("each once, in order")
+            << QStringLiteral("ŞşŞ") << QStringList{QStringLiteral("Ş"), QStringLiteral("ş")}
+            << QStringLiteral("SsS");
+        QTest::newRow("double acute")
+            << QStringLiteral("Győr") << QStringList{QStringLiteral("ő")} << QStringLiteral("Gyor");
+        QTest::newRow("no base letter")
+            << QStringLiteral("a中b") << QStringList{QStringLiteral("中")}
+            << QStringLiteral("a中b");
+        QTest::newRow("beyond U+FFFF as one")
+            << QStringLiteral("x😀") << QStringList{QStringLiteral("😀")} << QStringLiteral("x😀");
+        QTest::newRow("a C1 control")
+            << QStringLiteral("a\u0085") << QStringList{QStringLiteral("\u0085")}
+            << QStringLiteral("a\u0085");
+    }
+    void outsideTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, outside);
+        QFETCH(QString, nearest);
+        QCOMPARE(charactersOutsideWindows1252(text), outside);
+        QCOMPARE(nearestWindows1252(text), nearest);
+        if (outside.isEmpty())
+            QCOMPARE(decodeWindows1252(encodeWindows1252(text)), text);
+        if (charactersOutsideWindows1252(nearest).isEmpty())
+            QVERIFY(!encodeWindows1252(nearest).contains('?'));
+    }
+
     void fixedWidth_data()
     {
         QTest::addColumn<QString>("actual");

@@ -10,23 +10,36 @@
 
 namespace torvio {
 
+namespace {
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::Information;
+}
+} // namespace
+
 void QtDialogs::message(QWidget* parent, const QString& text, MessageIcon icon)
 {
-    QMessageBox::Icon boxIcon = QMessageBox::Information;
-    switch (icon) {
-    case MessageIcon::Information: boxIcon = QMessageBox::Information; break;
-    case MessageIcon::Exclamation: boxIcon = QMessageBox::Warning; break;
-    case MessageIcon::Stop: boxIcon = QMessageBox::Critical; break;
-    case MessageIcon::Question: boxIcon = QMessageBox::Question; break;
-    }
-    QMessageBox box(boxIcon, title(), text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-bool QtDialogs::question(QWidget* parent, const QString& text)
+bool QtDialogs::question(QWidget* parent, const QString& text, MessageIcon icon,
+                         bool yesPreselected)
 {
-    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(yesPreselected ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt,

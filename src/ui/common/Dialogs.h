@@ -25,8 +25,10 @@ public:
     static QString title() { return QStringLiteral("Torvio"); }
 
     virtual void message(QWidget* parent, const QString& text, MessageIcon icon) = 0;
-    // Yes (true) or No.
-    virtual bool question(QWidget* parent, const QString& text) = 0;
+    // Yes (true) or No. A question about losing data can preselect No, so
+    // that Enter keeps what is there.
+    virtual bool question(QWidget* parent, const QString& text,
+                          MessageIcon icon = MessageIcon::Question, bool yesPreselected = true) = 0;
     // nullopt when cancelled.
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt,
                                          const QString& initial) = 0;
@@ -51,7 +53,8 @@ class QtDialogs : public Dialogs
 {
 public:
     void message(QWidget* parent, const QString& text, MessageIcon icon) override;
-    bool question(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
+                  bool yesPreselected = true) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt,
                                  const QString& initial) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,

@@ -19,9 +19,9 @@ void ScriptedDialogs::message(QWidget*, const QString& text, MessageIcon icon)
     shown.append({QStringLiteral("message"), text, icon, title()});
 }
 
-bool ScriptedDialogs::question(QWidget*, const QString& text)
+bool ScriptedDialogs::question(QWidget*, const QString& text, MessageIcon icon, bool yesPreselected)
 {
-    shown.append({QStringLiteral("question"), text, MessageIcon::Question, title()});
+    shown.append({QStringLiteral("question"), text, icon, title(), yesPreselected});
     return answers.isEmpty() ? false : answers.dequeue();
 }
 

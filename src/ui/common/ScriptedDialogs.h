@@ -20,6 +20,7 @@ public:
         QString text; // message text, prompt or caption
         MessageIcon icon = MessageIcon::Information;
         QString title;
+        bool yesPreselected = true; // questions: the answer Enter gives
     };
 
     QList<Shown> shown;
@@ -41,7 +42,8 @@ public:
     QStringList messages() const; // texts of the messages shown, in order
 
     void message(QWidget* parent, const QString& text, MessageIcon icon) override;
-    bool question(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
+                  bool yesPreselected = true) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt,
                                  const QString& initial) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,

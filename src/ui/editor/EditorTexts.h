@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The texts of the season editor, in one place.
 namespace torvio::EditorTexts {
@@ -41,6 +42,30 @@ inline QString reallyOverwrite(const QString& name)
            QStringLiteral(" überschrieben werden ? ");
 }
 inline const QString askApply = QStringLiteral("  Wollen Sie die Änderungen übernehmen ? ");
+// Unapplied changes that cannot be applied yet: why, and whether to drop them.
+inline QString cannotApply(const QString& reason)
+{
+    return QStringLiteral(" Die Änderungen können noch nicht übernommen werden: ") + reason +
+           QStringLiteral(". Änderungen verwerfen ? ");
+}
+inline const QString headerIncomplete =
+    QStringLiteral("die Angaben zur neuen Saison sind unvollständig");
+inline const QString clubsNotConfirmed =
+    QStringLiteral("die Saison-Mannschaften sind noch nicht übernommen");
+inline QString noDate(int matchday)
+{
+    return QStringLiteral("der %1. Spieltag hat kein Datum").arg(matchday);
+}
+inline QString pairingIncomplete(int matchday)
+{
+    return QStringLiteral("die Paarungen des %1. Spieltags sind unvollständig").arg(matchday);
+}
+inline QString notSaved(const QString& error)
+{
+    return QStringLiteral(
+               " Die Saison wurde nicht gespeichert:\n%1\nDie Änderungen bleiben erhalten. ")
+        .arg(error);
+}
 
 // teams tab
 inline const QString allTeams = QStringLiteral("Alle Bundesliga-Mannschaften");
@@ -79,6 +104,22 @@ inline const QString newTeamLong = QStringLiteral("Langer Mannschaftsname ");
 inline const QString newTeamShort = QStringLiteral("Kurzer Mannschaftsname (5 Zeichen) ");
 inline const QString teamsFirst = QStringLiteral("Es müssen zunächst die Saison-Teams komplett erfaßt werden ! ");
 inline const QString invalidInput = QStringLiteral("Ungültige Eingabe !");
+// A typed name with characters that the season file (Windows-1252) cannot hold.
+inline QString notInCodePage(const QStringList& characters, const QString& proposal)
+{
+    QStringList quoted;
+    for (const QString& c : characters)
+        quoted << QStringLiteral("»%1«").arg(c);
+    QString text =
+        characters.size() == 1
+            ? QStringLiteral(" Das Zeichen %1 kann in der Saisondatei nicht gespeichert werden ! ")
+            : QStringLiteral(
+                  " Die Zeichen %1 können in der Saisondatei nicht gespeichert werden ! ");
+    text = text.arg(quoted.join(QStringLiteral(", ")));
+    if (!proposal.isEmpty())
+        text += QStringLiteral("Vorschlag: %1 ").arg(proposal);
+    return text;
+}
 
 // pairing tab
 inline const QString pairingTip = QStringLiteral(" Setzen der Spielpaarungen durch Anklicken der Mannschaften ");

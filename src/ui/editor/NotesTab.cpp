@@ -129,10 +129,11 @@ bool NotesTab::hasChanges() const
     return m_save->isEnabled();
 }
 
-void NotesTab::askToSave()
+bool NotesTab::askToSave()
 {
     if (hasChanges() && m_dialogs.question(this, EditorTexts::askSaveNotes))
-        save();
+        return save();
+    return true;
 }
 
 void NotesTab::mergeFormat(const QTextCharFormat& format)

@@ -27,8 +27,9 @@ public:
     void load();
     bool save();
     bool hasChanges() const;
-    // Asks whether to save unsaved notes, and saves on Yes.
-    void askToSave();
+    // Asks whether to save unsaved notes, and saves on Yes. False when the
+    // notes were to be saved and could not be.
+    bool askToSave();
 
     void toggleBold();
     void toggleItalic();

@@ -110,7 +110,7 @@ PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     m_grid->setHorizontalHeaderLabels({QStringLiteral("Heim-Mannschaft"), QStringLiteral("Gast-Mannschaft")});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection); // the cursor cell shows yellow
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (!m_filling && row >= 0 && column >= 0)
@@ -196,8 +196,18 @@ void PairingTab::showPairings(int matchday)
     m_number->setText(QString::number(matchday));
     m_slider->setValue(matchday);
     m_date->setText(season.matchdayDate(matchday));
+    syncCurrentCell();
     m_filling = false;
     runReadinessTest();
+}
+
+void PairingTab::syncCurrentCell()
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    if (m_cursorRow >= 1 && m_cursorRow <= m_grid->rowCount())
+        m_grid->setCurrentCell(m_cursorRow - 1, m_cursorColumn);
+    m_filling = filling;
 }
 
 void PairingTab::markCursor()
@@ -208,6 +218,7 @@ void PairingTab::markCursor()
                 item->setBackground(kWhite);
     if (QTableWidgetItem* item = m_grid->item(m_cursorRow - 1, m_cursorColumn))
         item->setBackground(kYellow);
+    syncCurrentCell();
 }
 
 void PairingTab::placeClub(int team)
@@ -221,7 +232,17 @@ void PairingTab::placeClub(int team)
     }
     club->setCheckState(0, Qt::Checked);
     setCell(m_cursorRow, m_cursorColumn, m_state.season.team(team).longName);
-    m_pairing[m_cursorRow - 1][m_cursorColumn] = team;
+    int& slot = m_pairing[m_cursorRow - 1][m_cursorColumn];
+    const int overwritten = slot;
+    slot = team;
+    // A club that leaves its slot is free again, unless it stands in another one.
+    if (overwritten >= 1 && overwritten <= m_clubs->topLevelItemCount() && overwritten != team) {
+        bool elsewhere = false;
+        for (const auto& game : m_pairing)
+            elsewhere = elsewhere || game[0] == overwritten || game[1] == overwritten;
+        if (!elsewhere)
+            m_clubs->topLevelItem(overwritten - 1)->setCheckState(0, Qt::Unchecked);
+    }
     if (m_cursorColumn == 0) {
         m_cursorColumn = 1;
     } else if (m_cursorRow < int(m_pairing.size())) {
@@ -229,6 +250,7 @@ void PairingTab::placeClub(int team)
         ++m_cursorRow;
     }
     markCursor();
+    emit edited();
     runReadinessTest();
 }
 
@@ -255,6 +277,8 @@ void PairingTab::pickDate(const QDate& date)
     m_date->setText(text);
     if (m_matchday >= 1 && m_matchday <= m_state.season.matchdayCount())
         m_state.season.setMatchdayDate(m_matchday, text);
+    emit edited();
+    runReadinessTest();
 }
 
 void PairingTab::clearDate()
@@ -274,6 +298,15 @@ bool PairingTab::isReady() const
 {
     return isCompletePairing(m_pairing, m_state.season.teamCount()) && m_matchday >= 1 &&
            m_matchday <= m_state.season.matchdayCount() && m_date->text().size() == 10;
+}
+
+QString PairingTab::whyNotReady() const
+{
+    if (isReady())
+        return QString();
+    if (m_date->text().size() != 10)
+        return EditorTexts::noDate(m_matchday);
+    return EditorTexts::pairingIncomplete(m_matchday);
 }
 
 void PairingTab::runReadinessTest()

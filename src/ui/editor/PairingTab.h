@@ -37,6 +37,8 @@ public:
     // The apply button's readiness: a complete pairing, a valid matchday and a
     // date of 10 characters.
     bool isReady() const;
+    // Why the shown matchday cannot be applied, for the user; empty when it can.
+    QString whyNotReady() const;
     // Writes the shown matchday's date and (first half) pairing into the season.
     void applyToSeason();
 
@@ -57,10 +59,14 @@ public:
 
 signals:
     void readinessChanged(bool ready);
+    void edited(); // a club placed or a date picked
 
 private:
     void setCell(int row, int column, const QString& text);
     void markCursor();
+    // The grid's current cell follows the cursor, so that the grid taking
+    // the focus (after the calendar closes, say) does not move the cursor.
+    void syncCurrentCell();
     void runReadinessTest();
 
     AppState& m_state;

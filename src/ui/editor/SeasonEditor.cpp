@@ -109,14 +109,17 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     connect(close, &QPushButton::clicked, this, &SeasonEditor::closeWithButton);
     connect(m_declare, &QPushButton::clicked, this, &SeasonEditor::declareCurrent);
 
-    connect(m_teamsTab, &TeamsTab::changed, this, [this] { m_apply->setEnabled(true); });
-    connect(m_teamsTab, &TeamsTab::favouriteChanged, this, [this] { m_apply->setEnabled(true); });
+    connect(m_teamsTab, &TeamsTab::changed, this, [this] { setChanged(true); });
+    connect(m_teamsTab, &TeamsTab::favouriteChanged, this, [this] { setChanged(true); });
     connect(m_teamsTab, &TeamsTab::clubsConfirmed, this, [this] {
         m_pairingTab->setClubs();
         m_tabs->setCurrentIndex(Pairings);
-        m_apply->setEnabled(true);
+        setChanged(true);
     });
-    connect(m_pairingTab, &PairingTab::readinessChanged, m_apply, &QPushButton::setEnabled);
+    connect(m_pairingTab, &PairingTab::edited, this, [this] { setChanged(true); });
+    connect(m_pairingTab, &PairingTab::readinessChanged, this, &SeasonEditor::updateApplyButton);
+    for (QLineEdit* f : {m_points, m_relegated})
+        connect(f, &QLineEdit::textEdited, this, [this] { setChanged(true); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(seasonText);
@@ -143,8 +146,15 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     m_teamsTab->showSeason();
     m_pairingTab->setClubs();
     m_notesTab->load();
-    m_apply->setEnabled(false);
+    m_tabs->show();
+    setChanged(false);
     m_tabs->setCurrentIndex(tab);
+    // No default button: Enter in a list or box must not press "Neue Saison"
+    // or any other button.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     resize(980, 680);
 }
 
@@ -170,7 +180,43 @@ void SeasonEditor::showHeader()
 
 bool SeasonEditor::hasChanges() const
 {
-    return m_apply->isEnabled();
+    return m_changed;
+}
+
+void SeasonEditor::setChanged(bool changed)
+{
+    m_changed = changed;
+    updateApplyButton();
+}
+
+void SeasonEditor::updateApplyButton()
+{
+    m_apply->setEnabled(m_changed && whyNotApplicable().isEmpty());
+}
+
+QString SeasonEditor::whyNotApplicable() const
+{
+    if (m_tabs->isHidden())
+        return EditorTexts::headerIncomplete;
+    if (m_teamsTab->choosingClubs())
+        return EditorTexts::clubsNotConfirmed;
+    return m_pairingTab->whyNotReady();
+}
+
+bool SeasonEditor::settleChanges()
+{
+    if (!m_changed)
+        return true;
+    const QString reason = whyNotApplicable();
+    if (reason.isEmpty()) {
+        if (m_dialogs.question(this, EditorTexts::askApply))
+            return apply();
+    } else if (!m_dialogs.question(this, EditorTexts::cannotApply(reason), MessageIcon::Exclamation,
+                                   false)) {
+        return false;
+    }
+    setChanged(false); // discarded: the main window reads the file again
+    return true;
 }
 
 void SeasonEditor::setFieldState(QLineEdit* field, bool ok)
@@ -182,6 +228,8 @@ void SeasonEditor::setFieldState(QLineEdit* field, bool ok)
 
 void SeasonEditor::startNewSeason()
 {
+    if (!settleChanges())
+        return;
     m_seasonLabel->clear();
     m_year->clear();
     m_year->setReadOnly(false);
@@ -199,8 +247,8 @@ void SeasonEditor::startNewSeason()
     m_teamsTab->startNewSeason();
     m_tabs->hide();
     m_declare->setEnabled(false);
-    m_apply->setEnabled(false);
     m_mode = QStringLiteral("Neu");
+    updateApplyButton();
     m_pairingTab->clubList()->setToolTip(EditorTexts::pairingTip);
 }
 
@@ -215,8 +263,9 @@ bool SeasonEditor::eventFilter(QObject* watched, QEvent* event)
             confirmField(field);
         return true;
     }
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-        key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_F1)
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Left ||
+        key->key() == Qt::Key_Right || key->key() == Qt::Key_F1 || key->key() == Qt::Key_Escape)
         return QDialog::eventFilter(watched, event);
     const QString text = key->text();
     if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
@@ -231,6 +280,24 @@ void SeasonEditor::revealNext(QLineEdit* field, QWidget* label)
     field->setFocus();
 }
 
+bool SeasonEditor::passesEnterRule(QLineEdit* field, QString* failure) const
+{
+    const QString text = field->text();
+    bool ok = false;
+    if (field == m_teams) {
+        ok = text == QLatin1String("4") || text == QLatin1String("16") || text == QLatin1String("18") ||
+             text == QLatin1String("20") || text == QLatin1String("22");
+        *failure = EditorTexts::badTeamCount;
+    } else if (field == m_points) {
+        ok = text == QLatin1String("2") || text == QLatin1String("3");
+        *failure = EditorTexts::badPoints;
+    } else if (field == m_relegated) {
+        ok = text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('6');
+        *failure = EditorTexts::badRelegated;
+    }
+    return ok;
+}
+
 void SeasonEditor::confirmField(QLineEdit* field)
 {
     const QString text = field->text();
@@ -239,22 +306,9 @@ void SeasonEditor::confirmField(QLineEdit* field)
             return;
         return;
     }
-    bool ok = false;
     QString failure;
-    MessageIcon icon = MessageIcon::Exclamation;
-    if (field == m_teams) {
-        ok = text == QLatin1String("4") || text == QLatin1String("16") || text == QLatin1String("18") ||
-             text == QLatin1String("20") || text == QLatin1String("22");
-        failure = EditorTexts::badTeamCount;
-    } else if (field == m_points) {
-        ok = text == QLatin1String("2") || text == QLatin1String("3");
-        failure = EditorTexts::badPoints;
-    } else if (field == m_relegated) {
-        ok = text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('6');
-        failure = EditorTexts::badRelegated;
-    }
-    if (!ok) {
-        m_dialogs.message(this, failure, icon);
+    if (!passesEnterRule(field, &failure)) {
+        m_dialogs.message(this, failure, MessageIcon::Exclamation);
         setFieldState(field, false);
         field->setFocus();
         return;
@@ -302,8 +356,9 @@ void SeasonEditor::seasonFileCheck(int year)
     const QString name = QStringLiteral("liga%1.%2").arg(year).arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
     m_mode = QStringLiteral("Neu");
     if (m_state.dataFolder.contains(name)) {
-        if (m_dialogs.question(this, EditorTexts::fileExists(name)) ||
-            !m_dialogs.question(this, EditorTexts::reallyOverwrite(name))) {
+        if (m_dialogs.question(this, EditorTexts::fileExists(name), MessageIcon::Exclamation) ||
+            !m_dialogs.question(this, EditorTexts::reallyOverwrite(name), MessageIcon::Exclamation,
+                                false)) {
             loadExisting(name);
             return;
         }
@@ -329,7 +384,7 @@ void SeasonEditor::loadExisting(const QString& name)
     m_pairingTab->setClubs();
     m_notesTab->load();
     m_declare->setEnabled(true);
-    m_apply->setEnabled(false);
+    setChanged(false);
 }
 
 void SeasonEditor::beginNewSeasonFile(const QString& name)
@@ -341,40 +396,65 @@ void SeasonEditor::beginNewSeasonFile(const QString& name)
     m_pairingTab->clubList()->clear();
     m_pairingTab->clearDate();
     m_declare->setEnabled(false);
+    setChanged(true); // a season that is not written yet
 }
 
 bool SeasonEditor::apply()
 {
     Season& season = m_state.season;
-    if (season.teamCount() == 0)
+    if (season.teamCount() == 0 || !whyNotApplicable().isEmpty())
         return false;
+    // A field typed into without Enter is checked here as Enter would check it.
+    for (QLineEdit* field : {m_points, m_relegated}) {
+        QString failure;
+        if (!passesEnterRule(field, &failure)) {
+            m_dialogs.message(this, failure, MessageIcon::Exclamation);
+            setFieldState(field, false);
+            field->setFocus();
+            return false;
+        }
+        setFieldState(field, true);
+    }
     season.pointsPerWin = m_points->text().toInt();
     season.relegatedCount = m_relegated->text().toInt();
     m_pairingTab->applyToSeason();
     QString error;
     if (!m_state.saveSeason(&error)) {
-        m_dialogs.message(this, QStringLiteral(" Die Saison wurde nicht gespeichert.\n%1 ").arg(error), MessageIcon::Stop);
+        m_dialogs.message(this, EditorTexts::notSaved(error), MessageIcon::Stop);
         return false;
     }
-    m_apply->setEnabled(false);
+    setChanged(false);
     return true;
+}
+
+bool SeasonEditor::askBeforeClosing()
+{
+    return settleChanges() && m_notesTab->askToSave();
 }
 
 void SeasonEditor::closeWithButton()
 {
-    if (hasChanges() && m_dialogs.question(this, EditorTexts::askApply))
-        apply();
-    m_notesTab->askToSave();
+    if (!askBeforeClosing())
+        return; // every edit stays, so that the user can apply again
     m_state.season.seasonFileName = m_openingName;
-    m_closedByButton = true;
     accept();
 }
 
+void SeasonEditor::reject()
+{
+    closeWithButton();
+}
+
+// The close box asks the same questions, but leaves the season name as it
+// is, so that the main window goes on with the season worked on.
 void SeasonEditor::closeEvent(QCloseEvent* event)
 {
-    if (!m_closedByButton)
-        m_notesTab->askToSave();
-    QDialog::closeEvent(event);
+    if (!askBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QDialog::done(QDialog::Rejected);
 }
 
 void SeasonEditor::declareCurrent()

@@ -29,12 +29,19 @@ public:
                  QWidget* parent = nullptr);
 
     QString mode() const { return m_mode; }
+    // Edits not yet written to the season file: any edit sets this state,
+    // applying or discarding clears it.
     bool hasChanges() const;
+    // Checks the header fields, writes the shown matchday into the season and
+    // the season into its file. On a failure the user is told and every edit
+    // stays.
     bool apply();
     void startNewSeason();
-    // The button "Beenden": asks about changes and notes, restores the season
-    // name of the opening, closes.
+    // The button "Beenden" (and Escape): asks about changes and notes,
+    // restores the season name of the opening, closes. Stays open when the
+    // user wants to stay or a write failed.
     void closeWithButton();
+    void reject() override;
     void declareCurrent();
 
     QLineEdit* startYearField() const { return m_year; }
@@ -62,6 +69,16 @@ private:
     void showHeader();
     void setFieldState(QLineEdit* field, bool ok);
     void revealNext(QLineEdit* field, QWidget* label);
+    // The check a header field makes on Enter; failure gets its message.
+    bool passesEnterRule(QLineEdit* field, QString* failure) const;
+    void setChanged(bool changed);
+    void updateApplyButton();
+    // Why the edits cannot be applied now; empty when they can.
+    QString whyNotApplicable() const;
+    // Before edits would be lost: applies or discards them as the user says.
+    // False when the window is to stay as it is.
+    bool settleChanges();
+    bool askBeforeClosing();
 
     AppState& m_state;
     Settings& m_settings;
@@ -82,7 +99,7 @@ private:
     NotesTab* m_notesTab = nullptr;
     QPushButton* m_apply = nullptr;
     QPushButton* m_declare = nullptr;
-    bool m_closedByButton = false;
+    bool m_changed = false;
 };
 
 } // namespace torvio

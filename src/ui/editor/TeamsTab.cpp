@@ -3,6 +3,7 @@
 #include "season/CarryOver.h"
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
+#include "text/Windows1252.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/editor/EditorTexts.h"
@@ -273,12 +274,34 @@ void TeamsTab::removeSelectedClubs()
     updateConfirmVisibility();
 }
 
+std::optional<QString> TeamsTab::askClubName(const QString& prompt)
+{
+    QString initial;
+    for (;;) {
+        const auto typed = m_dialogs.input(this, prompt, initial);
+        if (!typed)
+            return std::nullopt;
+        // The season file is Windows-1252: a character it cannot hold would
+        // arrive there as '?'. The user writes the name again, offered the
+        // nearest spelling the file can hold.
+        const QStringList outside = charactersOutsideWindows1252(*typed);
+        if (outside.isEmpty())
+            return typed;
+        const QString proposal = nearestWindows1252(*typed);
+        const bool proposalFits = charactersOutsideWindows1252(proposal).isEmpty();
+        m_dialogs.message(this,
+                          EditorTexts::notInCodePage(outside, proposalFits ? proposal : QString()),
+                          MessageIcon::Exclamation);
+        initial = proposalFits ? proposal : *typed;
+    }
+}
+
 void TeamsTab::newClubInput(QTreeWidgetItem* neu)
 {
-    const auto longName = m_dialogs.input(this, EditorTexts::newTeamLong, QString());
+    const auto longName = askClubName(EditorTexts::newTeamLong);
     if (!longName)
         return;
-    const auto shortName = m_dialogs.input(this, EditorTexts::newTeamShort, QString());
+    const auto shortName = askClubName(EditorTexts::newTeamShort);
     if (!shortName || shortName->isEmpty())
         return;
     // Quotes would end a name early in the season file.

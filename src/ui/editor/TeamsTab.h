@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -58,6 +60,9 @@ private:
     void renumber();
     void updateConfirmVisibility();
     void newClubInput(QTreeWidgetItem* neu);
+    // An input box for a club name that the season file can hold; nullopt
+    // when cancelled.
+    std::optional<QString> askClubName(const QString& prompt);
     QTreeWidgetItem* selectedSeasonRow() const;
     void refreshBold();
 

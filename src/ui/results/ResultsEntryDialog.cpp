@@ -1,5 +1,6 @@
 #include "ui/results/ResultsEntryDialog.h"
 
+#include "season/SeasonStore.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -132,6 +134,13 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     m_upDown->setToolTip(QStringLiteral(" Spieltage blättern "));
     m_upDown->setRange(1, std::max(season.matchdayCount(), 1));
     m_upDown->setKeyboardTracking(false);
+    // The control takes clicks on its arrows only: it never keeps the
+    // keyboard focus, so that typed results always reach the grid.
+    m_upDown->setFocusPolicy(Qt::NoFocus);
+    if (QLineEdit* number = m_upDown->findChild<QLineEdit*>()) {
+        number->setReadOnly(true);
+        number->setFocusPolicy(Qt::NoFocus);
+    }
     m_apply = new QPushButton(QStringLiteral("&Uebernehmen"));
     m_apply->setObjectName(QStringLiteral("cmdUebernehmen"));
     auto* close = new QPushButton(QStringLiteral("&Beenden"));
@@ -332,25 +341,30 @@ void ResultsEntryDialog::changeEvent(QEvent* event)
 
 bool ResultsEntryDialog::apply()
 {
-    Season& season = m_state.season;
-    if (season.matchdayCount() == 0)
+    if (m_state.season.matchdayCount() == 0)
         return false;
     const int row = m_grid->currentRow();
     if (row >= 0)
         checkCell(row);
+    // The results reach the shared season only once the file holds them: a
+    // failed write leaves the season exactly as it was.
+    Season season = m_state.season;
     for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
         const int h = season.homeTeam(g, m_matchday);
         const int a = season.awayTeam(g, m_matchday);
         if (h > 0 && a > 0)
             season.setResult(h, a, m_grid->item(g - 1, kResultColumn)->text());
     }
-    QString error;
-    if (!m_state.saveSeason(&error)) {
-        m_dialogs.message(this, QStringLiteral(" Die Ergebnisse wurden nicht gespeichert.\n%1 ").arg(error),
+    const WriteResult written = saveSeason(m_state.dataFolder, season);
+    if (!written) {
+        m_dialogs.message(this,
+                          QStringLiteral(" Die Ergebnisse wurden nicht gespeichert.\n%1 ")
+                              .arg(written.error().message),
                           MessageIcon::Stop);
         setChanged(true);
         return false;
     }
+    m_state.season = std::move(season);
     setChanged(false);
     return true;
 }
@@ -374,9 +388,11 @@ void ResultsEntryDialog::stepTo(int matchday)
     if (hasChanges()) { // the write failed: stay on the matchday with the edits
         const QSignalBlocker block(m_upDown);
         m_upDown->setValue(m_matchday);
+        m_grid->setFocus();
         return;
     }
     showMatchday(matchday);
+    m_grid->setFocus();
 }
 
 void ResultsEntryDialog::reject()

@@ -2,6 +2,7 @@
 
 #include "common/Seasons.h"
 #include "common/UiContext.h"
+#include "common/WriteFaults.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/ScriptedDialogs.h"
@@ -16,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,6 +248,66 @@ private slots:
         h.dialogs.answers.enqueue(true);
         h.window->reject(); // the write fails again: the window stays open
         QVERIFY(h.window->isVisible());
+    }
+
+    // Results reach the shared season only once the file holds them: after a
+    // failed apply and "Nein" on closing, season and file are as before.
+    void aFailedApplyLeavesTheSeasonAsItWas_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("disk full") << int(WriteFault::SizeLimit);
+        QTest::newRow("folder in the way") << int(WriteFault::FolderInTheWay);
+    }
+    void aFailedApplyLeavesTheSeasonAsItWas()
+    {
+        QFETCH(int, fault);
+        Harness h;
+        const Season before = h.state.season;
+        QFile file(h.dataFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        h.key(Qt::Key_Delete);
+        h.type(QStringLiteral("4:0"));
+        {
+            WriteFaultHolder holder(WriteFault(fault), h.dataFile());
+            QVERIFY(!h.window->apply());
+            QCOMPARE(h.state.season, before);
+            h.dialogs.answers.enqueue(false); // closing: "Nein"
+            h.window->reject();
+        }
+        QVERIFY(!h.window->isVisible());
+        QCOMPARE(h.state.season, before);
+        QCOMPARE(h.state.season.result(2, 1), QStringLiteral("1:1"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
+    // A click on the arrows steps the matchday and gives the keyboard back to
+    // the result column: typed results never land in the matchday number.
+    void theArrowsGiveTheFocusBack()
+    {
+        Harness h;
+        QSpinBox* spin = h.window->upDown();
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown |
+                             QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        option.frame = true;
+        option.buttonSymbols = spin->buttonSymbols();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up =
+            spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+        QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+        QCOMPARE(h.window->shownMatchday(), 5);
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus, h.grid());
+        QTest::keyClicks(focus, QStringLiteral("2:1"));
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(h.window->shownMatchday(), 5);
+        QCOMPARE(spin->value(), 5);
+        QCOMPARE(h.cell(0), QStringLiteral("2:1"));
+        QVERIFY(h.dialogs.shown.isEmpty());
     }
 
     void mainWindowShowsTheNewTableAfterClosing()
