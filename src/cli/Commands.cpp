@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/AllTimeCommand.h"
+
 #include "season/DataFolder.h"
 #include "season/SeasonCheck.h"
 #include "season/SeasonFileReader.h"
@@ -25,7 +27,8 @@ const char* const kUsage =
     "[--tsv]\n"
     "  torvio-cli check --data DIR [FILE...]\n"
     "  torvio-cli fixtures --data DIR SEASONFILE [--half 1|2] [--short]\n"
-    "  torvio-cli crosstable --data DIR SEASONFILE\n";
+    "  torvio-cli crosstable --data DIR SEASONFILE\n"
+    "  torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] [--last-year YYYY] [--favourite LONGNAME]\n";
 
 QCommandLineOption dataOption()
 {
@@ -271,6 +274,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return fixturesCommand(rest, out, err);
     if (command == QLatin1String("crosstable"))
         return crossTableCommand(rest, out, err);
+    if (command == QLatin1String("alltime"))
+        return allTimeCommand(rest, out, err);
     err << "Unbekannter Befehl: " << command << '\n' << kUsage;
     return Usage;
 }
