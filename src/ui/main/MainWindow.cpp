@@ -11,6 +11,7 @@
 #include "ui/main/VenuePage.h"
 #include "ui/editor/SeasonEditor.h"
 #include "ui/results/FixtureListWindow.h"
+#include "ui/stats/AllTimeWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
 #include "ui/results/ResultsWindow.h"
 
@@ -122,7 +123,7 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", true},
         {MainTexts::cmdSpielplan, "cmdSpielplan", true},
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", false},
-        {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
+        {MainTexts::cmdGesamtStat, "cmdGesamtStat", true},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
         {MainTexts::cmdEinstellen, "cmdEinstellen", false},
         {MainTexts::cmdBeenden, "cmdBeenden", true},
@@ -146,6 +147,7 @@ void MainWindow::buildButtons(QWidget* central)
     connectButton("cmdMannschaft", [this] { openResults(1); });
     connectButton("cmdKreuztabelle", [this] { openResults(2); });
     connectButton("cmdSpielplan", [this] { openFixtureList(); });
+    connectButton("cmdGesamtStat", [this] { openAllTimeStatistics(); });
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
             &QPushButton::clicked, this, &MainWindow::close);
 }
@@ -171,7 +173,7 @@ void MainWindow::buildMenu()
     QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
     stats->setObjectName(QStringLiteral("mnuStatistiken"));
     stats->addAction(QStringLiteral("Saisonstatistiken"))->setEnabled(false);
-    stats->addAction(QStringLiteral("Gesamtstatistiken"))->setEnabled(false);
+    stats->addAction(QStringLiteral("Gesamtstatistiken"), this, &MainWindow::openAllTimeStatistics);
 
     for (const QString& entry : {QStringLiteral("Einstellungen"), QStringLiteral("Hilfe"),
                                  QStringLiteral("Info")})
@@ -370,6 +372,12 @@ void MainWindow::openFixtureList()
     if (!requireSeason())
         return;
     FixtureListWindow window(m_state, m_settings, m_dialogs, this);
+    window.exec();
+}
+
+void MainWindow::openAllTimeStatistics()
+{
+    AllTimeWindow window(m_state, m_settings, m_dialogs, this);
     window.exec();
 }
 

@@ -51,6 +51,7 @@ public:
     void openEditor(int tab); // 0 clubs, 2 season notes
     void openResults(int tab); // 0 matchdays, 1 a club's games, 2 cross table
     void openFixtureList();
+    void openAllTimeStatistics(); // never touches the loaded season
 
     OverallTablePage* overallPage() const { return m_overall; }
     VenuePage* homePage() const { return m_home; }
