@@ -3,6 +3,8 @@
 
 #include "cli/ImportCommand.h"
 
+#include "cli/AllTimeCommand.h"
+
 #include "season/DataFolder.h"
 #include "season/SeasonCheck.h"
 #include "season/SeasonFileReader.h"
@@ -30,7 +32,8 @@ const char* const kUsage =
     "  torvio-cli fixtures --data DIR SEASONFILE [--half 1|2] [--short]\n"
     "  torvio-cli crosstable --data DIR SEASONFILE\n"
     "  torvio-cli seasonstat --data DIR SEASONFILE STAT [--team SHORT]\n"
-    "  torvio-cli import --data DIR FILE [--write] [--overwrite]\n";
+    "  torvio-cli import --data DIR FILE [--write] [--overwrite]\n"
+    "  torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] [--last-year YYYY] [--favourite LONGNAME]\n";
 
 QCommandLineOption dataOption()
 {
@@ -280,6 +283,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return seasonStatCommand(rest, out, err);
     if (command == QLatin1String("import"))
         return importCommand(rest, out, err);
+    if (command == QLatin1String("alltime"))
+        return allTimeCommand(rest, out, err);
     err << "Unbekannter Befehl: " << command << '\n' << kUsage;
     return Usage;
 }

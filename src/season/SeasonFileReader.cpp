@@ -10,27 +10,43 @@ namespace torvio {
 namespace {
 
 // Reads the items of a season file line by line; each read names what it
-// expects, so an error can say so.
+// expects, so an error can say so. The text is decoded once and the lines
+// are views into it: a QString is made only for what the season keeps.
 class LineCursor
 {
 public:
-    explicit LineCursor(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit LineCursor(QStringView text) : m_text(text) {}
 
-    int lineNumber() const { return m_next; } // 1-based number of the last line taken
-    bool take(QString* line)
+    int lineNumber() const { return m_taken; } // 1-based number of the last line taken
+    // Line ends are CR LF, LF alone or CR alone; a line end after the last
+    // line adds no empty line.
+    bool take(QStringView* line)
     {
-        if (m_next >= m_lines.size())
+        const qsizetype n = m_text.size();
+        if (m_pos >= n)
             return false;
-        *line = m_lines.at(m_next++);
+        qsizetype end = m_pos;
+        while (end < n && m_text[end] != QLatin1Char('\r') && m_text[end] != QLatin1Char('\n'))
+            ++end;
+        *line = m_text.mid(m_pos, end - m_pos);
+        m_pos = end;
+        if (m_pos < n) {
+            if (m_text[m_pos] == QLatin1Char('\r') && m_pos + 1 < n &&
+                m_text[m_pos + 1] == QLatin1Char('\n'))
+                ++m_pos;
+            ++m_pos;
+        }
+        ++m_taken;
         return true;
     }
 
 private:
-    QStringList m_lines;
-    int m_next = 0;
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    int m_taken = 0;
 };
 
-bool parseNumber(const QString& line, int* value)
+bool parseNumber(QStringView line, int* value)
 {
     bool ok = false;
     *value = line.trimmed().toInt(&ok);
@@ -39,9 +55,10 @@ bool parseNumber(const QString& line, int* value)
 
 // Items 4, 6 and 8: the text up to the first comma, leading blanks dropped
 // (all of them, so that a season written back reads as the same season).
-QString plainText(const QString& line)
+QStringView plainText(QStringView line)
 {
-    QString text = line.section(QLatin1Char(','), 0, 0);
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    const QStringView text = comma < 0 ? line : line.first(comma);
     qsizetype blanks = 0;
     while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
         ++blanks;
@@ -49,7 +66,7 @@ QString plainText(const QString& line)
 }
 
 // Item 5: "SHORT","Long name",deduction,"MARKER"
-bool parseTeamLine(const QString& line, Team* team, QString* expected)
+bool parseTeamLine(QStringView line, Team* team, QString* expected)
 {
     qsizetype pos = 0;
     auto quoted = [&](QString* out, const char* what) {
@@ -63,7 +80,7 @@ bool parseTeamLine(const QString& line, Team* team, QString* expected)
                             .arg(QLatin1String(what));
             return false;
         }
-        *out = line.mid(pos + 1, close - pos - 1);
+        *out = line.mid(pos + 1, close - pos - 1).toString();
         pos = close + 1;
         return true;
     };
@@ -136,27 +153,30 @@ std::optional<Season> SeasonFileReader::readFile(const QString& path)
 std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QString& fileName)
 {
     m_error = ReadError{fileName, 0, {}};
-    LineCursor cursor(splitLines(decodeWindows1252OrUtf8(bytes)));
-    QString line;
-    auto next = [&](const QString& what) {
+    const QString text = decodeWindows1252OrUtf8(bytes);
+    LineCursor cursor(text);
+    QStringView line;
+    // What an item is, named only when the item is missing or wrong.
+    auto next = [&](auto&& what) {
         if (cursor.take(&line))
             return true;
         fail(cursor.lineNumber() + 1,
-             QStringLiteral("Datei endet vorzeitig, %1 erwartet").arg(what));
+             QStringLiteral("Datei endet vorzeitig, %1 erwartet").arg(what()));
         return false;
     };
-    auto number = [&](const QString& what, int* value) {
+    auto number = [&](auto&& what, int* value) {
         if (!next(what))
             return false;
         if (!parseNumber(line, value)) {
-            fail(cursor.lineNumber(), QStringLiteral("%1 als Zahl erwartet").arg(what));
+            fail(cursor.lineNumber(), QStringLiteral("%1 als Zahl erwartet").arg(what()));
             return false;
         }
         return true;
     };
+    auto named = [](const QString& text) { return [text] { return text; }; };
 
     int teamCount = 0;
-    if (!number(QStringLiteral("Anzahl der Mannschaften"), &teamCount))
+    if (!number(named(QStringLiteral("Anzahl der Mannschaften")), &teamCount))
         return std::nullopt;
     if (teamCount < 2 || teamCount > Season::kMaxTeams || teamCount % 2 != 0)
         return fail(cursor.lineNumber(),
@@ -165,15 +185,15 @@ std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QStr
 
     Season season(teamCount);
     season.seasonFileName = fileName;
-    if (!number(QStringLiteral("Punkte pro Sieg"), &season.pointsPerWin) ||
-        !number(QStringLiteral("Anzahl der Absteiger"), &season.relegatedCount))
+    if (!number(named(QStringLiteral("Punkte pro Sieg")), &season.pointsPerWin) ||
+        !number(named(QStringLiteral("Anzahl der Absteiger")), &season.relegatedCount))
         return std::nullopt;
-    if (!next(QStringLiteral("Lieblingsverein")))
+    if (!next(named(QStringLiteral("Lieblingsverein"))))
         return std::nullopt;
-    season.favouriteShort = plainText(line).left(5);
+    season.favouriteShort = plainText(line).left(5).toString();
 
     for (int i = 1; i <= teamCount; ++i) {
-        if (!next(QStringLiteral("Mannschaft %1").arg(i)))
+        if (!next([i] { return QStringLiteral("Mannschaft %1").arg(i); }))
             return std::nullopt;
         Team team;
         QString expected;
@@ -185,29 +205,34 @@ std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QStr
         season.team(i) = team;
     }
     for (int m = 1; m <= season.matchdayCount(); ++m) {
-        if (!next(QStringLiteral("Datum des %1. Spieltags").arg(m)))
+        if (!next([m] { return QStringLiteral("Datum des %1. Spieltags").arg(m); }))
             return std::nullopt;
-        season.setMatchdayDate(m, plainText(line));
+        season.setMatchdayDate(m, plainText(line).toString());
     }
     for (int m = 1; m <= season.firstHalfMatchdays(); ++m) {
         for (int slot = 1; slot <= teamCount; ++slot) {
             int team = 0;
-            const QString what = QStringLiteral("Paarung (Spieltag %1, Platz %2)").arg(m).arg(slot);
+            auto what = [m, slot] {
+                return QStringLiteral("Paarung (Spieltag %1, Platz %2)").arg(m).arg(slot);
+            };
             if (!number(what, &team))
                 return std::nullopt;
             if (team < 0 || team > teamCount)
                 return fail(cursor.lineNumber(),
                             QStringLiteral("%1: Mannschaftsnummer von 0 bis %2 erwartet")
-                                .arg(what)
+                                .arg(what())
                                 .arg(teamCount));
             season.setPairing(slot, m, team);
         }
     }
     for (int h = 1; h <= teamCount; ++h) {
         for (int a = 1; a <= teamCount; ++a) {
-            if (!next(QStringLiteral("Ergebnis (Heim %1, Gast %2)").arg(h).arg(a)))
+            if (!next(
+                    [h, a] { return QStringLiteral("Ergebnis (Heim %1, Gast %2)").arg(h).arg(a); }))
                 return std::nullopt;
-            season.setResult(h, a, plainText(line));
+            const QStringView result = plainText(line);
+            if (!result.isEmpty())
+                season.setResult(h, a, result.toString());
         }
     }
     return season;

@@ -1,26 +1,26 @@
 #include "ui/main/MainWindow.h"
 
-#include "ui/import/ImportDialog.h"
-#include "ui/import/ImportTexts.h"
-
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/editor/SeasonEditor.h"
+#include "ui/import/ImportDialog.h"
+#include "ui/import/ImportTexts.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
 #include "ui/main/VenuePage.h"
-#include "ui/editor/SeasonEditor.h"
-#include "ui/results/FixtureListWindow.h"
-#include "ui/results/ResultsEntryDialog.h"
-#include "ui/results/ResultsWindow.h"
-#include "ui/stats/SeasonStatsWindow.h"
 #include "ui/misc/HelpService.h"
 #include "ui/misc/InfoWindow.h"
 #include "ui/misc/SettingsWindow.h"
+#include "ui/results/FixtureListWindow.h"
+#include "ui/results/ResultsEntryDialog.h"
+#include "ui/results/ResultsWindow.h"
+#include "ui/stats/AllTimeWindow.h"
+#include "ui/stats/SeasonStatsWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -132,7 +132,7 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", true},
         {MainTexts::cmdSpielplan, "cmdSpielplan", true},
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", true},
-        {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
+        {MainTexts::cmdGesamtStat, "cmdGesamtStat", true},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
         {MainTexts::cmdEinstellen, "cmdEinstellen", true},
         {MainTexts::cmdBeenden, "cmdBeenden", true},
@@ -158,6 +158,7 @@ void MainWindow::buildButtons(QWidget* central)
     connectButton("cmdSpielplan", [this] { openFixtureList(); });
     connectButton("cmdSaisonStat", [this] { openSeasonStats(); });
     connectButton("cmdEinstellen", [this] { openSettings(); });
+    connectButton("cmdGesamtStat", [this] { openAllTimeStatistics(); });
     connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
             &QPushButton::clicked, this, &MainWindow::close);
 }
@@ -190,7 +191,7 @@ void MainWindow::buildMenu()
     QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
     stats->setObjectName(QStringLiteral("mnuStatistiken"));
     stats->addAction(QStringLiteral("Saisonstatistiken"), this, &MainWindow::openSeasonStats);
-    stats->addAction(QStringLiteral("Gesamtstatistiken"))->setEnabled(false);
+    stats->addAction(QStringLiteral("Gesamtstatistiken"), this, &MainWindow::openAllTimeStatistics);
 
     bar->addAction(QStringLiteral("Einstellungen"), this, &MainWindow::openSettings);
     bar->addAction(QStringLiteral("Hilfe"), this, &MainWindow::openHelp);
@@ -397,6 +398,12 @@ void MainWindow::openSeasonStats()
     if (!requireSeason())
         return;
     SeasonStatsWindow window(m_state, m_settings, m_dialogs, this);
+    window.exec();
+}
+
+void MainWindow::openAllTimeStatistics()
+{
+    AllTimeWindow window(m_state, m_settings, m_dialogs, this);
     window.exec();
 }
 

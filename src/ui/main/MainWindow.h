@@ -55,6 +55,7 @@ public:
     void openSettings();
     void openHelp(); // the whole help file
     void openInfo();
+    void openAllTimeStatistics(); // never touches the loaded season
 
     OverallTablePage* overallPage() const { return m_overall; }
     VenuePage* homePage() const { return m_home; }

@@ -374,8 +374,7 @@ private slots:
             QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QStringLiteral(", "))));
         QVERIFY(owners.contains(QLatin1Char('e')) && owners.contains(QLatin1Char('s')) && owners.contains(QLatin1Char('d')));
         QCOMPARE(owners.value(QLatin1Char('e')), QStringList{QStringLiteral("&Ergebnisse")});
-        // windows that do not exist yet are offered disabled
-        QVERIFY(!h.window->findChild<QPushButton*>(QStringLiteral("cmdGesamtStat"))->isEnabled());
+        QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdGesamtStat"))->isEnabled());
         QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdSaisonStat"))->isEnabled());
         QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdErgInput"))->isEnabled());
         QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison"))->isEnabled());

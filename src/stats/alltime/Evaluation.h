@@ -1,0 +1,124 @@
+#pragma once
+
+#include "season/DataFolder.h"
+#include "season/TeamRegister.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace torvio::alltime {
+
+// How the lines of an evaluation are ordered before they are shown: by
+// their keys compared as text (a blank before every digit), lines with equal
+// keys keeping their order; or as the evaluation produced them.
+enum class SortOrder
+{
+    Ascending,
+    Descending,
+    AsProduced
+};
+
+// The list font of a kind: the proportional one, or a fixed-pitch one for the
+// column reports.
+enum class ListFont
+{
+    Proportional,
+    FixedPitch
+};
+
+// What the user chooses before a kind can be computed.
+enum class TeamChoice
+{
+    None,
+    OneTeam,
+    TwoTeams
+};
+
+// One line of an evaluation: its hidden sort key, its text and how it is drawn.
+struct EvaluationLine
+{
+    QString key;
+    QString text;
+    bool bold = false;
+    bool red = false;       // the title line that sorted to the top
+    bool favourite = false; // names the favourite club
+};
+
+// A grid shown over the list (league membership): cells and tooltips by row,
+// row 0 and column 0 the headers.
+struct EvaluationGrid
+{
+    std::vector<QStringList> cells;
+    std::vector<QStringList> tooltips;
+};
+
+// The result of one evaluation: what the window shows and the command-line
+// tool prints.
+struct Evaluation
+{
+    QString header; // caption of the text column
+    std::vector<EvaluationLine> lines;
+    QStringList messages; // seasons that could not be read, in year order
+    std::optional<EvaluationGrid> grid;
+    bool available = true; // false: this kind cannot be computed yet
+};
+
+// The club or clubs chosen in the team chooser; empty when none is chosen.
+struct ChosenTeams
+{
+    QString homeShort;
+    QString homeLong;
+    QString awayShort; // second club of a pairing
+    QString awayLong;
+};
+
+// Everything an evaluation reads besides the season files themselves.
+struct EvaluationInput
+{
+    DataFolder folder;
+    int lastYear = 0; // last season start year to read
+    TeamRegister teams;
+    ChosenTeams chosen;
+};
+
+struct CatalogueKind;
+using EvaluateFunction = Evaluation (*)(const EvaluationInput&, const CatalogueKind&);
+
+// One entry of the catalogue of all-time statistics.
+struct CatalogueKind
+{
+    int position = 0; // 1 … 49
+    QString text;     // entry text, exactly as listed
+    SortOrder sort = SortOrder::AsProduced;
+    ListFont font = ListFont::Proportional;
+    bool redFirstLine = false;
+    TeamChoice choice = TeamChoice::None;
+    bool marksFavourite = true;          // the pairing and placement lists are never marked
+    EvaluateFunction evaluate = nullptr; // nullptr: not available yet
+
+    int kindCode() const { return 5550 + position; }
+    // The list header unless the evaluation sets its own: "5551 Längste …".
+    QString defaultHeader() const { return QString::number(kindCode()) + QLatin1Char(' ') + text; }
+};
+
+// Orders the lines by the kind's sort and marks the first line red where the
+// kind asks for it. Stable: lines with equal keys keep their order.
+void arrangeLines(Evaluation& evaluation, const CatalogueKind& kind);
+
+// Marks every line whose text, in capitals, contains the favourite's long
+// name in capitals; clears all marks when favourite is empty or the kind is
+// never marked.
+void markFavouriteLines(Evaluation& evaluation, const CatalogueKind& kind,
+                        const QString& favourite);
+
+// Runs the kind: its evaluation, then arrangeLines. A kind not available yet
+// gives one line that says so.
+Evaluation runKind(const CatalogueKind& kind, const EvaluationInput& input);
+
+// The line shown for a kind that cannot be computed yet.
+QString notAvailableText();
+
+} // namespace torvio::alltime

@@ -1,0 +1,276 @@
+#include "stats/alltime/Tables.h"
+
+#include "standings/Table.h"
+#include "stats/alltime/Archive.h"
+#include "stats/alltime/LineText.h"
+#include "stats/alltime/SeasonCounts.h"
+
+#include <map>
+
+namespace torvio::alltime {
+
+using namespace text;
+
+namespace {
+
+// The table of the season after a matchday, ranked as the main window ranks it.
+std::vector<StandingsRow> rankedRows(const Season& season, int lastMatchday)
+{
+    return computeTable(season, 1, lastMatchday, TableMode::Overall).rows;
+}
+
+// The columns of a season line from the games on: " " + R(games, 3) …
+QString tableColumns(const Block& o)
+{
+    return QLatin1Char(' ') + R(o.games, 3) + QLatin1Char(' ') + R(o.wins, 3) + R(o.draws, 3) +
+           R(o.losses, 3) + QLatin1Char(' ') + R(o.goalsFor, 3) + QLatin1Char(':') +
+           R(o.goalsAgainst, 3) + QStringLiteral(" (") + R(o.difference(), 3) +
+           QStringLiteral(")   ") + R(o.points, 3) + QLatin1Char(':') + R(o.minusPoints, 2) +
+           QStringLiteral(" (") + R(o.points - o.minusPoints, 3) + QStringLiteral(") ");
+}
+
+} // namespace
+
+Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
+{
+    Evaluation evaluation;
+    evaluation.lines.push_back(
+        {QString(),
+         QStringLiteral(
+             " Saison   Mannschaft            Sp  gw ue vl  Tore   Diff.    Pkt.  Diff.")});
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
+            const StandingsRow& champion = rows.front();
+            const int blanks = std::max<qsizetype>(0, 3 - N(champion.overall.points).size());
+            evaluation.lines.push_back({QString(), QString(blanks, QLatin1Char(' ')) +
+                                                       archive.label + QStringLiteral(": ") +
+                                                       cutPadded(champion.longName, 15, 20) +
+                                                       tableColumns(champion.overall)});
+        });
+    return evaluation;
+}
+
+Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind&)
+{
+    Evaluation evaluation;
+    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
+                [&](const ArchiveSeason& archive) {
+                    const int n = archive.season.teamCount();
+                    const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
+                    const StandingsRow& first = rows.front();
+                    const StandingsRow& last = rows.back();
+                    const int p1 = first.overall.points;
+                    const int pn = last.overall.points;
+                    evaluation.lines.push_back(
+                        {R(1000 + p1 - pn, 4),
+                         archive.label + QStringLiteral(": 1. ") +
+                             cutPadded(first.longName, 20, 20) + QStringLiteral("  ") + R(p1, 2) +
+                             QStringLiteral(" | ") + R(n, 2) + QStringLiteral(". ") +
+                             cutPadded(last.longName, 20, 20) + QStringLiteral("  ") + R(pn, 2) +
+                             QStringLiteral(" =") + R(p1 - pn, 4) + QStringLiteral(" Pkt")});
+                });
+    return evaluation;
+}
+
+Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind&)
+{
+    Evaluation evaluation;
+    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
+                [&](const ArchiveSeason& archive) {
+                    const Season& season = archive.season;
+                    const int rank = season.teamCount() - season.relegatedCount + 1;
+                    if (season.relegatedCount < 1 || rank < 1)
+                        return; // nobody relegated
+                    const auto rows = rankedRows(season, season.matchdayCount());
+                    const StandingsRow& row = rows[rank - 1];
+                    evaluation.lines.push_back(
+                        {R(row.overall.points + 500 - row.overall.minusPoints, 4),
+                         archive.label + QStringLiteral(": ") + cutPadded(row.longName, 20, 20) +
+                             tableColumns(row.overall)});
+                });
+    evaluation.lines.push_back(
+        {QStringLiteral("0001"),
+         QStringLiteral(
+             "Saison   Mannschaft            Sp  gw ue vl  Tore   Diff.    Pkt.  Diff.")});
+    return evaluation;
+}
+
+Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
+{
+    Evaluation evaluation;
+    const QString& s = input.chosen.homeShort;
+    const QString& l = input.chosen.homeLong;
+    std::map<int, int> positions;
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const QString season = QStringLiteral("Saison ") + archive.label + QStringLiteral(": ");
+            if (!s.isEmpty()) {
+                const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
+                for (const StandingsRow& row : rows) {
+                    if (row.shortName != s)
+                        continue;
+                    const Block& o = row.overall;
+                    evaluation.lines.push_back(
+                        {QString(), season + R(row.rank, 3) + QStringLiteral(". Platz  ") + l +
+                                        QStringLiteral("   ") + N(o.goalsFor) + QLatin1Char(':') +
+                                        N(o.goalsAgainst) + QStringLiteral(" Tore   ") +
+                                        N(o.points) + QLatin1Char(':') + N(o.minusPoints) +
+                                        QStringLiteral("  Punkte")});
+                    ++positions[row.rank];
+                    return;
+                }
+            }
+            evaluation.lines.push_back({QString(), season + QStringLiteral(" - ")});
+        });
+    evaluation.lines.push_back({QString(), QString()});
+    evaluation.lines.push_back({QString(), QStringLiteral(" Gesamtstatistik für ") + l});
+    for (const auto& [rank, count] : positions)
+        evaluation.lines.push_back(
+            {QString(), QStringLiteral("  ") + N(count) + QStringLiteral(" x   Platz ") + N(rank)});
+    return evaluation;
+}
+
+namespace {
+
+struct OpponentRecord
+{
+    QString shortName;
+    QString longName;
+    SideCounts home; // the chosen club at home
+    SideCounts away; // the chosen club away
+    SideCounts total() const { return home + away; }
+};
+
+// Shell sort with halving gaps that exchanges rows unless the first is
+// better; ties end up in the order this procedure gives them.
+template <class T, class Better> void shellSort(std::vector<T>& rows, Better better)
+{
+    const int n = int(rows.size());
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        for (int start = 0; start + gap < n; ++start) {
+            for (int i = start; i >= 0; i -= gap) {
+                if (better(rows[i], rows[i + gap]))
+                    break;
+                std::swap(rows[i], rows[i + gap]);
+            }
+        }
+    }
+}
+
+} // namespace
+
+Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKind& kind)
+{
+    Evaluation evaluation;
+    const QString& s = input.chosen.homeShort;
+    evaluation.header =
+        kind.text + QStringLiteral("     ~~ ") + input.chosen.homeLong + QStringLiteral(" ~~ ");
+    std::vector<OpponentRecord> opponents;
+    for (const RegisterEntry& entry : input.teams) {
+        if (entry.shortName != s)
+            opponents.push_back({entry.shortName, entry.longName, {}, {}});
+    }
+    auto opponentNamed = [&](const QString& name, bool firstFive) -> OpponentRecord* {
+        for (OpponentRecord& o : opponents) {
+            if (firstFive ? o.shortName.left(5) == name.left(5) : o.shortName == name)
+                return &o;
+        }
+        return nullptr;
+    };
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const Season& season = archive.season;
+            if (s.isEmpty())
+                return; // no club chosen: no data
+            bool plays = false;
+            for (int i = 1; i <= season.teamCount() && !plays; ++i)
+                plays = season.team(i).shortName.contains(s);
+            if (!plays)
+                return;
+            for (int m = 1; m <= season.matchdayCount(); ++m) {
+                for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+                    const int h = season.homeTeam(g, m);
+                    const int a = season.awayTeam(g, m);
+                    if (h == 0 || a == 0 || season.result(h, a).isEmpty())
+                        continue;
+                    const QString& result = season.result(h, a);
+                    const int x = leadingNumber(result);
+                    const qsizetype colon = result.indexOf(QLatin1Char(':'));
+                    const int y = colon < 0 ? 0 : leadingNumber(QStringView(result).mid(colon + 1));
+                    const QString& homeShort = season.team(h).shortName;
+                    const QString& awayShort = season.team(a).shortName;
+                    if (homeShort.contains(s)) {
+                        if (OpponentRecord* o = opponentNamed(awayShort, false))
+                            addGame(o->home, x, y, season.pointsPerWin);
+                    }
+                    if (awayShort.contains(s)) {
+                        if (OpponentRecord* o = opponentNamed(homeShort, true))
+                            addGame(o->away, y, x, season.pointsPerWin);
+                    }
+                }
+            }
+        });
+    shellSort(opponents, [](const OpponentRecord& a, const OpponentRecord& b) {
+        const SideCounts ta = a.total();
+        const SideCounts tb = b.total();
+        const int da = ta.plusPoints - ta.minusPoints;
+        const int db = tb.plusPoints - tb.minusPoints;
+        if (da != db)
+            return da > db;
+        if (ta.plusPoints != tb.plusPoints)
+            return ta.plusPoints > tb.plusPoints;
+        return ta.minusPoints == tb.minusPoints && ta.wins > tb.wins;
+    });
+    const QString key = QStringLiteral(" ");
+    evaluation.lines.push_back(
+        {key,
+         QStringLiteral(
+             "Pl Mannschaft               Sp  Heimsp.   Ausw.Sp.   Tore      Punkte     Diff.")});
+    int k = 0;
+    for (const OpponentRecord& o : opponents) {
+        const SideCounts t = o.total();
+        evaluation.lines.push_back(
+            {key, R(++k, 2) + QLatin1Char(' ') + cutPadded(o.longName, 28, 23) + QLatin1Char(' ') +
+                      R(t.games(), 3) + QStringLiteral("  ") + R(o.home.wins, 2) +
+                      QLatin1Char(' ') + R(o.home.draws, 2) + QLatin1Char(' ') +
+                      R(o.home.defeats, 2) + QStringLiteral("  ") + R(o.away.wins, 2) +
+                      QLatin1Char(' ') + R(o.away.draws, 2) + QLatin1Char(' ') +
+                      R(o.away.defeats, 2) + QStringLiteral("   ") + R(t.goalsFor, 3) +
+                      QLatin1Char(':') + R(t.goalsAgainst, 3) + QStringLiteral("   ") +
+                      R(t.plusPoints, 3) + QLatin1Char(':') + R(t.minusPoints, 3) +
+                      QStringLiteral("    ") + R(t.plusPoints - t.minusPoints, 3)});
+    }
+    return evaluation;
+}
+
+Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
+{
+    Evaluation evaluation;
+    evaluation.header = QStringLiteral("Saison   Herbstmeister        - Deutscher Meister");
+    int seasons = 0;
+    int same = 0;
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const Season& season = archive.season;
+            const QString autumn =
+                cutPadded(rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
+            const QString champion =
+                cutPadded(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
+            evaluation.lines.push_back({QString(), archive.label + QStringLiteral("  ") + autumn +
+                                                       QStringLiteral(" - ") + champion});
+            ++seasons;
+            if (autumn == champion)
+                ++same;
+        });
+    const QString rule = repeated('~', 75);
+    evaluation.lines.push_back({QString(), rule});
+    evaluation.lines.push_back(
+        {QString(), QStringLiteral(" In ") + N(same) + QStringLiteral(" von ") + N(seasons) +
+                        QStringLiteral(" Saisons wurde der Herbstmeister auch Deutscher Meister")});
+    evaluation.lines.push_back({QString(), rule});
+    evaluation.lines.push_back({QString(), QString()});
+    return evaluation;
+}
+
+} // namespace torvio::alltime

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "stats/alltime/Evaluation.h"
+
+// Evaluations built from the final or half-season table of every season. The
+// clubs of a season are ranked by the one table of the program (computeTable),
+// so a season never has two different placings.
+namespace torvio::alltime {
+
+Evaluation allChampions(const EvaluationInput& input, const CatalogueKind& kind);         // 23
+Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind& kind);   // 35
+Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind& kind);        // 36
+Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind& kind);       // 38
+Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKind& kind); // 39
+Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind& kind);      // 49
+
+} // namespace torvio::alltime

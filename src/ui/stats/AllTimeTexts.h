@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the all-time statistics window, in one place.
+namespace torvio::AllTimeTexts {
+
+inline const QString windowTitle = QStringLiteral("Torvio  * Gesamtstatistiken");
+inline const QString frame1 = QStringLiteral(" Statistikauswahl ");
+inline const QString frame2 = QStringLiteral(" Auswertung ");
+inline const QString catalogueColumn = QStringLiteral("Statistikart");
+inline const QString sortColumn = QStringLiteral("Sort");
+inline const QString textColumn = QStringLiteral("Text");
+inline const QString chkAktSais = QStringLiteral(" Aktuelle Saisondatei einbinden");
+// The drop-down list of clubs lies over the blank stretch of this caption.
+inline const QString chkLiebMann = QStringLiteral("Lieblingsmannschaft") +
+                                   QString(69, QLatin1Char(' ')) + QStringLiteral("markieren");
+inline const QString cmdDruck = QStringLiteral(" &Drucken");
+inline const QString cmdBeenden = QStringLiteral("&Beenden");
+
+// The team chooser.
+inline const QString fraAlleTeams = QStringLiteral(" Alle Bundesligateams seit 1963 ");
+inline const QString shortColumn = QStringLiteral("Kurz");
+inline const QString teamsColumn = QStringLiteral("Mannschaften");
+inline const QString fraPaarung = QStringLiteral(" Paarung ");
+inline const QString gegen = QStringLiteral("gegen");
+inline const QString clearTip = QStringLiteral(" Mausklick löscht Text ");
+inline const QString cmdAbbruch = QStringLiteral("&Abbruch");
+inline const QString cmdStart = QStringLiteral("&Start");
+
+// Printing.
+inline const QString noPrinterPdf = QStringLiteral(
+    " Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ");
+inline const QString pdfTitle = QStringLiteral(" Als PDF speichern ");
+inline const QString pdfFilter = QStringLiteral("PDF-Datei (*.pdf)");
+
+} // namespace torvio::AllTimeTexts

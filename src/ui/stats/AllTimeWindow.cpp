@@ -1,0 +1,385 @@
+#include "ui/stats/AllTimeWindow.h"
+
+#include "season/Settings.h"
+#include "stats/alltime/Archive.h"
+#include "stats/alltime/Catalogue.h"
+#include "ui/common/AppState.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/ProportionalResize.h"
+#include "ui/common/WindowStyle.h"
+#include "ui/stats/AllTimeTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+namespace torvio {
+
+using namespace alltime;
+
+namespace {
+
+// Places in the window's design are in twips: 15 twips to a pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+template <class W> W* placed(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QFont listFont(ListFont font)
+{
+    if (font == ListFont::FixedPitch)
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont sans(QStringLiteral("Tahoma"));
+    sans.setStyleHint(QFont::SansSerif);
+    return sans;
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kFavourite(193, 56, 36);
+
+} // namespace
+
+AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmGesamtStat"));
+    setWindowTitle(AllTimeTexts::windowTitle);
+    const QColor back = colourFromNumber(settings.colour(SettingKey::HGColor));
+    const QColor windowBack = colourFromNumber(settings.colour(SettingKey::HGWinColor));
+    fillBackground(*this, back);
+
+    auto* frame1 = placed<QGroupBox>(this, "Frame1", twips(135, 315, 4470, 9330));
+    frame1->setTitle(AllTimeTexts::frame1);
+    fillBackground(*frame1, windowBack);
+    buildCatalogue(frame1);
+    fillBackground(*m_includeCurrent, windowBack);
+
+    auto* frame2 = placed<QGroupBox>(this, "Frame2", twips(4770, 315, 10320, 8745));
+    frame2->setTitle(AllTimeTexts::frame2);
+    fillBackground(*frame2, windowBack);
+    buildEvaluation(frame2);
+
+    auto* print = placed<QPushButton>(this, "cmdDruck", twips(10890, 9315, 1725, 420));
+    print->setText(AllTimeTexts::cmdDruck);
+    connect(print, &QPushButton::clicked, this, &AllTimeWindow::print);
+    auto* close = placed<QPushButton>(this, "cmdBeenden", twips(12735, 9315, 1725, 420));
+    close->setText(AllTimeTexts::cmdBeenden);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    buildTeamChooser();
+
+    const QString registerPath = m_state.dataFolder.find(DataFolder::registerFileName());
+    if (!registerPath.isEmpty())
+        m_teams = RegisterReader().readFile(registerPath);
+    for (const RegisterEntry& entry : m_teams)
+        m_favourite->addItem(entry.longName);
+    m_favourite->model()->sort(0);
+    m_favourite->setCurrentIndex(-1);
+
+    updateLastYear();
+    resize(twips(0, 0, 15225, 9885).size());
+    if (parent)
+        move(parent->pos() + QPoint(100 / 15, 300 / 15));
+    m_resize = new ProportionalResize(this);
+    m_catalogue->setFocus();
+}
+
+void AllTimeWindow::buildCatalogue(QWidget* frame)
+{
+    m_catalogue = placed<QTreeWidget>(frame, "lvStatArt", twips(135, 315, 4200, 8340));
+    m_catalogue->setHeaderLabels({AllTimeTexts::catalogueColumn});
+    m_catalogue->setRootIsDecorated(false);
+    m_catalogue->setColumnWidth(0, 3900 / 15);
+    for (const CatalogueKind& kind : catalogue()) {
+        auto* item = new QTreeWidgetItem(QStringList{kind.text});
+        item->setToolTip(0, kind.text.trimmed());
+        m_catalogue->addTopLevelItem(item);
+    }
+    auto clicked = [this](QTreeWidgetItem* item) {
+        chooseKind(m_catalogue->indexOfTopLevelItem(item) + 1);
+    };
+    connect(m_catalogue, &QTreeWidget::itemClicked, this, clicked);
+    connect(m_catalogue, &QTreeWidget::itemActivated, this, clicked);
+
+    m_includeCurrent = placed<QCheckBox>(frame, "chkAktSais", twips(180, 8820, 3330, 300));
+    m_includeCurrent->setText(AllTimeTexts::chkAktSais);
+    m_includeCurrent->setChecked(true);
+    connect(m_includeCurrent, &QCheckBox::toggled, this, &AllTimeWindow::updateLastYear);
+    m_lastYearLabel = placed<QLabel>(frame, "lblaktsais", twips(3510, 8190, 700, 240));
+    m_lastYearLabel->hide();
+}
+
+void AllTimeWindow::buildEvaluation(QWidget* frame)
+{
+    m_list = placed<QTreeWidget>(frame, "lvAuswertung", twips(225, 315, 9915, 7800));
+    m_list->setColumnCount(2);
+    m_list->setHeaderLabels({AllTimeTexts::sortColumn, AllTimeTexts::textColumn});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setColumnHidden(0, true); // the sort key is never seen
+    m_list->header()->setStretchLastSection(true);
+
+    m_grid = placed<QTableWidget>(frame, "Grid1", twips(240, 600, 9855, 8055));
+    m_grid->hide();
+
+    m_markFavourite = placed<QCheckBox>(frame, "chkLiebMann", twips(240, 8280, 8655, 375));
+    m_markFavourite->setText(AllTimeTexts::chkLiebMann);
+    m_favourite = placed<QComboBox>(frame, "cboLiebMann", twips(2040, 8280, 2895, 375));
+    // The list lies over the blank stretch of the caption, just after its
+    // first word in whatever font this system draws it.
+    const int wordEnd =
+        m_markFavourite->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+        style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+        m_markFavourite->fontMetrics().horizontalAdvance(QStringLiteral("Lieblingsmannschaft ")) +
+        4;
+    if (m_favourite->x() < wordEnd)
+        m_favourite->move(wordEnd, m_favourite->y());
+}
+
+void AllTimeWindow::buildTeamChooser()
+{
+    m_chooser = placed<QGroupBox>(this, "fraAlleTeams", twips(135, 315, 4470, 9330));
+    m_chooser->setTitle(AllTimeTexts::fraAlleTeams);
+    m_chooser->setAutoFillBackground(true);
+    m_teamList = placed<QTreeWidget>(m_chooser, "lvAlleTeams", twips(135, 315, 4200, 6300));
+    m_teamList->setHeaderLabels({AllTimeTexts::shortColumn, AllTimeTexts::teamsColumn});
+    m_teamList->setRootIsDecorated(false);
+    m_teamList->setColumnHidden(0, true);
+    connect(m_teamList, &QTreeWidget::itemClicked, this, &AllTimeWindow::teamClicked);
+    connect(m_teamList, &QTreeWidget::itemActivated, this, &AllTimeWindow::teamClicked);
+
+    m_pairing = placed<QGroupBox>(m_chooser, "fraPaarung", twips(135, 6720, 4200, 1800));
+    auto label = [this](const char* name, const QRect& geometry) {
+        auto* l = placed<QLabel>(m_pairing, name, geometry);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    m_home = label("lblHeim", twips(120, 300, 3960, 360));
+    m_against = label("Label3", twips(120, 720, 3960, 270));
+    m_against->setText(AllTimeTexts::gegen);
+    m_away = label("lblGast", twips(120, 1050, 3960, 360));
+    for (QLabel* l : {m_home, m_away}) {
+        l->setFrameShape(QFrame::Box);
+        l->setToolTip(AllTimeTexts::clearTip);
+        l->installEventFilter(this);
+    }
+
+    auto* cancel = placed<QPushButton>(m_chooser, "cmdAbbruch", twips(135, 8700, 1995, 450));
+    cancel->setText(AllTimeTexts::cmdAbbruch);
+    connect(cancel, &QPushButton::clicked, m_chooser, &QWidget::hide);
+    auto* start = placed<QPushButton>(m_chooser, "cmdStart", twips(2340, 8700, 1995, 450));
+    start->setText(AllTimeTexts::cmdStart);
+    connect(start, &QPushButton::clicked, this, &AllTimeWindow::start);
+    m_chooser->hide();
+}
+
+bool AllTimeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on a chosen club empties its label; the next click in the list
+    // fills it again.
+    if ((watched == m_home || watched == m_away) && event->type() == QEvent::MouseButtonPress)
+        static_cast<QLabel*>(watched)->clear();
+    return QDialog::eventFilter(watched, event);
+}
+
+void AllTimeWindow::setToday(const QDate& today)
+{
+    m_today = today;
+    updateLastYear();
+}
+
+void AllTimeWindow::updateLastYear()
+{
+    m_lastYear = lastSeasonYear(m_today, m_includeCurrent->isChecked());
+    m_lastYearLabel->setText(QString::number(m_lastYear));
+}
+
+EvaluationInput AllTimeWindow::input() const
+{
+    EvaluationInput in;
+    in.folder = m_state.dataFolder;
+    in.lastYear = m_lastYear;
+    in.teams = m_teams;
+    in.chosen = m_chosen;
+    return in;
+}
+
+void AllTimeWindow::chooseKind(int position)
+{
+    const CatalogueKind* kind = kindAt(position);
+    if (!kind)
+        return;
+    m_kind = kind;
+    m_list->clear();
+    m_list->setFont(listFont(ListFont::Proportional));
+    m_grid->hide();
+    m_evaluation = {};
+    if (kind->evaluate && kind->choice != TeamChoice::None) {
+        showTeamChooser(*kind);
+        return;
+    }
+    run(*kind);
+}
+
+void AllTimeWindow::showTeamChooser(const CatalogueKind& kind)
+{
+    m_list->clear();
+    m_list->headerItem()->setText(1, kind.defaultHeader());
+    m_teamList->clear();
+    for (const RegisterEntry& entry : m_teams)
+        m_teamList->addTopLevelItem(
+            new QTreeWidgetItem(QStringList{entry.shortName, entry.longName}));
+    const bool two = kind.choice == TeamChoice::TwoTeams;
+    const bool placements = kind.position == 38;
+    m_pairing->setVisible(!placements);
+    m_pairing->setTitle(two ? AllTimeTexts::fraPaarung : QString());
+    m_home->setVisible(true);
+    m_against->setVisible(two);
+    m_away->setVisible(two);
+    m_chooser->show();
+    m_chooser->raise();
+    m_teamList->setFocus();
+}
+
+void AllTimeWindow::teamClicked(QTreeWidgetItem* item)
+{
+    if (!item || !m_kind)
+        return;
+    const QString shortName = item->text(0);
+    const QString longName = item->text(1);
+    if (m_kind->choice == TeamChoice::TwoTeams) {
+        if (m_home->text().isEmpty()) {
+            m_home->setText(longName);
+            m_chosen.homeShort = shortName;
+            m_chosen.homeLong = longName;
+        } else if (m_away->text().isEmpty()) {
+            m_away->setText(longName);
+            m_chosen.awayShort = shortName;
+            m_chosen.awayLong = longName;
+        }
+        return;
+    }
+    m_chosen.homeShort = shortName;
+    m_chosen.homeLong = longName;
+    if (m_kind->position != 38)
+        m_home->setText(longName);
+}
+
+void AllTimeWindow::start()
+{
+    if (m_kind && m_kind->evaluate && m_kind->choice != TeamChoice::None)
+        run(*m_kind);
+}
+
+void AllTimeWindow::run(const CatalogueKind& kind)
+{
+    setCursor(Qt::WaitCursor);
+    Evaluation evaluation = runKind(kind, input());
+    unsetCursor();
+    display(kind, std::move(evaluation));
+}
+
+void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
+{
+    for (const QString& message : evaluation.messages)
+        m_dialogs.message(this, message, MessageIcon::Stop);
+
+    // The favourite marking needs a chosen club; without one it is off.
+    if (m_favourite->currentIndex() < 0)
+        m_markFavourite->setChecked(false);
+    markFavouriteLines(evaluation, kind,
+                       m_markFavourite->isChecked() ? m_favourite->currentText() : QString());
+
+    m_list->clear();
+    m_list->setFont(listFont(kind.font));
+    m_list->headerItem()->setText(1, evaluation.header);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(evaluation.lines.size()));
+    for (const EvaluationLine& line : evaluation.lines) {
+        auto* item = new QTreeWidgetItem(QStringList{line.key, line.text});
+        if (line.favourite)
+            item->setForeground(1, kFavourite);
+        else if (line.red)
+            item->setForeground(1, kRed);
+        if (line.bold) {
+            QFont bold = m_list->font();
+            bold.setBold(true);
+            item->setFont(1, bold);
+        }
+        items.append(item);
+    }
+    m_list->addTopLevelItems(items);
+
+    if (evaluation.grid) {
+        const EvaluationGrid& grid = *evaluation.grid;
+        const int rows = int(grid.cells.size());
+        int columns = 0;
+        for (const QStringList& row : grid.cells)
+            columns = std::max(columns, int(row.size()));
+        m_grid->clear();
+        m_grid->setRowCount(rows);
+        m_grid->setColumnCount(columns);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < grid.cells[r].size(); ++c) {
+                auto* cell = new QTableWidgetItem(grid.cells[r][c]);
+                if (r < int(grid.tooltips.size()) && c < grid.tooltips[r].size())
+                    cell->setToolTip(grid.tooltips[r][c]);
+                m_grid->setItem(r, c, cell);
+            }
+        }
+        m_grid->show();
+        m_grid->raise();
+    }
+    m_evaluation = std::move(evaluation);
+}
+
+void AllTimeWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (!m_dialogs.question(this, AllTimeTexts::noPrinterPdf))
+            return;
+        const QString file =
+            m_dialogs.saveFile(this, AllTimeTexts::pdfTitle, QString(), AllTimeTexts::pdfFilter);
+        if (file.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    } else {
+        bool selectionOnly = false;
+        if (!m_dialogs.print(this, printer, false, &selectionOnly))
+            return;
+    }
+    QStringList lines{QString(), m_list->headerItem()->text(1), QString(90, QLatin1Char('-'))};
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        lines << m_list->topLevelItem(i)->text(1);
+    lines << QString(70, QLatin1Char('='));
+    QTextDocument document;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    document.setDefaultFont(font);
+    document.setPlainText(lines.join(QLatin1Char('\n')));
+    document.print(&printer);
+}
+
+} // namespace torvio

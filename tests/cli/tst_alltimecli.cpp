@@ -1,0 +1,97 @@
+#include "cli/Commands.h"
+
+#include <QTest>
+
+using namespace torvio;
+
+namespace {
+struct Output
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+Output runCli(const QStringList& args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = cli::run(QStringList{QStringLiteral("alltime")} + args, o, e);
+    o.flush();
+    e.flush();
+    return {status, out, err};
+}
+const QString kData = QStringLiteral(TORVIO_DATA "/Daten");
+const QString kFixtures = QStringLiteral(TORVIO_FIXTURES "/Daten");
+} // namespace
+
+class TestAllTimeCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Header, then the lines with all their blanks; unreadable seasons on
+    // standard error, and the exit status stays 0.
+    void outputFormat()
+    {
+        const Output r = runCli({QStringLiteral("--data"), kFixtures, QStringLiteral("32"),
+                                 QStringLiteral("--last-year"), QStringLiteral("1968")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.split(QLatin1Char('\n')).first(),
+                 QStringLiteral("5582 Die meisten Gesamt-Tore pro Saison"));
+        QCOMPARE(r.out.split(QLatin1Char('\n')).size(), 3); // header, one season, end
+        QVERIFY(
+            r.out.split(QLatin1Char('\n')).at(1).startsWith(QStringLiteral("Saison 1968.69:    ")));
+        QVERIFY(r.out.split(QLatin1Char('\n')).at(1).endsWith(QStringLiteral(" Gesamt-Tore   ")));
+        QCOMPARE(r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 5);
+        QCOMPARE(r.err.split(QLatin1Char('\n')).first(),
+                 QStringLiteral("Saisondatei 1963.64 nicht gefunden ! "));
+    }
+
+    void teamsAndFavourite()
+    {
+        const Output r =
+            runCli({QStringLiteral("--data"), kData, QStringLiteral("38"), QStringLiteral("--team"),
+                    QStringLiteral("MSV"), QStringLiteral("--last-year"), QStringLiteral("1964"),
+                    QStringLiteral("--favourite"), QStringLiteral("MSV Duisburg")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(
+            r.out,
+            QStringLiteral("5588 Platzierungen einer Mannschaft\n"
+                           "Saison 1963.64:   2. Platz  MSV Duisburg   60:36 Tore   39:21  Punkte\n"
+                           "Saison 1964.65:   7. Platz  MSV Duisburg   46:48 Tore   32:28  Punkte\n"
+                           "\n"
+                           " Gesamtstatistik für MSV Duisburg\n"
+                           "  1 x   Platz 2\n"
+                           "  1 x   Platz 7\n"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("kind of part two")
+            << QStringList{QStringLiteral("--data"), kData, QStringLiteral("1")} << 1;
+        QTest::newRow("kind 0") << QStringList{QStringLiteral("--data"), kData, QStringLiteral("0")}
+                                << 2;
+        QTest::newRow("kind 50") << QStringList{QStringLiteral("--data"), kData,
+                                                QStringLiteral("50")}
+                                 << 2;
+        QTest::newRow("no data") << QStringList{QStringLiteral("23")} << 2;
+        QTest::newRow("unknown club")
+            << QStringList{QStringLiteral("--data"), kData, QStringLiteral("38"),
+                           QStringLiteral("--team"), QStringLiteral("XYZ")}
+            << 2;
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        const Output r = runCli(args);
+        QCOMPARE(r.status, status);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!r.err.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAllTimeCli)
+#include "tst_alltimecli.moc"

@@ -1,0 +1,220 @@
+#include "common/Shots.h"
+#include "common/UiContext.h"
+
+#include "stats/alltime/Archive.h"
+#include "ui/common/ProportionalResize.h"
+#include "ui/stats/AllTimeWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace torvio;
+
+namespace {
+
+void clickItem(QTreeWidget* list, int row)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+int rowOf(QTreeWidget* list, int column, const QString& text)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(column) == text)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestAllTimeWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UiContext> m_context;
+    std::unique_ptr<AllTimeWindow> m_window;
+
+    QTreeWidget* list(const char* name)
+    {
+        return m_window->findChild<QTreeWidget*>(QLatin1String(name));
+    }
+
+private slots:
+    void init()
+    {
+        m_context = std::make_unique<UiContext>();
+        m_context->state.dataFolder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
+        m_window = std::make_unique<AllTimeWindow>(m_context->state, *m_context->settings,
+                                                   m_context->dialogs);
+        m_window->setToday(QDate(2026, 3, 1)); // the range ends with 2025/26
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_context.reset();
+    }
+
+    void catalogueAndRange()
+    {
+        QTreeWidget* catalogue = list("lvStatArt");
+        QCOMPARE(catalogue->topLevelItemCount(), 49);
+        QCOMPARE(catalogue->topLevelItem(0)->text(0), QStringLiteral("Längste Siegesserien      "));
+        QCOMPARE(m_window->lastYear(), 2025);
+        auto* box = m_window->findChild<QCheckBox*>(QStringLiteral("chkAktSais"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(m_window->lastYear(), 2024);
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblaktsais"))->text(),
+                 QStringLiteral("2024"));
+
+        // A kind of part two says that it is not there yet.
+        clickItem(catalogue, 0);
+        QCOMPARE(list("lvAuswertung")->topLevelItemCount(), 1);
+        QCOMPARE(list("lvAuswertung")->headerItem()->text(1),
+                 QStringLiteral("5551 Längste Siegesserien      "));
+    }
+
+    // The eternal table: title first and red, the favourite's line marked.
+    void eternalTableWithFavourite()
+    {
+        auto* combo = m_window->findChild<QComboBox*>(QStringLiteral("cboLiebMann"));
+        auto* mark = m_window->findChild<QCheckBox*>(QStringLiteral("chkLiebMann"));
+        mark->setChecked(true);
+        clickItem(list("lvStatArt"), 36);
+        QVERIFY(!mark->isChecked()); // no club chosen: the marking is off
+        QCOMPARE(combo->itemText(0) <= combo->itemText(1), true);
+
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Hamburger SV")));
+        mark->setChecked(true);
+        clickItem(list("lvStatArt"), 36);
+        QTreeWidget* result = list("lvAuswertung");
+        QCOMPARE(result->headerItem()->text(1), QStringLiteral("5587 Ewige Tabelle"));
+        QVERIFY(result->isColumnHidden(0));
+        QCOMPARE(result->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
+        const int hsv = [&] {
+            for (int i = 0; i < result->topLevelItemCount(); ++i)
+                if (result->topLevelItem(i)->text(1).contains(QStringLiteral("Hamburger SV")))
+                    return i;
+            return -1;
+        }();
+        QVERIFY(hsv > 0);
+        QCOMPARE(result->topLevelItem(hsv)->foreground(1).color(), QColor(193, 56, 36));
+        QVERIFY(result->font().fixedPitch() || QFontInfo(result->font()).fixedPitch());
+        QVERIFY(m_context->dialogs.messages().isEmpty());
+        saveShot(*m_window, QStringLiteral("alltime-eternal-table"));
+    }
+
+    // Kind 38: the team chooser over the catalogue, a club, Start.
+    void placementsThroughChooser()
+    {
+        clickItem(list("lvStatArt"), 37);
+        auto* chooser = m_window->findChild<QGroupBox*>(QStringLiteral("fraAlleTeams"));
+        QVERIFY(chooser->isVisible());
+        QVERIFY(!m_window->findChild<QGroupBox*>(QStringLiteral("fraPaarung"))->isVisible());
+        QTreeWidget* teams = list("lvAlleTeams");
+        clickItem(teams, rowOf(teams, 0, QStringLiteral("MSV")));
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdStart")),
+                          Qt::LeftButton);
+        QTreeWidget* result = list("lvAuswertung");
+        QCOMPARE(result->headerItem()->text(1),
+                 QStringLiteral("5588 Platzierungen einer Mannschaft"));
+        QCOMPARE(result->topLevelItem(0)->text(1).left(41),
+                 QStringLiteral("Saison 1963.64:   2. Platz  MSV Duisburg "));
+        saveShot(*m_window, QStringLiteral("alltime-placements"));
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdAbbruch")),
+                          Qt::LeftButton);
+        QVERIFY(!chooser->isVisible());
+
+        // Kind 39 with the label showing the chosen club.
+        clickItem(list("lvStatArt"), 38);
+        clickItem(teams, rowOf(teams, 0, QStringLiteral("FCB")));
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblHeim"))->text(),
+                 QStringLiteral("FC Bayern München"));
+        QTest::keyClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdStart")),
+                        Qt::Key_Space);
+        QCOMPARE(
+            result->headerItem()->text(1),
+            QStringLiteral("Bilanz einer Mannschaft nach Gegnern     ~~ FC Bayern München ~~ "));
+        QCOMPARE(result->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
+        saveShot(*m_window, QStringLiteral("alltime-record-by-opponent"));
+    }
+
+    // A season file that cannot be read: its message, and the list all the same.
+    void missingSeasonMessage()
+    {
+        m_window->setToday(QDate(2027, 9, 1)); // 2026/27 and 2027/28 have no file
+        clickItem(list("lvStatArt"), 22);
+        QCOMPARE(m_context->dialogs.messages(), QStringList({alltime::seasonMissingMessage(2026),
+                                                             alltime::seasonMissingMessage(2027)}));
+        QCOMPARE(list("lvAuswertung")->topLevelItemCount(), 64);
+        saveShot(*m_window, QStringLiteral("alltime-champions"));
+    }
+
+    void printsToPdf()
+    {
+        clickItem(list("lvStatArt"), 22);
+        const QString pdf = m_context->dir.filePath(QStringLiteral("liste.pdf"));
+        m_context->dialogs.answers.enqueue(true);
+        m_context->dialogs.files.enqueue(pdf);
+        m_context->dialogs.pdfFiles.enqueue(pdf);
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdDruck")),
+                          Qt::LeftButton);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // Doubling the width doubles widths and left edges, heights stay.
+    void proportionalResize()
+    {
+        const QStringList names = {QStringLiteral("Frame1"), QStringLiteral("Frame2"),
+                                   QStringLiteral("lvAuswertung"), QStringLiteral("cmdBeenden")};
+        QList<QRect> before;
+        for (const QString& name : names)
+            before << m_window->findChild<QWidget*>(name)->geometry();
+        m_window->resize(m_window->width() * 2, m_window->height());
+        QCoreApplication::processEvents();
+        for (int i = 0; i < names.size(); ++i) {
+            const QRect after = m_window->findChild<QWidget*>(names[i])->geometry();
+            QVERIFY2(qAbs(after.width() - 2 * before[i].width()) <= 2, qPrintable(names[i]));
+            QVERIFY2(qAbs(after.x() - 2 * before[i].x()) <= 2, qPrintable(names[i]));
+            QCOMPARE(after.height(), before[i].height());
+        }
+        saveShot(*m_window, QStringLiteral("alltime-wide"));
+    }
+
+    // Two windows resized in turn each keep their own proportions.
+    void resizeKeepsEachWindowsProportions()
+    {
+        QWidget first, second;
+        for (QWidget* w : {&first, &second}) {
+            auto* child = new QWidget(w);
+            child->setObjectName(QStringLiteral("child"));
+            w->resize(200, 100);
+            new ProportionalResize(w);
+        }
+        first.findChild<QWidget*>()->setGeometry(20, 10, 100, 50);
+        second.findChild<QWidget*>()->setGeometry(0, 0, 50, 25);
+        first.show();
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        first.resize(400, 200);
+        second.resize(100, 50);
+        first.resize(100, 50);
+        QCoreApplication::processEvents();
+        QCOMPARE(first.findChild<QWidget*>()->geometry(), QRect(10, 5, 50, 25));
+        QCOMPARE(second.findChild<QWidget*>()->geometry(), QRect(0, 0, 25, 13));
+    }
+};
+
+QTEST_MAIN(TestAllTimeWindow)
+#include "tst_alltimewindow.moc"
