@@ -5,6 +5,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/ProportionalResize.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/misc/HelpText.h"
 #include "ui/misc/MiscTexts.h"
@@ -67,6 +68,10 @@ HelpViewer::HelpViewer(AppState& state, Settings& settings, Dialogs& dialogs, co
         cutToTopic(*m_box->document(), topic);
     m_box->moveCursor(QTextCursor::Start);
     m_plainText = m_box->document()->toPlainText();
+    // Placed once for the opening size; from then on the title and the text
+    // keep their proportions when the user resizes the window.
+    placeControls();
+    new ProportionalResize(this);
 }
 
 void HelpViewer::loadHelpFile()
@@ -95,12 +100,6 @@ void HelpViewer::placeControls()
     m_title->setGeometry(kMargin, kMargin, width, titleHeight);
     const int top = kMargin + titleHeight + 6;
     m_box->setGeometry(kMargin, top, width, std::max(0, height() - top - kMargin));
-}
-
-void HelpViewer::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    placeControls();
 }
 
 QString HelpViewer::linkAt(const QPoint& viewportPosition) const

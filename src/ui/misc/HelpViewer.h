@@ -36,7 +36,6 @@ public:
     void done(int result) override; // writes the position back
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "stats/alltime/Catalogue.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/ProportionalResize.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/stats/AllTimeTexts.h"
@@ -63,6 +64,7 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
 {
     setObjectName(QStringLiteral("frmGesamtStat"));
     setWindowTitle(AllTimeTexts::windowTitle);
+    installHelpKey(*this, HelpTopic::allTimeStatistics);
     const QColor back = colourFromNumber(settings.colour(SettingKey::HGColor));
     const QColor windowBack = colourFromNumber(settings.colour(SettingKey::HGWinColor));
     fillBackground(*this, back);

@@ -8,6 +8,7 @@
 #include "ui/results/FixtureListWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
 #include "ui/results/ResultsWindow.h"
+#include "ui/stats/AllTimeWindow.h"
 #include "ui/stats/SeasonStatsWindow.h"
 
 #include <QApplication>
@@ -88,6 +89,11 @@ private slots:
                    return new SeasonStatsWindow(c.state, *c.settings, c.dialogs, owner);
                })
             << HelpTopic::seasonStatistics;
+        QTest::newRow("all-time statistics")
+            << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
+                   return new AllTimeWindow(c.state, *c.settings, c.dialogs, owner);
+               })
+            << HelpTopic::allTimeStatistics;
         QTest::newRow("settings") << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
             return new SettingsWindow(c.state, *c.settings, c.dialogs, owner);
         }) << HelpTopic::settings;
