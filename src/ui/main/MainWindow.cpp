@@ -3,6 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
@@ -25,6 +26,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace torvio {
 
@@ -56,19 +59,9 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     next->setObjectName(QStringLiteral("cmdNaechsteSaison"));
     next->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     next->setToolTip(MainTexts::nextSeasonTip);
-    auto* seasonText = new QLabel(MainTexts::seasonLabel);
-    m_seasonCaption = new QLabel;
-    m_seasonCaption->setObjectName(QStringLiteral("lblSaison"));
-    QFont captionFont = m_seasonCaption->font();
-    captionFont.setBold(true);
-    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
-    m_seasonCaption->setFont(captionFont);
-    seasonText->setFont(captionFont);
-    for (QLabel* l : {seasonText, m_seasonCaption})
-        l->setStyleSheet(QStringLiteral("color: white;"));
+    m_seasonCaption = new SeasonCaption(MainTexts::seasonLabel);
     auto* seasonRow = new QHBoxLayout;
     seasonRow->addWidget(previous);
-    seasonRow->addWidget(seasonText);
     seasonRow->addWidget(m_seasonCaption);
     seasonRow->addWidget(next);
     seasonRow->addStretch();
@@ -83,11 +76,9 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     m_away = new VenuePage(Venue::Away);
     m_form = new FormCurvePage;
     m_plan = new PlanPage(m_dialogs);
-    m_tabs->addTab(m_overall, MainTexts::tabTable);
-    m_tabs->addTab(m_home, MainTexts::tabHome);
-    m_tabs->addTab(m_away, MainTexts::tabAway);
-    m_tabs->addTab(m_form, MainTexts::tabForm);
-    m_tabs->addTab(m_plan, MainTexts::tabPlan);
+    m_pages = {m_overall, m_home, m_away, m_form, m_plan};
+    for (MainPage* page : m_pages)
+        m_tabs->addTab(page, page->title());
     layout->addWidget(m_tabs);
     setCentralWidget(central);
 
@@ -107,47 +98,46 @@ void MainWindow::buildButtons(QWidget* central)
     m_buttonRow = new QWidget(central);
     auto* row = new QHBoxLayout(m_buttonRow);
     row->setContentsMargins(0, 0, 0, 0);
-    struct Def
+    // One row per button, in the order shown; a button without a command
+    // stands for a window not built yet and is disabled.
+    struct Command
     {
         QString text;
         const char* name;
-        bool available; // windows that exist so far
+        std::function<void()> run;
     };
-    const Def defs[] = {
-        {MainTexts::cmdOpenSaison, "cmdOpenSaison", true},
-        {MainTexts::cmdEditSaison, "cmdEditSaison", true},
-        {MainTexts::cmdErgInput, "cmdErgInput", true},
-        {MainTexts::cmdSpieltage, "cmdSpieltage", true},
-        {MainTexts::cmdMannschaft, "cmdMannschaft", true},
-        {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", true},
-        {MainTexts::cmdSpielplan, "cmdSpielplan", true},
-        {MainTexts::cmdSaisonStat, "cmdSaisonStat", false},
-        {MainTexts::cmdGesamtStat, "cmdGesamtStat", false},
-        {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
-        {MainTexts::cmdEinstellen, "cmdEinstellen", false},
-        {MainTexts::cmdBeenden, "cmdBeenden", true},
+    const Command commands[] = {
+        {MainTexts::cmdOpenSaison, "cmdOpenSaison", [this] { openSeasonFile(); }},
+        {MainTexts::cmdEditSaison, "cmdEditSaison", [this] { openEditor(0); }},
+        {MainTexts::cmdErgInput, "cmdErgInput", [this] { openResultsEntry(); }},
+        {MainTexts::cmdSpieltage, "cmdSpieltage", [this] { openResults(0); }},
+        {MainTexts::cmdMannschaft, "cmdMannschaft", [this] { openResults(1); }},
+        {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", [this] { openResults(2); }},
+        {MainTexts::cmdSpielplan, "cmdSpielplan", [this] { openFixtureList(); }},
+        {MainTexts::cmdSaisonStat, "cmdSaisonStat", {}},
+        {MainTexts::cmdGesamtStat, "cmdGesamtStat", {}},
+        {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", [this] { openEditor(2); }},
+        {MainTexts::cmdEinstellen, "cmdEinstellen", {}},
+        {MainTexts::cmdBeenden, "cmdBeenden", [this] { close(); }},
     };
-    for (const Def& d : defs) {
-        auto* b = new QPushButton(d.text);
-        b->setObjectName(QLatin1String(d.name));
-        b->setEnabled(d.available);
+    for (const Command& c : commands) {
+        auto* b = new QPushButton(c.text);
+        b->setObjectName(QLatin1String(c.name));
+        b->setEnabled(bool(c.run));
+        if (c.run)
+            connect(b, &QPushButton::clicked, this, c.run);
         row->addWidget(b);
     }
-    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison")),
-            &QPushButton::clicked, this, &MainWindow::openSeasonFile);
-    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdErgInput")),
-            &QPushButton::clicked, this, &MainWindow::openResultsEntry);
-    auto connectButton = [this](const char* name, auto slot) {
-        connect(m_buttonRow->findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, slot);
-    };
-    connectButton("cmdEditSaison", [this] { openEditor(0); });
-    connectButton("cmdSaisonInfo", [this] { openEditor(2); });
-    connectButton("cmdSpieltage", [this] { openResults(0); });
-    connectButton("cmdMannschaft", [this] { openResults(1); });
-    connectButton("cmdKreuztabelle", [this] { openResults(2); });
-    connectButton("cmdSpielplan", [this] { openFixtureList(); });
-    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
-            &QPushButton::clicked, this, &MainWindow::close);
+}
+
+QLabel* MainWindow::seasonCaption() const
+{
+    return m_seasonCaption->label();
+}
+
+MainPage* MainWindow::page(MainTab tab) const
+{
+    return m_pages.at(int(tab));
 }
 
 void MainWindow::buildMenu()
@@ -190,11 +180,10 @@ void MainWindow::applyTabFont()
 
 bool MainWindow::load(const QString& fileName)
 {
-    ReadError error;
-    if (m_state.loadSeason(fileName, &error))
-        return true;
-    m_dialogs.message(this, seasonUnreadableMessage(error), MessageIcon::Stop);
-    return false;
+    const ReadResult<Season> loaded = loadSharedSeason(m_state, fileName);
+    if (!loaded)
+        m_dialogs.message(this, seasonUnreadableMessage(loaded.error()), MessageIcon::Stop);
+    return loaded.ok();
 }
 
 void MainWindow::startUp()
@@ -213,7 +202,7 @@ void MainWindow::startUp()
     m_state.firstMatchday = m_state.season.firstMatchday();
     refresh();
     m_overall->setCaption(MainTexts::captionCurrent, kCaptionRed, Qt::AlignLeft);
-    m_tabs->setCurrentIndex(0);
+    m_tabs->setCurrentWidget(page(MainTab::Table));
 }
 
 void MainWindow::refresh()
@@ -223,17 +212,16 @@ void MainWindow::refresh()
         m_state.firstMatchday = 1;
     const int first = m_state.firstMatchday;
     const int last = m_state.shownMatchday;
-    m_home->showTable(computeTable(season, first, last, TableMode::Home), season);
-    m_away->showTable(computeTable(season, first, last, TableMode::Away), season);
-    const Table overall = computeTable(season, first, last, TableMode::Overall);
-    m_overall->showTable(overall, season.favouriteShort);
-    m_form->showTable(overall, season);
-    m_plan->refresh(season, overall);
-    m_seasonCaption->setText(season.shortLabel());
-    // The carry-over file of a completed season; its failure must not
-    // disturb showing the table, and the editor reports a missing file.
-    QString ignored;
-    updateCarryOver(season, overall, m_state.dataFolder, &ignored);
+    m_tables.home = computeTable(season, first, last, TableMode::Home);
+    m_tables.away = computeTable(season, first, last, TableMode::Away);
+    m_tables.overall = computeTable(season, first, last, TableMode::Overall);
+    for (MainPage* page : m_pages)
+        page->refresh(m_state, m_tables);
+    m_seasonCaption->showSeason(season.seasonFileName);
+    // The carry-over file of a completed season. Its failure must not
+    // disturb showing the table: the editor then finds no carry-over file
+    // and proposes the clubs from the register alone.
+    (void)updateCarryOver(season, m_tables.overall, m_state.dataFolder);
 }
 
 void MainWindow::stepBack()
@@ -292,13 +280,13 @@ void MainWindow::previousSeason()
         m_dialogs.message(this, MainTexts::noOlderFile, MessageIcon::Stop);
         return;
     }
-    goToSeason(QStringLiteral("liga%1.%2").arg(year - 1).arg(year % 100, 2, 10, QLatin1Char('0')));
+    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year - 1));
 }
 
 void MainWindow::nextSeason()
 {
     const int year = m_state.season.startYear();
-    goToSeason(QStringLiteral("liga%1.%2").arg(year + 1).arg((year + 2) % 100, 2, 10, QLatin1Char('0')));
+    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year + 1));
 }
 
 void MainWindow::goToSeason(const QString& candidate)
@@ -350,9 +338,8 @@ void MainWindow::openEditor(int tab)
     }
     // The editor may leave a new season that was never written: then the
     // season shown before comes back.
-    ReadError error;
-    if (!m_state.loadSeason(m_state.season.seasonFileName, &error))
-        m_state.loadSeason(before, &error);
+    if (!loadSharedSeason(m_state, m_state.season.seasonFileName))
+        loadSharedSeason(m_state, before);
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     refresh();
 }

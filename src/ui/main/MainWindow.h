@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standings/Table.h"
+#include "ui/main/MainPage.h"
 
 #include <QMainWindow>
 
@@ -17,6 +17,7 @@ class Dialogs;
 class FormCurvePage;
 class OverallTablePage;
 class PlanPage;
+class SeasonCaption;
 class Settings;
 class VenuePage;
 
@@ -52,13 +53,14 @@ public:
     void openResults(int tab); // 0 matchdays, 1 a club's games, 2 cross table
     void openFixtureList();
 
+    MainPage* page(MainTab tab) const;
     OverallTablePage* overallPage() const { return m_overall; }
     VenuePage* homePage() const { return m_home; }
     VenuePage* awayPage() const { return m_away; }
     FormCurvePage* formPage() const { return m_form; }
     PlanPage* planPage() const { return m_plan; }
     QTabWidget* tabs() const { return m_tabs; }
-    QLabel* seasonCaption() const { return m_seasonCaption; }
+    QLabel* seasonCaption() const;
 
 private:
     void buildButtons(QWidget* central);
@@ -77,13 +79,16 @@ private:
     Settings& m_settings;
     Dialogs& m_dialogs;
 
+    // The tables every tab shows, computed once per refresh.
+    ShownTables m_tables;
     QTabWidget* m_tabs = nullptr;
+    QList<MainPage*> m_pages; // in the order of MainTab
     OverallTablePage* m_overall = nullptr;
     VenuePage* m_home = nullptr;
     VenuePage* m_away = nullptr;
     FormCurvePage* m_form = nullptr;
     PlanPage* m_plan = nullptr;
-    QLabel* m_seasonCaption = nullptr;
+    SeasonCaption* m_seasonCaption = nullptr;
     QWidget* m_buttonRow = nullptr;
 };
 

@@ -1,12 +1,11 @@
 #include "ui/results/FixtureListWindow.h"
 
 #include "season/Settings.h"
-#include "season/TextFile.h"
 #include "standings/FixtureList.h"
-#include "text/RtfWriter.h"
-#include "text/Windows1252.h"
+#include "standings/FixtureListExport.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QCheckBox>
@@ -64,11 +63,8 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     setWindowTitle(QStringLiteral(" Torvio"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
-    auto* seasonLabel = new QLabel(state.season.seasonFileName.right(7));
-    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
-    for (QLabel* l : {seasonText, seasonLabel})
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
+    caption->showSeason(state.season.seasonFileName);
 
     m_text = new QTextEdit;
     m_text->setObjectName(QStringLiteral("rtfSpielplan"));
@@ -145,8 +141,7 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     frameLayout->addLayout(side);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(seasonText);
-    top->addWidget(seasonLabel);
+    top->addWidget(caption);
     top->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -194,35 +189,19 @@ void FixtureListWindow::changeSize(int step)
     }
 }
 
-QByteArray FixtureListWindow::rtfExport(const QTextEdit& text)
-{
-    return RtfWriter::write(*text.document()) + "\r\n";
-}
-
-QByteArray FixtureListWindow::plainExport(const QTextEdit& text)
-{
-    // Every line of the list ends in CR LF, and the file gets one more.
-    return encodeLines(text.toPlainText().split(QLatin1Char('\n'))) + "\r\n";
-}
-
 void FixtureListWindow::save()
 {
     const QString proposed = QStringLiteral("Spielplan") +
-                             m_state.season.seasonFileName.mid(4).replace(QLatin1Char('.'), QLatin1Char('-'));
+                             m_state.season.seasonLabel().replace(QLatin1Char('.'), QLatin1Char('-'));
     const QString folder = m_state.dataFolder.path().isEmpty() ? QDir::homePath() : QDir(m_state.dataFolder.path()).filePath(QStringLiteral(".."));
     const QString path = m_dialogs.saveFile(this, QStringLiteral(" Spielplan speichern "),
                                             QDir(folder).filePath(proposed),
                                             QStringLiteral("Rich-Text-Datei (*.rtf);;Nur Text (*.txt)"));
     if (path.isEmpty())
         return;
-    QByteArray bytes;
-    if (path.contains(QLatin1String(".rtf")))
-        bytes += rtfExport(*m_text);
-    if (path.contains(QLatin1String(".txt")))
-        bytes += plainExport(*m_text);
-    QString error;
-    if (!writeFileAtomically(path, bytes, &error))
-        m_dialogs.message(this, QLatin1Char(' ') + error + QLatin1Char(' '), MessageIcon::Stop);
+    const WriteResult written = exportFixtureList(path, *m_text->document());
+    if (!written)
+        m_dialogs.message(this, QLatin1Char(' ') + written.error().message + QLatin1Char(' '), MessageIcon::Stop);
 }
 
 } // namespace torvio

@@ -31,11 +31,6 @@ public:
     QRadioButton* option(int index) const { return m_options[index]; }
     QCheckBox* longNames() const { return m_longNames; }
 
-    // The export files: RTF of the text plus CR LF, or the plain text in
-    // Windows-1252 with CR LF line ends plus one more CR LF.
-    static QByteArray rtfExport(const QTextEdit& text);
-    static QByteArray plainExport(const QTextEdit& text);
-
 private:
     AppState& m_state;
     Dialogs& m_dialogs;

@@ -1,5 +1,5 @@
 #include "common/Seasons.h"
-#include "ui/main/MatchdayPlan.h"
+#include "standings/MatchdayPlan.h"
 
 #include <QTest>
 

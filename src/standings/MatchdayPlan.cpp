@@ -1,4 +1,4 @@
-#include "ui/main/MatchdayPlan.h"
+#include "standings/MatchdayPlan.h"
 
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
