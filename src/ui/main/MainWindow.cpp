@@ -49,8 +49,14 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     layout->setSizeConstraint(QLayout::SetFixedSize);
     buildButtons(central);
     layout->addWidget(m_buttonRow);
+    layout->addLayout(buildSeasonRow());
+    layout->addWidget(buildTabs());
+    setCentralWidget(central);
+    buildMenu();
+}
 
-    // the season row
+QHBoxLayout* MainWindow::buildSeasonRow()
+{
     auto* previous = new QToolButton;
     previous->setObjectName(QStringLiteral("cmdVorherigeSaison"));
     previous->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
@@ -65,10 +71,13 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     seasonRow->addWidget(m_seasonCaption);
     seasonRow->addWidget(next);
     seasonRow->addStretch();
-    layout->addLayout(seasonRow);
     connect(previous, &QToolButton::clicked, this, &MainWindow::previousSeason);
     connect(next, &QToolButton::clicked, this, &MainWindow::nextSeason);
+    return seasonRow;
+}
 
+QTabWidget* MainWindow::buildTabs()
+{
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tabStart"));
     m_overall = new OverallTablePage;
@@ -79,8 +88,6 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     m_pages = {m_overall, m_home, m_away, m_form, m_plan};
     for (MainPage* page : m_pages)
         m_tabs->addTab(page, page->title());
-    layout->addWidget(m_tabs);
-    setCentralWidget(central);
 
     connect(m_overall->stepBackButton(), &QToolButton::clicked, this, &MainWindow::stepBack);
     connect(m_overall->stepForwardButton(), &QToolButton::clicked, this, &MainWindow::stepForward);
@@ -89,8 +96,7 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     connect(m_overall->defenceButton(), &QPushButton::clicked, this, &MainWindow::showBestDefence);
     connect(m_overall, &OverallTablePage::lastPlacementHeaderClicked, this,
             &MainWindow::toggleLastPlacement);
-
-    buildMenu();
+    return m_tabs;
 }
 
 void MainWindow::buildButtons(QWidget* central)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -63,7 +64,10 @@ public:
     QLabel* seasonCaption() const;
 
 private:
+    // The regions of the window, top to bottom, built once by the constructor.
     void buildButtons(QWidget* central);
+    QHBoxLayout* buildSeasonRow();
+    QTabWidget* buildTabs();
     void buildMenu();
     void applyColours();
     void applyTabFont();

@@ -65,75 +65,16 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
 
     auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
     caption->showSeason(state.season.seasonFileName);
-
-    m_text = new QTextEdit;
-    m_text->setObjectName(QStringLiteral("rtfSpielplan"));
-    m_text->setLineWrapMode(QTextEdit::NoWrap);
-    // Courier New where it exists; the system's fixed-pitch font otherwise,
-    // so that hyphens and results stand in one column.
-    QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (QFontDatabase::families().contains(QStringLiteral("Courier New")))
-        base.setFamily(QStringLiteral("Courier New"));
-    base.setPointSize(12);
-    m_text->document()->setDefaultFont(base);
-    m_text->setMinimumSize(640, 480);
-
-    const QColor textColour = colourFromNumber(settings.colour(SettingKey::TabFontColor));
-    const QString optionStyle = QStringLiteral("color: %1;").arg(textColour.name());
-    auto* period = new QGroupBox(QStringLiteral(" Zeitraum "));
-    period->setObjectName(QStringLiteral("fraSptAuswahl"));
-    auto* periodLayout = new QVBoxLayout(period);
-    const QString optionTexts[] = {QStringLiteral("&Komplette Saison"), QStringLiteral("&Hinrunde"),
-                                   QStringLiteral("&Rückrunde")};
-    for (int i = 0; i < 3; ++i) {
-        m_options[i] = new QRadioButton(optionTexts[i]);
-        m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        m_options[i]->setStyleSheet(optionStyle);
-        periodLayout->addWidget(m_options[i]);
-    }
-    m_options[0]->setChecked(true);
-    auto* format = new QGroupBox(QStringLiteral(" Format "));
-    format->setObjectName(QStringLiteral("fraFormat"));
-    m_longNames = new QCheckBox(QStringLiteral("&Lange Mannschaftsnamen"));
-    m_longNames->setObjectName(QStringLiteral("chkMLang"));
-    m_longNames->setToolTip(QStringLiteral(" Beispiel: Lang = Hamburger SV, kurz = H S V "));
-    m_longNames->setStyleSheet(optionStyle);
-    m_longNames->setChecked(true);
-    auto* smaller = new QToolButton;
-    smaller->setObjectName(QStringLiteral("cmdKleinerFont"));
-    smaller->setText(QStringLiteral("A–"));
-    smaller->setToolTip(QStringLiteral(" Schrift verkleinern "));
-    auto* larger = new QToolButton;
-    larger->setObjectName(QStringLiteral("cmdGrosserFont"));
-    larger->setText(QStringLiteral("A+"));
-    larger->setToolTip(QStringLiteral(" Schrift vergrößern "));
-    auto* formatLayout = new QVBoxLayout(format);
-    formatLayout->addWidget(m_longNames);
-    auto* sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(smaller);
-    sizeRow->addWidget(larger);
-    sizeRow->addStretch();
-    formatLayout->addLayout(sizeRow);
-
-    auto* savePlan = new QPushButton(QStringLiteral("Speichern"));
-    savePlan->setObjectName(QStringLiteral("cmdSavePlan"));
-    auto* rebuild = new QPushButton(QStringLiteral("&Neue Ausgabe"));
-    rebuild->setObjectName(QStringLiteral("cmdNeueAusgabe"));
-    auto* close = new QPushButton(QStringLiteral("   &Beenden"));
-    close->setObjectName(QStringLiteral("cmdBeenden"));
-    connect(smaller, &QToolButton::clicked, this, [this] { changeSize(-1); });
-    connect(larger, &QToolButton::clicked, this, [this] { changeSize(1); });
-    connect(savePlan, &QPushButton::clicked, this, &FixtureListWindow::save);
-    connect(rebuild, &QPushButton::clicked, this, &FixtureListWindow::buildFixtureList);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    buildText();
+    const QString optionStyle = QStringLiteral("color: %1;")
+                                    .arg(colourFromNumber(settings.colour(SettingKey::TabFontColor)).name());
+    QGroupBox* period = buildPeriodBox(optionStyle);
+    QGroupBox* format = buildFormatBox(optionStyle);
 
     auto* side = new QVBoxLayout;
     side->addWidget(period);
     side->addWidget(format);
-    side->addWidget(rebuild);
-    side->addWidget(savePlan);
-    side->addStretch();
-    side->addWidget(close);
+    addCommandButtons(*side);
     auto* frame = new QGroupBox(QStringLiteral(" Spielplan "));
     frame->setObjectName(QStringLiteral("fraSpielplan"));
     auto* frameLayout = new QHBoxLayout(frame);
@@ -151,6 +92,84 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format})
         fillBackground(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)), Qt::white);
     buildFixtureList();
+}
+
+void FixtureListWindow::buildText()
+{
+    m_text = new QTextEdit;
+    m_text->setObjectName(QStringLiteral("rtfSpielplan"));
+    m_text->setLineWrapMode(QTextEdit::NoWrap);
+    // Courier New where it exists; the system's fixed-pitch font otherwise,
+    // so that hyphens and results stand in one column.
+    QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontDatabase::families().contains(QStringLiteral("Courier New")))
+        base.setFamily(QStringLiteral("Courier New"));
+    base.setPointSize(12);
+    m_text->document()->setDefaultFont(base);
+    m_text->setMinimumSize(640, 480);
+}
+
+QGroupBox* FixtureListWindow::buildPeriodBox(const QString& optionStyle)
+{
+    auto* period = new QGroupBox(QStringLiteral(" Zeitraum "));
+    period->setObjectName(QStringLiteral("fraSptAuswahl"));
+    auto* periodLayout = new QVBoxLayout(period);
+    const QString optionTexts[] = {QStringLiteral("&Komplette Saison"), QStringLiteral("&Hinrunde"),
+                                   QStringLiteral("&Rückrunde")};
+    for (int i = 0; i < 3; ++i) {
+        m_options[i] = new QRadioButton(optionTexts[i]);
+        m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        m_options[i]->setStyleSheet(optionStyle);
+        periodLayout->addWidget(m_options[i]);
+    }
+    m_options[0]->setChecked(true);
+    return period;
+}
+
+QGroupBox* FixtureListWindow::buildFormatBox(const QString& optionStyle)
+{
+    auto* format = new QGroupBox(QStringLiteral(" Format "));
+    format->setObjectName(QStringLiteral("fraFormat"));
+    m_longNames = new QCheckBox(QStringLiteral("&Lange Mannschaftsnamen"));
+    m_longNames->setObjectName(QStringLiteral("chkMLang"));
+    m_longNames->setToolTip(QStringLiteral(" Beispiel: Lang = Hamburger SV, kurz = H S V "));
+    m_longNames->setStyleSheet(optionStyle);
+    m_longNames->setChecked(true);
+    auto* smaller = new QToolButton;
+    smaller->setObjectName(QStringLiteral("cmdKleinerFont"));
+    smaller->setText(QStringLiteral("A–"));
+    smaller->setToolTip(QStringLiteral(" Schrift verkleinern "));
+    auto* larger = new QToolButton;
+    larger->setObjectName(QStringLiteral("cmdGrosserFont"));
+    larger->setText(QStringLiteral("A+"));
+    larger->setToolTip(QStringLiteral(" Schrift vergrößern "));
+    connect(smaller, &QToolButton::clicked, this, [this] { changeSize(-1); });
+    connect(larger, &QToolButton::clicked, this, [this] { changeSize(1); });
+    auto* formatLayout = new QVBoxLayout(format);
+    formatLayout->addWidget(m_longNames);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(smaller);
+    sizeRow->addWidget(larger);
+    sizeRow->addStretch();
+    formatLayout->addLayout(sizeRow);
+    return format;
+}
+
+void FixtureListWindow::addCommandButtons(QVBoxLayout& side)
+{
+    auto* savePlan = new QPushButton(QStringLiteral("Speichern"));
+    savePlan->setObjectName(QStringLiteral("cmdSavePlan"));
+    auto* rebuild = new QPushButton(QStringLiteral("&Neue Ausgabe"));
+    rebuild->setObjectName(QStringLiteral("cmdNeueAusgabe"));
+    auto* close = new QPushButton(QStringLiteral("   &Beenden"));
+    close->setObjectName(QStringLiteral("cmdBeenden"));
+    connect(savePlan, &QPushButton::clicked, this, &FixtureListWindow::save);
+    connect(rebuild, &QPushButton::clicked, this, &FixtureListWindow::buildFixtureList);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    side.addWidget(rebuild);
+    side.addWidget(savePlan);
+    side.addStretch();
+    side.addWidget(close);
 }
 
 void FixtureListWindow::buildFixtureList()

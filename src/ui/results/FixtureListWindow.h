@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class QCheckBox;
+class QGroupBox;
 class QRadioButton;
 class QTextEdit;
+class QVBoxLayout;
 
 namespace torvio {
 
@@ -32,6 +34,12 @@ public:
     QCheckBox* longNames() const { return m_longNames; }
 
 private:
+    // The regions of the window, built once by the constructor.
+    void buildText();
+    QGroupBox* buildPeriodBox(const QString& optionStyle);
+    QGroupBox* buildFormatBox(const QString& optionStyle);
+    void addCommandButtons(QVBoxLayout& side);
+
     AppState& m_state;
     Dialogs& m_dialogs;
     QTextEdit* m_text = nullptr;
