@@ -70,6 +70,19 @@ NamedFile resolveFile(const DataFolder& folder, const QString& argument)
     return {folder, argument};
 }
 
+// The season named on the command line, loaded; nullopt (with the error
+// printed) when it cannot be read.
+std::optional<Season> loadArgument(const QString& dataDir, const QString& argument, QTextStream& err)
+{
+    const NamedFile file = resolveFile(DataFolder(dataDir), argument);
+    ReadResult<Season> season = loadSeason(file.folder, file.name);
+    if (!season) {
+        err << season.error().toString() << '\n';
+        return std::nullopt;
+    }
+    return std::move(*season);
+}
+
 void printFixedTable(const Table& table, const Season& season, QTextStream& out)
 {
     out << "Saison " << season.seasonLabel() << ", Spieltage " << table.first << " - "
@@ -100,13 +113,9 @@ int tableCommand(const QStringList& arguments, QTextStream& out, QTextStream& er
         err << "Genau eine Saisondatei erwartet\n" << kUsage;
         return Usage;
     }
-    const NamedFile file =
-        resolveFile(DataFolder(parser.value(QStringLiteral("data"))), parser.positionalArguments().first());
-    const ReadResult<Season> season = loadSeason(file.folder, file.name);
-    if (!season) {
-        err << season.error().toString() << '\n';
+    const auto season = loadArgument(parser.value(QStringLiteral("data")), parser.positionalArguments().first(), err);
+    if (!season)
         return Problems;
-    }
 
     auto number = [&](const QString& name, int fallback, bool* ok) {
         if (!parser.isSet(name))
@@ -212,14 +221,7 @@ std::optional<Season> seasonArgument(QCommandLineParser& parser, const QStringLi
         return std::nullopt;
     }
     *status = Problems;
-    const NamedFile file =
-        resolveFile(DataFolder(parser.value(QStringLiteral("data"))), parser.positionalArguments().first());
-    ReadResult<Season> season = loadSeason(file.folder, file.name);
-    if (!season) {
-        err << season.error().toString() << '\n';
-        return std::nullopt;
-    }
-    return std::move(*season);
+    return loadArgument(parser.value(QStringLiteral("data")), parser.positionalArguments().first(), err);
 }
 
 int fixturesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
