@@ -21,7 +21,7 @@ EvaluationInput shippedInput()
     EvaluationInput input;
     input.folder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
     input.lastYear = 2025;
-    input.teams = RegisterReader().readFile(input.folder.find(DataFolder::registerFileName()));
+    input.teams = readRegisterFile(input.folder.find(DataFolder::registerFileName())).valueOr({});
     input.chosen = {QStringLiteral("FCB"), QStringLiteral("FC Bayern München"), {}, {}};
     return input;
 }

@@ -9,8 +9,7 @@ using namespace torvio;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    RegisterReader reader;
-    const TeamRegister entries = reader.read(bytes, QStringLiteral("alleteams.dat"));
+    const TeamRegister entries = readRegister(bytes);
     // Entries without double quotes, written quoted one per line, read back unchanged.
     TeamRegister quotable;
     QStringList lines;
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (readsAsUtf8(encodeLines(lines)))
         return 0; // see fuzz_season
-    const TeamRegister back = reader.read(encodeLines(lines), QStringLiteral("alleteams.dat"));
+    const TeamRegister back = readRegister(encodeLines(lines));
     if (back != quotable)
         std::abort();
     return 0;

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SeasonFileReader reader;
     const auto season = reader.read(bytes, QStringLiteral("Liga2000.01"));
     if (!season) {
-        if (reader.error().message.isEmpty())
+        if (season.error().message.isEmpty())
             std::abort(); // a failure must say why
         return 0;
     }

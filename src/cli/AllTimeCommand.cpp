@@ -81,10 +81,9 @@ int allTimeCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
             return Usage;
         }
     }
-    RegisterReader reader;
     const QString registerPath = input.folder.find(DataFolder::registerFileName());
     if (!registerPath.isEmpty())
-        input.teams = reader.readFile(registerPath);
+        input.teams = readRegisterFile(registerPath).valueOr({});
 
     auto chooseTeam = [&](const char* option, QString* shortName, QString* longName) {
         const QString name = QLatin1String(option);

@@ -7,10 +7,12 @@
 
 #include "season/DataFolder.h"
 #include "season/SeasonCheck.h"
-#include "season/SeasonFileReader.h"
+#include "season/SeasonStore.h"
 #include "season/TeamRegister.h"
+#include "season/TextFile.h"
 #include "standings/CrossTable.h"
 #include "standings/FixtureList.h"
+#include "standings/MatchdayPlan.h"
 #include "standings/Table.h"
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
@@ -33,7 +35,9 @@ const char* const kUsage =
     "  torvio-cli crosstable --data DIR SEASONFILE\n"
     "  torvio-cli seasonstat --data DIR SEASONFILE STAT [--team SHORT]\n"
     "  torvio-cli import --data DIR FILE [--write] [--overwrite]\n"
-    "  torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] [--last-year YYYY] [--favourite LONGNAME]\n";
+    "  torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] [--last-year YYYY] [--favourite LONGNAME]\n"
+
+    "  torvio-cli plan --data DIR SEASONFILE\n";
 
 QCommandLineOption dataOption()
 {
@@ -55,22 +59,37 @@ bool parseArgs(QCommandLineParser& parser, const QStringList& arguments, QTextSt
     return true;
 }
 
-// A season named by its file name in the data folder, or by a path.
-std::optional<Season> loadNamedSeason(const DataFolder& folder, const QString& name,
-                                      QTextStream& err)
+// The file a command-line argument names: a file of the data folder (in
+// any letter case, under its own spelling), else the file at that path; the
+// folder to load it from and its name there. A name found nowhere stays as
+// given, so that the error names it.
+struct NamedFile
 {
-    QString path = folder.find(QFileInfo(name).fileName());
-    if (path.isEmpty() && QFileInfo(name).isFile())
-        path = name;
-    if (path.isEmpty()) {
-        err << name << ": Datei nicht gefunden\n";
+    DataFolder folder;
+    QString name;
+};
+NamedFile resolveFile(const DataFolder& folder, const QString& argument)
+{
+    const QFileInfo info(argument);
+    const QString found = folder.find(info.fileName());
+    if (!found.isEmpty())
+        return {folder, QFileInfo(found).fileName()};
+    if (info.isFile())
+        return {DataFolder(info.absolutePath()), info.fileName()};
+    return {folder, argument};
+}
+
+// The season named on the command line, loaded; nullopt (with the error
+// printed) when it cannot be read.
+std::optional<Season> loadArgument(const QString& dataDir, const QString& argument, QTextStream& err)
+{
+    const NamedFile file = resolveFile(DataFolder(dataDir), argument);
+    ReadResult<Season> season = loadSeason(file.folder, file.name);
+    if (!season) {
+        err << season.error().toString() << '\n';
         return std::nullopt;
     }
-    SeasonFileReader reader;
-    auto season = reader.readFile(path);
-    if (!season)
-        err << reader.error().toString() << '\n';
-    return season;
+    return std::move(*season);
 }
 
 void printFixedTable(const Table& table, const Season& season, QTextStream& out)
@@ -103,8 +122,7 @@ int tableCommand(const QStringList& arguments, QTextStream& out, QTextStream& er
         err << "Genau eine Saisondatei erwartet\n" << kUsage;
         return Usage;
     }
-    const DataFolder folder(parser.value(QStringLiteral("data")));
-    const auto season = loadNamedSeason(folder, parser.positionalArguments().first(), err);
+    const auto season = loadArgument(parser.value(QStringLiteral("data")), parser.positionalArguments().first(), err);
     if (!season)
         return Problems;
 
@@ -168,24 +186,25 @@ int checkCommand(const QStringList& arguments, QTextStream& out, QTextStream& er
         ++problems;
     };
     for (const QString& name : names) {
-        QString path = folder.find(QFileInfo(name).fileName());
-        if (path.isEmpty() && QFileInfo(name).isFile())
-            path = name;
+        const NamedFile file = resolveFile(folder, name);
+        const QString path = file.folder.find(file.name);
         if (path.isEmpty()) {
             report({name, 0, QStringLiteral("Datei nicht gefunden")});
             continue;
         }
-        if (QFileInfo(path).fileName().compare(DataFolder::registerFileName(), Qt::CaseInsensitive) == 0) {
-            RegisterReader reader;
-            reader.readFile(path);
-            for (const ReadError& e : reader.problems())
+        if (file.name.compare(DataFolder::registerFileName(), Qt::CaseInsensitive) == 0) {
+            const ReadResult<QByteArray> bytes = readWholeFile(path);
+            if (!bytes) {
+                report(bytes.error());
+                continue;
+            }
+            for (const ReadError& e : checkRegister(*bytes, file.name))
                 report(e);
             continue;
         }
-        SeasonFileReader reader;
-        const auto season = reader.readFile(path);
+        const ReadResult<Season> season = loadSeason(file.folder, file.name);
         if (!season) {
-            report(reader.error());
+            report(season.error());
             continue;
         }
         for (const ReadError& e : checkSeason(*season))
@@ -196,7 +215,8 @@ int checkCommand(const QStringList& arguments, QTextStream& out, QTextStream& er
     return problems == 0 ? Ok : Problems;
 }
 
-// Parses DIR and exactly one season file; nullopt (with a message) otherwise.
+// Parses DIR and exactly one season file and loads it; nullopt (with a
+// message) otherwise.
 std::optional<Season> seasonArgument(QCommandLineParser& parser, const QStringList& arguments,
                                      QTextStream& err, int* status)
 {
@@ -210,8 +230,7 @@ std::optional<Season> seasonArgument(QCommandLineParser& parser, const QStringLi
         return std::nullopt;
     }
     *status = Problems;
-    return loadNamedSeason(DataFolder(parser.value(QStringLiteral("data"))),
-                           parser.positionalArguments().first(), err);
+    return loadArgument(parser.value(QStringLiteral("data")), parser.positionalArguments().first(), err);
 }
 
 int fixturesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -261,6 +280,22 @@ int crossTableCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     return Ok;
 }
 
+// The plan of the next matchday as the main window's plan tab shows it
+// after loading: the table up to the last played matchday, the kick-off
+// times as the list has them at first.
+int planCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    int status = Ok;
+    const auto season = seasonArgument(parser, arguments, err, &status);
+    if (!season)
+        return status;
+    const Table table = computeTable(*season, 1, season->lastPlayedMatchday(), TableMode::Overall);
+    for (const QString& line : buildMatchdayPlan(*season, table, kickOffList(*season)).plainLines())
+        out << line << '\n';
+    return Ok;
+}
+
 } // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -285,6 +320,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return importCommand(rest, out, err);
     if (command == QLatin1String("alltime"))
         return allTimeCommand(rest, out, err);
+    if (command == QLatin1String("plan"))
+        return planCommand(rest, out, err);
     err << "Unbekannter Befehl: " << command << '\n' << kUsage;
     return Usage;
 }

@@ -17,8 +17,7 @@ ClubNames ClubNames::load(const DataFolder& folder, const QString& shippedData)
         path = DataFolder::inProgramFolder(shippedData).find(fileName());
     if (path.isEmpty())
         return {};
-    RegisterReader reader;
-    return ClubNames(reader.readFile(path));
+    return ClubNames(readRegisterFile(path).valueOr({}));
 }
 
 } // namespace torvio

@@ -168,11 +168,10 @@ ReadResult<SourceSeason> readFootballTxt(const QByteArray& bytes, const QString&
 
 ReadResult<SourceSeason> readFootballTxtFile(const QString& path)
 {
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, &bytes, &error))
-        return ReadError{path, 0, error};
-    return readFootballTxt(bytes, path);
+    const ReadResult<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return bytes.error();
+    return readFootballTxt(*bytes, path);
 }
 
 QByteArray writeFootballTxt(const SourceSeason& season)

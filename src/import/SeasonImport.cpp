@@ -92,7 +92,7 @@ public:
         m_result.plan.fileName = seasonFileNameForStartYear(source.startYear);
         m_result.plan.overwrite = options.overwrite;
         if (const QString path = folder.find(DataFolder::registerFileName()); !path.isEmpty())
-            m_register = RegisterReader().readFile(path);
+            m_register = readRegisterFile(path).valueOr({});
     }
 
     ImportResult run()

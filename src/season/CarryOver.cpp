@@ -1,6 +1,7 @@
 #include "season/CarryOver.h"
 
 #include "season/DataFolder.h"
+#include "season/Season.h"
 #include "season/TextFile.h"
 #include "text/Windows1252.h"
 
@@ -15,14 +16,11 @@ QByteArray carryOverBytes(const QList<RegisterEntry>& clubs)
     return encodeLines(lines);
 }
 
-std::optional<QList<RegisterEntry>> readCarryOver(const QByteArray& bytes, const QString& fileName,
-                                                  ReadError* error)
+ReadResult<QList<RegisterEntry>> readCarryOver(const QByteArray& bytes, const QString& fileName)
 {
     const QStringList lines = splitLines(decodeWindows1252OrUtf8(bytes));
     auto fail = [&](int line, const QString& message) {
-        if (error)
-            *error = ReadError{fileName, line, message};
-        return std::nullopt;
+        return ReadError{fileName, line, message};
     };
     if (lines.isEmpty())
         return fail(1, QStringLiteral("Anzahl der Mannschaften erwartet"));
@@ -33,7 +31,8 @@ std::optional<QList<RegisterEntry>> readCarryOver(const QByteArray& bytes, const
     QList<RegisterEntry> clubs;
     for (int i = 1; i <= count; ++i) {
         if (i >= lines.size())
-            return fail(i + 1, QStringLiteral("Datei endet vorzeitig, Mannschaft %1 erwartet").arg(i));
+            return fail(i + 1,
+                        QStringLiteral("Datei endet vorzeitig, Mannschaft %1 erwartet").arg(i));
         const QString& line = lines.at(i);
         const qsizetype comma = line.lastIndexOf(QLatin1Char(','));
         if (comma < 0)
@@ -43,34 +42,29 @@ std::optional<QList<RegisterEntry>> readCarryOver(const QByteArray& bytes, const
     return clubs;
 }
 
-std::optional<QList<RegisterEntry>> readCarryOverBefore(const DataFolder& folder, int startYear,
-                                                        ReadError* error)
+ReadResult<QList<RegisterEntry>> readCarryOverBefore(const DataFolder& folder, int startYear)
 {
-    const QString label =
-        QStringLiteral("%1.%2").arg(startYear - 1).arg(startYear % 100, 2, 10, QLatin1Char('0'));
+    const QString label = seasonLabelForStartYear(startYear - 1);
     const QString name = DataFolder::carryOverFileName(label);
     const QString path = folder.find(name);
-    QByteArray bytes;
-    QString message;
-    if (path.isEmpty() || !readWholeFile(path, &bytes, &message)) {
-        if (error)
-            *error = ReadError{name, 0,
-                               message.isEmpty() ? QStringLiteral("Datei nicht vorhanden") : message};
-        return std::nullopt;
-    }
-    return readCarryOver(bytes, name, error);
+    if (path.isEmpty())
+        return ReadError{name, 0, QStringLiteral("Datei nicht vorhanden")};
+    const ReadResult<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return ReadError{name, 0, bytes.error().message};
+    return readCarryOver(*bytes, name);
 }
 
-bool writeCarryOver(const DataFolder& folder, const QString& seasonLabel,
-                    const QList<RegisterEntry>& clubs, QString* error)
+WriteResult writeCarryOver(const DataFolder& folder, const QString& seasonLabel,
+                           const QList<RegisterEntry>& clubs)
 {
-    const QString path = folder.pathForWriting(DataFolder::carryOverFileName(seasonLabel));
-    if (path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Ungültiger Dateiname");
-        return false;
-    }
-    return writeFileAtomically(path, carryOverBytes(clubs), error);
+    const QString name = DataFolder::carryOverFileName(seasonLabel);
+    const QString path = folder.pathForWriting(name);
+    if (path.isEmpty())
+        return WriteError{
+            name, QStringLiteral("Die Datei %1 kann nicht geschrieben werden: ungültiger Dateiname")
+                      .arg(name)};
+    return writeFileAtomically(path, carryOverBytes(clubs));
 }
 
 } // namespace torvio

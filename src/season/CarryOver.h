@@ -1,12 +1,10 @@
 #pragma once
 
-#include "season/ReadError.h"
+#include "season/Outcome.h"
 #include "season/TeamRegister.h"
 
 #include <QByteArray>
 #include <QList>
-
-#include <optional>
 
 namespace torvio {
 
@@ -18,16 +16,13 @@ class DataFolder;
 // comma, so the reader splits at the last comma and a long name with a comma
 // survives.
 QByteArray carryOverBytes(const QList<RegisterEntry>& clubs);
-std::optional<QList<RegisterEntry>> readCarryOver(const QByteArray& bytes, const QString& fileName,
-                                                  ReadError* error);
+ReadResult<QList<RegisterEntry>> readCarryOver(const QByteArray& bytes, const QString& fileName);
 
 // The carry-over file of the season before the one starting in startYear
-// ("Bestteams2008.09" for 2009); nullopt with error set when it is missing
-// or damaged.
-std::optional<QList<RegisterEntry>> readCarryOverBefore(const DataFolder& folder, int startYear,
-                                                        ReadError* error);
+// ("Bestteams2008.09" for 2009); an error when it is missing or damaged.
+ReadResult<QList<RegisterEntry>> readCarryOverBefore(const DataFolder& folder, int startYear);
 
-bool writeCarryOver(const DataFolder& folder, const QString& seasonLabel,
-                    const QList<RegisterEntry>& clubs, QString* error);
+WriteResult writeCarryOver(const DataFolder& folder, const QString& seasonLabel,
+                           const QList<RegisterEntry>& clubs);
 
 } // namespace torvio

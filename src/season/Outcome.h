@@ -48,7 +48,16 @@ public:
     const T* operator->() const { return &value(); }
     T* operator->() { return &value(); }
 
-    const ReadError& error() const { return std::get<1>(m_data); }
+    // The value read, or the fallback when reading failed.
+    T valueOr(T fallback) const& { return ok() ? value() : std::move(fallback); }
+
+    // The error; an empty one (isNull()) after success, so that a test's
+    // failure message may name it unconditionally.
+    const ReadError& error() const
+    {
+        static const ReadError none;
+        return ok() ? none : std::get<1>(m_data);
+    }
 
 private:
     std::variant<T, ReadError> m_data;
@@ -63,7 +72,12 @@ public:
 
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }
-    const WriteError& error() const { return *m_error; }
+    // The error; an empty one after success.
+    const WriteError& error() const
+    {
+        static const WriteError none;
+        return m_error ? *m_error : none;
+    }
 
 private:
     std::optional<WriteError> m_error;

@@ -134,7 +134,12 @@ QString Season::favouriteLong() const
 
 QString Season::seasonLabel() const
 {
-    return seasonFileName.mid(4);
+    return torvio::seasonLabel(seasonFileName);
+}
+
+QString Season::shortLabel() const
+{
+    return torvio::shortLabel(seasonFileName);
 }
 
 int Season::startYear() const
@@ -165,8 +170,22 @@ bool parseResult(const QString& text, Score* score)
 
 QString seasonFileNameForStartYear(int startYear)
 {
-    return QStringLiteral("Liga%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10,
-                                                         QLatin1Char('0'));
+    return QStringLiteral("Liga") + seasonLabelForStartYear(startYear);
+}
+
+QString seasonLabelForStartYear(int startYear)
+{
+    return QStringLiteral("%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString seasonLabel(const QString& seasonFileName)
+{
+    return seasonFileName.mid(4);
+}
+
+QString shortLabel(const QString& seasonFileName)
+{
+    return seasonFileName.right(7);
 }
 
 } // namespace torvio

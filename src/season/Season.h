@@ -76,7 +76,7 @@ public:
     // "Liga2009.10" → "2009.10"; start year 2009.
     QString seasonLabel() const;
     int startYear() const;
-    QString shortLabel() const { return seasonFileName.right(7); }
+    QString shortLabel() const;
 
     bool operator==(const Season&) const = default;
 
@@ -102,5 +102,12 @@ bool parseResult(const QString& text, Score* score);
 
 // "Liga" + start year + "." + last two digits of the next year.
 QString seasonFileNameForStartYear(int startYear);
+// The label of the season starting in startYear: "2009.10" for 2009.
+QString seasonLabelForStartYear(int startYear);
+// The label in a season file name: what follows "Liga" ("Liga2009.10" →
+// "2009.10"); it names the season's carry-over and notes files.
+QString seasonLabel(const QString& seasonFileName);
+// The last seven characters of a season file name, as captions show it.
+QString shortLabel(const QString& seasonFileName);
 
 } // namespace torvio

@@ -65,7 +65,7 @@ QStringView plainText(QStringView line)
     return text.mid(blanks);
 }
 
-// Item 5: "SHORT","Long name",deduction,"MARKER"
+// A club line: "SHORT","Long name",deduction,"MARKER"
 bool parseTeamLine(QStringView line, Team* team, QString* expected)
 {
     qsizetype pos = 0;
@@ -131,26 +131,22 @@ QString repairName(const QString& name)
     return repaired.trimmed();
 }
 
-std::optional<Season> SeasonFileReader::fail(int line, const QString& message)
+ReadError SeasonFileReader::fail(int line, const QString& message)
 {
     m_error.line = line;
     m_error.message = message;
-    return std::nullopt;
+    return m_error;
 }
 
-std::optional<Season> SeasonFileReader::readFile(const QString& path)
+ReadResult<Season> SeasonFileReader::readFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, &bytes, &error)) {
-        m_error = ReadError{name, 0, error};
-        return std::nullopt;
-    }
-    return read(bytes, name);
+    const ReadResult<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return m_error = bytes.error();
+    return read(*bytes, QFileInfo(path).fileName());
 }
 
-std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QString& fileName)
+ReadResult<Season> SeasonFileReader::read(const QByteArray& bytes, const QString& fileName)
 {
     m_error = ReadError{fileName, 0, {}};
     const QString text = decodeWindows1252OrUtf8(bytes);
@@ -177,7 +173,7 @@ std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QStr
 
     int teamCount = 0;
     if (!number(named(QStringLiteral("Anzahl der Mannschaften")), &teamCount))
-        return std::nullopt;
+        return m_error;
     if (teamCount < 2 || teamCount > Season::kMaxTeams || teamCount % 2 != 0)
         return fail(cursor.lineNumber(),
                     QStringLiteral("gerade Anzahl der Mannschaften von 2 bis %1 erwartet")
@@ -187,14 +183,14 @@ std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QStr
     season.seasonFileName = fileName;
     if (!number(named(QStringLiteral("Punkte pro Sieg")), &season.pointsPerWin) ||
         !number(named(QStringLiteral("Anzahl der Absteiger")), &season.relegatedCount))
-        return std::nullopt;
+        return m_error;
     if (!next(named(QStringLiteral("Lieblingsverein"))))
-        return std::nullopt;
+        return m_error;
     season.favouriteShort = plainText(line).left(5).toString();
 
     for (int i = 1; i <= teamCount; ++i) {
         if (!next([i] { return QStringLiteral("Mannschaft %1").arg(i); }))
-            return std::nullopt;
+            return m_error;
         Team team;
         QString expected;
         if (!parseTeamLine(line, &team, &expected))
@@ -206,7 +202,7 @@ std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QStr
     }
     for (int m = 1; m <= season.matchdayCount(); ++m) {
         if (!next([m] { return QStringLiteral("Datum des %1. Spieltags").arg(m); }))
-            return std::nullopt;
+            return m_error;
         season.setMatchdayDate(m, plainText(line).toString());
     }
     for (int m = 1; m <= season.firstHalfMatchdays(); ++m) {
@@ -216,7 +212,7 @@ std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QStr
                 return QStringLiteral("Paarung (Spieltag %1, Platz %2)").arg(m).arg(slot);
             };
             if (!number(what, &team))
-                return std::nullopt;
+                return m_error;
             if (team < 0 || team > teamCount)
                 return fail(cursor.lineNumber(),
                             QStringLiteral("%1: Mannschaftsnummer von 0 bis %2 erwartet")
@@ -229,7 +225,7 @@ std::optional<Season> SeasonFileReader::read(const QByteArray& bytes, const QStr
         for (int a = 1; a <= teamCount; ++a) {
             if (!next(
                     [h, a] { return QStringLiteral("Ergebnis (Heim %1, Gast %2)").arg(h).arg(a); }))
-                return std::nullopt;
+                return m_error;
             const QStringView result = plainText(line);
             if (!result.isEmpty())
                 season.setResult(h, a, result.toString());

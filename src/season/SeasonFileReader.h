@@ -1,12 +1,10 @@
 #pragma once
 
-#include "season/ReadError.h"
+#include "season/Outcome.h"
 #include "season/Season.h"
 
 #include <QByteArray>
 #include <QStringList>
-
-#include <optional>
 
 namespace torvio {
 
@@ -17,13 +15,11 @@ class SeasonFileReader
 {
 public:
     // fileName names the file in errors and becomes Season::seasonFileName.
-    std::optional<Season> read(const QByteArray& bytes, const QString& fileName);
-    std::optional<Season> readFile(const QString& path);
-
-    const ReadError& error() const { return m_error; }
+    ReadResult<Season> read(const QByteArray& bytes, const QString& fileName);
+    ReadResult<Season> readFile(const QString& path);
 
 private:
-    std::optional<Season> fail(int line, const QString& message);
+    ReadError fail(int line, const QString& message);
 
     ReadError m_error;
 };

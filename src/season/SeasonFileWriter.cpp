@@ -36,10 +36,9 @@ QByteArray SeasonFileWriter::toBytes(const Season& season)
     return encodeLines(lines);
 }
 
-bool SeasonFileWriter::writeFile(const Season& season, const QString& path)
+WriteResult SeasonFileWriter::writeFile(const Season& season, const QString& path)
 {
-    m_error.clear();
-    return writeFileAtomically(path, toBytes(season), &m_error);
+    return writeFileAtomically(path, toBytes(season));
 }
 
 } // namespace torvio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/Outcome.h"
 #include "season/Season.h"
 
 #include <QByteArray>
@@ -14,13 +15,9 @@ class SeasonFileWriter
 public:
     static QByteArray toBytes(const Season& season);
 
-    // Writes through QSaveFile; on failure the old file stays whole and
-    // errorString() names the file and the reason.
-    bool writeFile(const Season& season, const QString& path);
-    const QString& errorString() const { return m_error; }
-
-private:
-    QString m_error;
+    // Writes through QSaveFile; on failure the old file stays whole and the
+    // error names the file and the reason.
+    static WriteResult writeFile(const Season& season, const QString& path);
 };
 
 } // namespace torvio

@@ -12,11 +12,10 @@ ReadResult<Season> loadSeason(const DataFolder& folder, const QString& fileName)
     if (path.isEmpty())
         return ReadError{fileName, 0, QStringLiteral("Datei nicht gefunden")};
     SeasonFileReader reader;
-    auto loaded = reader.readFile(path);
-    if (!loaded)
-        return reader.error();
-    loaded->seasonFileName = fileName;
-    return std::move(*loaded);
+    ReadResult<Season> loaded = reader.readFile(path);
+    if (loaded)
+        loaded->seasonFileName = fileName;
+    return loaded;
 }
 
 WriteResult saveSeason(const DataFolder& folder, const Season& season)
@@ -24,10 +23,7 @@ WriteResult saveSeason(const DataFolder& folder, const Season& season)
     const QString path = folder.pathForWriting(season.seasonFileName);
     if (path.isEmpty())
         return WriteError{season.seasonFileName, QStringLiteral("Ungültiger Dateiname")};
-    SeasonFileWriter writer;
-    if (!writer.writeFile(season, path))
-        return WriteError{season.seasonFileName, writer.errorString()};
-    return {};
+    return SeasonFileWriter::writeFile(season, path);
 }
 
 } // namespace torvio

@@ -2,6 +2,8 @@
 
 #include "text/FixedWidth.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <array>
@@ -83,7 +85,12 @@ QString Settings::text(SettingKey key, const QString& fallback) const
     const QString stored = storedKey(keyName(key));
     if (stored.isEmpty())
         return fallback;
-    return m_store->value(stored).toString();
+    // An unquoted value with commas ("TabFontSize=9,75", as a store written
+    // by hand has it) reads as a list of texts: it is one text with commas.
+    const QVariant value = m_store->value(stored);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
 }
 
 int Settings::number(SettingKey key) const
@@ -120,20 +127,23 @@ void Settings::setFontSize(double points)
     setText(SettingKey::TabFontSize, text);
 }
 
-bool Settings::sync()
+WriteResult Settings::sync()
 {
+    const WriteError failed{QFileInfo(m_store->fileName()).fileName(),
+                            QStringLiteral("Die Einstellungen können nicht gespeichert werden: %1")
+                                .arg(QDir::toNativeSeparators(m_store->fileName()))};
     m_store->sync();
     if (m_store->status() != QSettings::NoError)
-        return false;
+        return failed;
     // QSettings may report success although a full disk cut the file short:
     // read the file back and compare.
     const QSettings check(m_store->fileName(), QSettings::IniFormat);
     const QStringList keys = m_store->allKeys();
     for (const QString& key : keys) {
         if (check.value(key) != m_store->value(key))
-            return false;
+            return failed;
     }
-    return true;
+    return {};
 }
 
 } // namespace torvio

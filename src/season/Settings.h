@@ -1,5 +1,7 @@
 #pragma once
 
+#include "season/Outcome.h"
+
 #include <QString>
 
 #include <memory>
@@ -49,8 +51,8 @@ public:
     void setNumber(SettingKey key, int value) { setText(key, QString::number(value)); }
     void setFontSize(double points); // written with a decimal comma
 
-    // Whether the store could be written (false e.g. for a read-only file).
-    bool sync();
+    // Writes the store; an error e.g. for a read-only file.
+    WriteResult sync();
 
 private:
     QString storedKey(const QString& name) const; // the stored spelling, or empty

@@ -7,9 +7,11 @@
 
 namespace torvio {
 
-TeamRegister RegisterReader::read(const QByteArray& bytes, const QString& fileName)
+namespace {
+
+TeamRegister parseRegister(const QByteArray& bytes, const QString& fileName,
+                           QList<ReadError>& problems)
 {
-    m_problems.clear();
     const QString text = decodeWindows1252OrUtf8(bytes);
     struct Field
     {
@@ -22,7 +24,8 @@ TeamRegister RegisterReader::read(const QByteArray& bytes, const QString& fileNa
     const qsizetype n = text.size();
     auto isLineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
     auto skipLineEnd = [&]() {
-        if (text.at(pos) == QLatin1Char('\r') && pos + 1 < n && text.at(pos + 1) == QLatin1Char('\n'))
+        if (text.at(pos) == QLatin1Char('\r') && pos + 1 < n &&
+            text.at(pos + 1) == QLatin1Char('\n'))
             ++pos;
         ++pos;
         ++line;
@@ -45,8 +48,8 @@ TeamRegister RegisterReader::read(const QByteArray& bytes, const QString& fileNa
             value = text.mid(pos + 1, end - pos - 1);
             line += int(value.count(QLatin1Char('\n')));
             if (close < 0)
-                m_problems.append({fileName, fieldLine,
-                                   QStringLiteral("schließendes Anführungszeichen fehlt")});
+                problems.append(
+                    {fileName, fieldLine, QStringLiteral("schließendes Anführungszeichen fehlt")});
             pos = close < 0 ? n : close + 1;
             // anything up to the separator is passed over
             while (pos < n && text.at(pos) != QLatin1Char(',') && !isLineEnd(text.at(pos)))
@@ -69,24 +72,35 @@ TeamRegister RegisterReader::read(const QByteArray& bytes, const QString& fileNa
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
         entries.append({fields.at(i).value, fields.at(i + 1).value});
     if (fields.size() % 2 == 1)
-        m_problems.append({fileName, fields.last().line,
-                           QStringLiteral("Vereinsname zum Kurznamen „%1“ fehlt")
-                               .arg(fields.last().value)});
+        problems.append(
+            {fileName, fields.last().line,
+             QStringLiteral("Vereinsname zum Kurznamen „%1“ fehlt").arg(fields.last().value)});
     return entries;
 }
 
-TeamRegister RegisterReader::readFile(const QString& path)
+} // namespace
+
+TeamRegister readRegister(const QByteArray& bytes)
 {
-    m_problems.clear();
+    QList<ReadError> ignored;
+    return parseRegister(bytes, QString(), ignored);
+}
+
+ReadResult<TeamRegister> readRegisterFile(const QString& path)
+{
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    QByteArray bytes;
-    QString error;
-    if (!readWholeFile(path, &bytes, &error)) {
-        m_problems.append({QFileInfo(path).fileName(), 0, error});
-        return {};
-    }
-    return read(bytes, QFileInfo(path).fileName());
+        return TeamRegister();
+    const ReadResult<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return bytes.error();
+    return readRegister(*bytes);
+}
+
+QList<ReadError> checkRegister(const QByteArray& bytes, const QString& fileName)
+{
+    QList<ReadError> problems;
+    parseRegister(bytes, fileName, problems);
+    return problems;
 }
 
 } // namespace torvio

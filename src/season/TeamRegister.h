@@ -1,6 +1,6 @@
 #pragma once
 
-#include "season/ReadError.h"
+#include "season/Outcome.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,19 +21,17 @@ using TeamRegister = QList<RegisterEntry>;
 
 // Reads alleteams.dat: fields separated by commas or line ends, taken two by
 // two; a field in double quotes may hold commas, an unquoted one is trimmed.
-// No characters are converted. A missing or empty file is an empty register.
-class RegisterReader
-{
-public:
-    TeamRegister read(const QByteArray& bytes, const QString& fileName);
-    TeamRegister readFile(const QString& path); // a missing file: empty, no problem
+// No characters are converted. The reader is lenient: what it has to pass
+// over (a field without a partner, an unclosed quote) is left out, and
+// checkRegister() names it.
+TeamRegister readRegister(const QByteArray& bytes);
 
-    // What the reader had to pass over (a field without a partner, an
-    // unclosed quote); each names the file and line. Empty when all is well.
-    const QList<ReadError>& problems() const { return m_problems; }
+// The register file at path; a missing file (or an empty path) is an empty
+// register, a file that cannot be opened an error.
+ReadResult<TeamRegister> readRegisterFile(const QString& path);
 
-private:
-    QList<ReadError> m_problems;
-};
+// What readRegister() passes over, each with the file and line: the
+// problems the command-line check prints. Empty when all is well.
+QList<ReadError> checkRegister(const QByteArray& bytes, const QString& fileName);
 
 } // namespace torvio

@@ -37,45 +37,37 @@ QByteArray encodeLines(const QStringList& lines)
     return encodeWindows1252(joined);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     const QString name = QFileInfo(path).fileName();
+    auto failed = [&](const char* what) {
+        return WriteError{name, QStringLiteral("Die Datei %1 kann nicht %2 werden: %3")
+                                    .arg(name, QLatin1String(what), file.errorString())};
+    };
     // Unbuffered, so that a short write (a full disk) shows in write()'s
     // answer: a buffered QSaveFile may report a commit as done although the
     // final flush wrote only part of the bytes.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                         .arg(name, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed("geschrieben");
     if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                         .arg(name, file.errorString());
+        const WriteError error = failed("geschrieben");
         file.cancelWriting();
-        return false;
+        return error;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                         .arg(name, file.errorString());
-        return false;
-    }
-    return true;
+    if (!file.commit())
+        return failed("gespeichert");
+    return {};
 }
 
-bool readWholeFile(const QString& path, QByteArray* bytes, QString* error)
+ReadResult<QByteArray> readWholeFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Datei kann nicht geöffnet werden: %1").arg(file.errorString());
-        return false;
-    }
-    *bytes = file.readAll();
-    return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadError{
+            QFileInfo(path).fileName(), 0,
+            QStringLiteral("Datei kann nicht geöffnet werden: %1").arg(file.errorString())};
+    return file.readAll();
 }
 
 } // namespace torvio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "season/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,11 +17,11 @@ QStringList splitLines(const QString& text);
 QByteArray encodeLines(const QStringList& lines);
 
 // Writes bytes through QSaveFile: the old file stays whole unless the new
-// one was written completely. On failure returns false and sets error to a
-// German text naming the file.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// one was written completely. The error's message is a German sentence
+// that names the file.
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Reads a whole file; false with a German error text when it cannot be opened.
-bool readWholeFile(const QString& path, QByteArray* bytes, QString* error);
+// Reads a whole file; an error when it cannot be opened.
+ReadResult<QByteArray> readWholeFile(const QString& path);
 
 } // namespace torvio

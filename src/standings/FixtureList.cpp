@@ -26,7 +26,7 @@ StyledText buildFixtureList(const Season& season, FixturePeriod period, bool lon
     };
     StyledText list;
     list.addLine(QStringLiteral("1. FUßBALL-BUNDESLIGA"), style(true, false, 18));
-    list.addLine(QStringLiteral("SAISON ") + season.seasonFileName.right(7), style(true, false, 16));
+    list.addLine(QStringLiteral("SAISON ") + season.shortLabel(), style(true, false, 16));
     list.addLine(title, style(true, false, 12));
     list.addLine(QStringLiteral(" "), style(false, false, 12));
     const int width = longNames ? 20 : 5;

@@ -200,17 +200,16 @@ bool isSeasonComplete(const Season& season, const Table& table)
     return true;
 }
 
-bool updateCarryOver(const Season& season, const Table& table, const DataFolder& folder,
-                     QString* error)
+WriteResult updateCarryOver(const Season& season, const Table& table, const DataFolder& folder)
 {
     if (table.mode != TableMode::Overall || !isSeasonComplete(season, table))
-        return true;
+        return {};
     const int staying = std::clamp(season.teamCount() - season.relegatedCount, 0,
                                    int(table.rows.size()));
     QList<RegisterEntry> clubs;
     for (int i = 0; i < staying; ++i)
         clubs.append({table.rows[i].shortName, table.rows[i].longName});
-    return writeCarryOver(folder, season.seasonLabel(), clubs, error);
+    return writeCarryOver(folder, season.seasonLabel(), clubs);
 }
 
 } // namespace torvio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/Outcome.h"
 #include "season/Season.h"
 
 #include <QList>
@@ -48,7 +49,10 @@ struct StandingsRow
     QString marker;
     QString shortName;
     QString longName;
-    QString formCurve; // one character per matchday: . s u n S U N
+    // One character per matchday of the season: s u n at home, S U N away
+    // for the games of the range first … last; a dot for every other
+    // matchday (outside the range, not played, no game).
+    QString formCurve;
     std::optional<int> lastPlacement; // rank at the end of the range shortened by one
 };
 
@@ -67,8 +71,8 @@ struct Table
 // their team order. With last ≥ 2, each row carries its rank after last − 1.
 Table computeTable(const Season& season, int first, int last, TableMode mode);
 
-// The full form curve of every team over the season (independent of mode and
-// range end), used by computeTable.
+// The home and away parts of a row's form curve: the home part drops the
+// away letters S U N, the away part the home letters s u n.
 QString homeCurve(const QString& fullCurve); // s u n and the dots
 QString awayCurve(const QString& fullCurve); // S U N and the dots
 
@@ -77,8 +81,8 @@ QString awayCurve(const QString& fullCurve); // S U N and the dots
 bool isSeasonComplete(const Season& season, const Table& table);
 
 // Writes the carry-over file of a complete season from an overall table's
-// first n − relegated rows. Returns true when nothing needed writing.
-bool updateCarryOver(const Season& season, const Table& table, const DataFolder& folder,
-                     QString* error);
+// first n − relegated rows. Succeeds without writing when the season is not
+// complete or the table is not an overall table.
+WriteResult updateCarryOver(const Season& season, const Table& table, const DataFolder& folder);
 
 } // namespace torvio

@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("missing season") << QStringList{"table", "--data", kData, "Liga1900.01"} << 1 << "";
         QTest::newRow("no data option") << QStringList{"table", "Liga2009.10"} << 2 << "";
         QTest::newRow("unknown command") << QStringList{"nonsense"} << 2 << "";
+        QTest::newRow("plan") << QStringList{"plan", "--data", kFixtures, "Liga1968.69"} << 0 << " ";
+        QTest::newRow("plan of a missing season") << QStringList{"plan", "--data", kData, "Liga1900.01"} << 1 << "";
+        QTest::newRow("plan without season") << QStringList{"plan", "--data", kData} << 2 << "";
     }
     void tableOptions()
     {

@@ -11,7 +11,7 @@ inline torvio::Season readSeasonOrDie(const QString& path)
     torvio::SeasonFileReader reader;
     auto season = reader.readFile(path);
     if (!season)
-        qFatal("%s", qPrintable(reader.error().toString()));
+        qFatal("%s", qPrintable(season.error().toString()));
     return *season;
 }
 

@@ -29,29 +29,31 @@ private slots:
     void readsFields()
     {
         QFETCH(QByteArray, bytes);
-        RegisterReader reader;
-        QTEST(reader.read(bytes, QStringLiteral("alleteams.dat")), "expected");
-        QVERIFY(reader.problems().isEmpty());
+        QTEST(readRegister(bytes), "expected");
+        QVERIFY(checkRegister(bytes, QStringLiteral("alleteams.dat")).isEmpty());
     }
 
     void reportsALonelyField()
     {
-        RegisterReader reader;
-        const auto reg = reader.read("\"A\",\"Alpha\"\r\n\"B\"\r\n", QStringLiteral("alleteams.dat"));
+        const QByteArray bytes("\"A\",\"Alpha\"\r\n\"B\"\r\n");
+        const auto reg = readRegister(bytes);
         QCOMPARE(reg.size(), 1);
-        QCOMPARE(reader.problems().size(), 1);
-        QCOMPARE(reader.problems().first().line, 2);
+        const QList<ReadError> problems = checkRegister(bytes, QStringLiteral("alleteams.dat"));
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().line, 2);
+        QCOMPARE(problems.first().file, QStringLiteral("alleteams.dat"));
     }
 
     void shippedRegisterAndMissingFile()
     {
         const DataFolder folder(QStringLiteral(TORVIO_DATA "/Daten"));
-        RegisterReader reader;
-        const auto reg = reader.readFile(folder.find(QStringLiteral("Alleteams.dat")));
-        QCOMPARE(reg.size(), 58);
-        QCOMPARE(reg.first().shortName, QStringLiteral("FCK"));
-        QVERIFY(reader.readFile(folder.find(QStringLiteral("nichtda.dat"))).isEmpty());
-        QVERIFY(reader.problems().isEmpty());
+        const auto reg = readRegisterFile(folder.find(QStringLiteral("Alleteams.dat")));
+        QVERIFY(reg);
+        QCOMPARE(reg->size(), 58);
+        QCOMPARE(reg->first().shortName, QStringLiteral("FCK"));
+        const auto missing = readRegisterFile(folder.find(QStringLiteral("nichtda.dat")));
+        QVERIFY(missing);
+        QVERIFY(missing->isEmpty());
     }
 
     void carryOverRoundTrip()
@@ -60,17 +62,16 @@ private slots:
         const DataFolder folder(dir.path());
         const QList<RegisterEntry> clubs = {{QStringLiteral("FCB"), QStringLiteral("FC Bayern M\u00fcnchen")},
                                             {QStringLiteral("X"), QStringLiteral("Stadt, Verein")}};
-        QString error;
-        QVERIFY(writeCarryOver(folder, QStringLiteral("2008.09"), clubs, &error));
+        QVERIFY(writeCarryOver(folder, QStringLiteral("2008.09"), clubs));
         QFile f(dir.filePath(QStringLiteral("Bestteams2008.09")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray(" 2 \r\nFC Bayern M\xfc" "nchen,FCB\r\nStadt, Verein,X\r\n"));
-        ReadError readError;
-        const auto back = readCarryOverBefore(folder, 2009, &readError); // found as BestTeams too
+        const auto back = readCarryOverBefore(folder, 2009); // found as BestTeams too
         QVERIFY(back);
         QCOMPARE(*back, clubs);
-        QVERIFY(!readCarryOverBefore(folder, 2010, &readError));
-        QCOMPARE(readError.file, QStringLiteral("Bestteams2009.10"));
+        const auto missing = readCarryOverBefore(folder, 2010);
+        QVERIFY(!missing);
+        QCOMPARE(missing.error().file, QStringLiteral("Bestteams2009.10"));
     }
 
     void damagedCarryOver_data()
@@ -85,9 +86,10 @@ private slots:
     void damagedCarryOver()
     {
         QFETCH(QByteArray, bytes);
-        ReadError error;
-        QVERIFY(!readCarryOver(bytes, QStringLiteral("Bestteams2008.09"), &error));
-        QTEST(error.line, "line");
+        const auto read = readCarryOver(bytes, QStringLiteral("Bestteams2008.09"));
+        QVERIFY(!read);
+        QCOMPARE(read.error().file, QStringLiteral("Bestteams2008.09"));
+        QTEST(read.error().line, "line");
     }
 };
 

@@ -87,10 +87,10 @@ private slots:
         const auto season = reader.read(bytesOf(kDamaged + file), QStringLiteral("Liga2009.10"));
         if (line > 0) {
             QVERIFY(!season);
-            QCOMPARE(reader.error().line, line);
-            QCOMPARE(reader.error().file, QStringLiteral("Liga2009.10"));
+            QCOMPARE(season.error().line, line);
+            QCOMPARE(season.error().file, QStringLiteral("Liga2009.10"));
         } else {
-            QVERIFY2(season, qPrintable(reader.error().toString()));
+            QVERIFY2(season, qPrintable(season.error().toString()));
             const auto intact = reader.readFile(QStringLiteral(TORVIO_DATA "/Daten/Liga2009.10"));
             QCOMPARE(*season, *intact);
         }
@@ -124,25 +124,23 @@ private slots:
         else
             QVERIFY(writeBytes(dir.filePath(name), old));
 
-        QString error;
-        bool ok = true;
+        WriteResult written;
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (Fault(fault) == Fault::Write)
                 limit = std::make_unique<FileSizeLimit>(16);
             if (path == QLatin1String("season")) {
-                SeasonFileWriter writer;
-                ok = writer.writeFile(season, QDir(folder).filePath(name));
-                error = writer.errorString();
+                written = SeasonFileWriter::writeFile(season, QDir(folder).filePath(name));
             } else if (path == QLatin1String("carry-over")) {
-                ok = writeCarryOver(DataFolder(folder), QStringLiteral("2009.10"),
-                                    {{QStringLiteral("FCB"), QStringLiteral("FC Bayern München")}}, &error);
+                written = writeCarryOver(DataFolder(folder), QStringLiteral("2009.10"),
+                                         {{QStringLiteral("FCB"), QStringLiteral("FC Bayern München")}});
             } else {
-                ok = writeFileAtomically(QDir(folder).filePath(name), QByteArray(4096, 'x'), &error);
+                written = writeFileAtomically(QDir(folder).filePath(name), QByteArray(4096, 'x'));
             }
         }
-        QVERIFY(!ok);
-        QVERIFY2(error.contains(name), qPrintable(error));
+        QVERIFY(!written);
+        QCOMPARE(written.error().file, name);
+        QVERIFY2(written.error().message.contains(name), qPrintable(written.error().message));
         if (Fault(fault) == Fault::Write)
             QCOMPARE(bytesOf(dir.filePath(name)), old);
         // no temporary file is left behind

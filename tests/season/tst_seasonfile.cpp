@@ -108,7 +108,7 @@ private slots:
             const QByteArray bytes = fileBytes(kShipped + QLatin1Char('/') + name);
             SeasonFileReader reader;
             const auto season = reader.read(bytes, name);
-            QVERIFY2(season, qPrintable(reader.error().toString()));
+            QVERIFY2(season, qPrintable(season.error().toString()));
             QVERIFY2(SeasonFileWriter::toBytes(*season) == bytes, qPrintable(name));
         }
     }
@@ -166,17 +166,19 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         SeasonFileReader reader;
-        QVERIFY(!reader.read(bytes, QStringLiteral("Liga1968.69")));
-        QCOMPARE(reader.error().file, QStringLiteral("Liga1968.69"));
-        QTEST(reader.error().line, "line");
-        QVERIFY(!reader.error().message.isEmpty());
+        const auto season = reader.read(bytes, QStringLiteral("Liga1968.69"));
+        QVERIFY(!season);
+        QCOMPARE(season.error().file, QStringLiteral("Liga1968.69"));
+        QTEST(season.error().line, "line");
+        QVERIFY(!season.error().message.isEmpty());
     }
 
     void missingFileIsAnError()
     {
         SeasonFileReader reader;
-        QVERIFY(!reader.readFile(kFixtures + QStringLiteral("/Liga1900.01")));
-        QCOMPARE(reader.error().file, QStringLiteral("Liga1900.01"));
+        const auto season = reader.readFile(kFixtures + QStringLiteral("/Liga1900.01"));
+        QVERIFY(!season);
+        QCOMPARE(season.error().file, QStringLiteral("Liga1900.01"));
     }
 
     void failedWriteKeepsOldFile()
@@ -184,21 +186,21 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Liga1968.69"));
         QVERIFY(QFile::copy(kFixtures + QStringLiteral("/Liga1968.69"), path));
-        SeasonFileWriter writer;
         Season s = fixture();
         s.setResult(4, 3, QStringLiteral("5:5"));
-        QVERIFY(writer.writeFile(s, path));
+        QVERIFY(SeasonFileWriter::writeFile(s, path));
         SeasonFileReader reader;
         QCOMPARE(reader.readFile(path)->result(4, 3), QStringLiteral("5:5"));
 
         // a folder where the file should go cannot be replaced
         const QString blocked = dir.filePath(QStringLiteral("Liga2000.01"));
         QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inner")));
-        QVERIFY(!writer.writeFile(s, blocked));
-        QVERIFY(writer.errorString().contains(QStringLiteral("Liga2000.01")));
+        const WriteResult written = SeasonFileWriter::writeFile(s, blocked);
+        QVERIFY(!written);
+        QVERIFY(written.error().message.contains(QStringLiteral("Liga2000.01")));
         QVERIFY(QFileInfo(blocked).isDir());
         // into a folder that does not exist
-        QVERIFY(!writer.writeFile(s, dir.filePath(QStringLiteral("nope/Liga1968.69"))));
+        QVERIFY(!SeasonFileWriter::writeFile(s, dir.filePath(QStringLiteral("nope/Liga1968.69"))));
     }
 
     void accessorsCheckTheirRange()

@@ -54,23 +54,40 @@ private slots:
         QTest::newRow("whole") << "12" << 12.0;
         QTest::newRow("not a number falls back") << "gross" << 10.0;
     }
+    // A store written by hand (or by another program), read from its file.
     void numbersAndFontSizes()
     {
         QFETCH(QString, stored);
         QTemporaryDir dir;
-        Settings s(dir.filePath(QStringLiteral("t.ini")));
-        s.setText(SettingKey::TabFontSize, stored);
+        const QString file = dir.filePath(QStringLiteral("t.ini"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Konfig]\r\nTabFontSize=" + stored.toUtf8() + "\r\nHGColor=gruen\r\nVGColor=255\r\n");
+        }
+        const Settings s(file);
         QTEST(s.fontSize(), "size");
+        QCOMPARE(s.colour(SettingKey::HGColor), 32768); // not a number: the default
+        QCOMPARE(s.colour(SettingKey::VGColor), 255);
     }
 
     void writesFontSizeWithComma()
     {
         QTemporaryDir dir;
-        Settings s(dir.filePath(QStringLiteral("t.ini")));
-        s.setFontSize(9.75);
-        QCOMPARE(s.text(SettingKey::TabFontSize), QStringLiteral("9,75"));
-        s.setText(SettingKey::HGColor, QStringLiteral("grün"));
-        QCOMPARE(s.colour(SettingKey::HGColor), 32768);
+        const QString file = dir.filePath(QStringLiteral("t.ini"));
+        {
+            Settings s(file);
+            s.setFontSize(9.75);
+            s.setNumber(SettingKey::TabFontColor, 255);
+            QVERIFY(s.sync());
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray stored = f.readAll();
+        QVERIFY2(stored.contains("[Konfig]"), stored.constData());
+        QVERIFY2(stored.contains("TabFontSize=\"9,75\""), stored.constData());
+        QVERIFY2(stored.contains("TabFontColor=255"), stored.constData());
+        QCOMPARE(Settings(file).fontSize(), 9.75);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "standings/CrossTable.h"
 #include "standings/FixtureList.h"
 
+#include <QDate>
 #include <QTest>
 
 using namespace torvio;
@@ -15,18 +16,16 @@ private slots:
         Season s = shippedSeason(QStringLiteral("Liga2025.26"));
         QCOMPARE(crossCell(s, 1, 2).kind, CrossCell::Result);
         QCOMPARE(crossCell(s, 1, 2).text, s.result(1, 2));
-        // an open game shows the date of its matchday
-        int home = 0, away = 0;
-        for (int r = 1; r <= 18 && !home; ++r)
-            for (int c = 1; c <= 18; ++c)
-                if (r != c && s.result(r, c).isEmpty()) {
-                    home = r;
-                    away = c;
-                    break;
-                }
-        QVERIFY(home > 0);
+        // an open game shows the date of its matchday: the first game of
+        // the last matchday, still to be played in the shipped file
+        const int last = s.matchdayCount();
+        const int home = s.homeTeam(1, last);
+        const int away = s.awayTeam(1, last);
+        QVERIFY(s.result(home, away).isEmpty());
+        QCOMPARE(matchdayOfPairing(s, home, away), last);
         QCOMPARE(crossCell(s, home, away).kind, CrossCell::Date);
-        QCOMPARE(crossCell(s, home, away).text, s.matchdayDate(matchdayOfPairing(s, home, away)));
+        QCOMPARE(crossCell(s, home, away).text, s.matchdayDate(last));
+        QVERIFY(QDate::fromString(crossCell(s, home, away).text, QStringLiteral("dd.MM.yyyy")).isValid());
         // a pairing no matchday holds
         Season unpaired(4);
         unpaired.seasonFileName = QStringLiteral("Liga2030.31");

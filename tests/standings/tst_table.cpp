@@ -5,6 +5,7 @@
 #include "standings/TeamGames.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -204,10 +205,24 @@ private slots:
         QCOMPARE(curve, expected + QStringLiteral("..."));
         QCOMPARE(homeCurve(QStringLiteral("sNu...")), QStringLiteral("su..."));
         QCOMPARE(awayCurve(QStringLiteral("sNu...")), QStringLiteral("N..."));
+        // After matchday 2 only team 1's two games count: its opponent of
+        // matchday 2 (3 points, 2:0) leads team 1 (3 points, 2:2); the club
+        // it meets on matchday 3 (0 points, 0:0) leads its opponent of
+        // matchday 1 (0 points, 0:2).
+        auto opponent = [&](int m) {
+            for (int g = 1; g <= 2; ++g) {
+                if (s.homeTeam(g, m) == 1)
+                    return s.awayTeam(g, m);
+                if (s.awayTeam(g, m) == 1)
+                    return s.homeTeam(g, m);
+            }
+            return 0;
+        };
+        const QMap<int, int> rankAfter2 = {{opponent(2), 1}, {1, 2}, {opponent(3), 3}, {opponent(1), 4}};
+        QCOMPARE(rankAfter2.size(), 4);
         for (const StandingsRow& r : t.rows) {
             QVERIFY(r.lastPlacement);
-            const Table before = computeTable(s, 1, 2, TableMode::Overall);
-            QCOMPARE(*r.lastPlacement, rowOf(before, r.team).rank);
+            QCOMPARE(*r.lastPlacement, rankAfter2.value(r.team));
         }
     }
 
@@ -249,17 +264,16 @@ private slots:
         const DataFolder folder(dir.path());
         Season s = shippedSeason(QStringLiteral("Liga2009.10"));
         const QString file = dir.filePath(QStringLiteral("Bestteams2009.10"));
-        QString error;
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 33, TableMode::Overall), folder, &error));
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 33, TableMode::Overall), folder));
         QVERIFY(!QFile::exists(file));
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Home), folder, &error));
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Home), folder));
         QVERIFY(!QFile::exists(file));
         const QString kept = s.result(1, 2);
         s.setResult(1, 2, QString());
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder, &error));
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder));
         QVERIFY(!QFile::exists(file));
         s.setResult(1, 2, kept);
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder, &error));
+        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');

@@ -7,24 +7,12 @@
 
 namespace torvio {
 
-bool AppState::loadSeason(const QString& fileName, ReadError* error)
+ReadResult<Season> loadSharedSeason(AppState& state, const QString& fileName)
 {
-    auto loaded = torvio::loadSeason(dataFolder, fileName);
-    if (!loaded) {
-        if (error)
-            *error = loaded.error();
-        return false;
-    }
-    season = std::move(*loaded);
-    return true;
-}
-
-bool AppState::saveSeason(QString* error) const
-{
-    const WriteResult written = torvio::saveSeason(dataFolder, season);
-    if (!written && error)
-        *error = written.error().message;
-    return written.ok();
+    ReadResult<Season> loaded = loadSeason(state.dataFolder, fileName);
+    if (loaded)
+        state.season = *loaded;
+    return loaded;
 }
 
 QColor colourFromNumber(int number)

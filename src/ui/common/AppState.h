@@ -1,7 +1,7 @@
 #pragma once
 
 #include "season/DataFolder.h"
-#include "season/ReadError.h"
+#include "season/Outcome.h"
 #include "season/Season.h"
 
 #include <QColor>
@@ -23,17 +23,12 @@ struct AppState
     QColor foreColour{18, 197, 54};
     QColor backColour{0, 128, 0};
     QColor windowBackColour{0, 128, 0};
-
-    // Reads the named season file from the data folder. On success the
-    // season is replaced and true returned; on failure the season stays as
-    // it was and error says which file, which line and why.
-    bool loadSeason(const QString& fileName, ReadError* error);
-    // Reloads the file of the loaded season.
-    bool reloadSeason(ReadError* error) { return loadSeason(season.seasonFileName, error); }
-    // Writes the season to its file in the data folder; the old file stays
-    // whole when that fails, and error names the file and the reason.
-    bool saveSeason(QString* error) const;
 };
+
+// Reads the named season file from the state's data folder (loadSeason).
+// On success the shared season is replaced; on failure it stays as it was
+// and the error says which file, which line and why.
+ReadResult<Season> loadSharedSeason(AppState& state, const QString& fileName);
 
 // The message for a season file that cannot be read: names file, line and reason.
 inline QString seasonUnreadableMessage(const ReadError& error)

@@ -3,6 +3,7 @@
 #include "ui/common/Dialogs.h"
 
 #include <QDate>
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -97,8 +98,18 @@ bool printGridWithFallback(QWidget* parent, Dialogs& dialogs, const QTableWidget
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     }
-    printGrid(grid, printer, layout);
-    return true;
+    if (printGrid(grid, printer, layout) > 0)
+        return true;
+    // The painter could not start: a PDF file that cannot be written, or a
+    // printer that refuses the job.
+    const QString message =
+        printer.outputFormat() == QPrinter::PdfFormat
+            ? QStringLiteral(" Es wurde nichts gedruckt: Die Datei %1 kann nicht geschrieben werden. ")
+                  .arg(QDir::toNativeSeparators(printer.outputFileName()))
+            : QStringLiteral(" Es wurde nichts gedruckt: Der Drucker %1 nimmt den Auftrag nicht an. ")
+                  .arg(printer.printerName());
+    dialogs.message(parent, message, MessageIcon::Stop);
+    return false;
 }
 
 } // namespace torvio

@@ -135,5 +135,9 @@ inline QString notesMissing(const QString& label)
 }
 inline const QString askSaveNotes = QStringLiteral("Änderungen in der Saison-Info speichern ?");
 inline const QString noSelection = QStringLiteral("Kein Text markiert !");
+inline QString settingsNotWritten(const QString& reason)
+{
+    return QStringLiteral(" Die aktuelle Saison wurde nicht gespeichert.\n%1 ").arg(reason);
+}
 
 } // namespace torvio::EditorTexts

@@ -1,6 +1,6 @@
 #include "ui/editor/NotesTab.h"
 
-#include "season/TextFile.h"
+#include "season/SeasonNotes.h"
 #include "text/RtfReader.h"
 #include "text/RtfWriter.h"
 #include "ui/common/AppState.h"
@@ -90,33 +90,26 @@ NotesTab::NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     m_save->setEnabled(false);
 }
 
-QString NotesTab::notesPath() const
-{
-    return m_state.dataFolder.pathForWriting(DataFolder::notesFileName(m_state.season.seasonFileName.mid(4)));
-}
-
 void NotesTab::load()
 {
-    const QString label = m_state.season.seasonFileName.mid(4);
-    const QString path = m_state.dataFolder.find(DataFolder::notesFileName(label));
-    QByteArray bytes;
-    QString error;
-    if (path.isEmpty() || !readWholeFile(path, &bytes, &error)) {
+    const QString label = m_state.season.seasonLabel();
+    const ReadResult<QByteArray> bytes = readSeasonNotes(m_state.dataFolder, label);
+    if (!bytes) {
         m_dialogs.message(this, EditorTexts::notesMissing(label), MessageIcon::Stop);
     } else {
         RtfReader reader;
-        if (!reader.read(bytes, *m_text->document()))
-            m_text->setPlainText(QString::fromLocal8Bit(bytes));
+        if (!reader.read(*bytes, *m_text->document()))
+            m_text->setPlainText(QString::fromLocal8Bit(*bytes));
     }
     m_save->setEnabled(false);
 }
 
 bool NotesTab::save()
 {
-    const QString path = notesPath();
-    QString error;
-    if (path.isEmpty() || !writeFileAtomically(path, RtfWriter::write(*m_text->document()) + "\r\n", &error)) {
-        m_dialogs.message(this, QLatin1Char(' ') + (error.isEmpty() ? notesPath() : error) + QLatin1Char(' '),
+    const WriteResult saved = writeSeasonNotes(m_state.dataFolder, m_state.season.seasonLabel(),
+                                               RtfWriter::write(*m_text->document()) + "\r\n");
+    if (!saved) {
+        m_dialogs.message(this, QLatin1Char(' ') + saved.error().message + QLatin1Char(' '),
                           MessageIcon::Stop);
         return false;
     }

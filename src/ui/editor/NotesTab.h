@@ -48,7 +48,6 @@ public:
     QPushButton* saveButton() const { return m_save; }
 
 private:
-    QString notesPath() const;
     void mergeFormat(const QTextCharFormat& format);
     // An attribute on or off: off when the whole selection has it, else on.
     void toggle(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool));

@@ -1,5 +1,6 @@
 #include "ui/editor/PairingTab.h"
 
+#include "season/EntryRules.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/editor/EditorTexts.h"
@@ -26,20 +27,6 @@ const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QString kNN = QStringLiteral("NN");
 } // namespace
-
-bool isCompletePairing(const std::vector<std::array<int, 2>>& pairing, int teamCount)
-{
-    if (int(pairing.size()) * 2 != teamCount)
-        return false;
-    std::vector<int> seen(teamCount + 1, 0);
-    for (const auto& game : pairing) {
-        for (int team : game) {
-            if (team < 1 || team > teamCount || seen[team]++ > 0)
-                return false;
-        }
-    }
-    return true;
-}
 
 PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs)

@@ -18,10 +18,6 @@ namespace torvio {
 struct AppState;
 class Dialogs;
 
-// Whether a matchday's pairing is complete: every club 1 … n stands exactly
-// once in the n slots.
-bool isCompletePairing(const std::vector<std::array<int, 2>>& pairing, int teamCount);
-
 // The tab "Spielplan": the pairing of the shown matchday, set by clicking
 // clubs, and its date from a calendar.
 class PairingTab : public QWidget

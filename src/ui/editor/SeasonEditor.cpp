@@ -1,9 +1,11 @@
 #include "ui/editor/SeasonEditor.h"
 
+#include "season/SeasonStore.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
@@ -43,11 +45,8 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     setWindowTitle(EditorTexts::title);
     m_openingName = state.season.seasonFileName;
 
-    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
-    m_seasonLabel = new QLabel;
-    m_seasonLabel->setObjectName(QStringLiteral("lblSaison"));
-    for (QLabel* l : {seasonText, m_seasonLabel})
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 13pt;"));
+    auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
+    m_seasonLabel = caption->label();
 
     auto field = [this](const char* name, int length, const QString& tip) {
         auto* f = new QLineEdit;
@@ -122,8 +121,7 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
         connect(f, &QLineEdit::textEdited, this, [this] { setChanged(true); });
 
     auto* top = new QHBoxLayout;
-    top->addWidget(seasonText);
-    top->addWidget(m_seasonLabel);
+    top->addWidget(caption);
     top->addStretch();
     top->addWidget(newSeason);
     auto* buttons = new QHBoxLayout;
@@ -161,8 +159,8 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
 void SeasonEditor::showHeader()
 {
     const Season& season = m_state.season;
-    m_seasonLabel->setText(season.seasonFileName.right(7));
-    m_year->setText(season.seasonFileName.mid(4, 4));
+    m_seasonLabel->setText(season.shortLabel());
+    m_year->setText(season.seasonLabel().left(4));
     m_teams->setText(QString::number(season.teamCount()));
     m_points->setText(QString::number(season.pointsPerWin));
     m_relegated->setText(QString::number(season.relegatedCount));
@@ -247,7 +245,7 @@ void SeasonEditor::startNewSeason()
     m_teamsTab->startNewSeason();
     m_tabs->hide();
     m_declare->setEnabled(false);
-    m_mode = QStringLiteral("Neu");
+    m_mode = Mode::New;
     updateApplyButton();
     m_pairingTab->clubList()->setToolTip(EditorTexts::pairingTip);
 }
@@ -314,7 +312,7 @@ void SeasonEditor::confirmField(QLineEdit* field)
         return;
     }
     setFieldState(field, true);
-    if (m_mode != QLatin1String("Neu")) // an existing season: points and relegated are edited in place
+    if (m_mode != Mode::New) // an existing season: points and relegated are edited in place
         return;
     field->setEnabled(false);
     if (field == m_teams) {
@@ -353,8 +351,8 @@ bool SeasonEditor::checkStartYear()
 
 void SeasonEditor::seasonFileCheck(int year)
 {
-    const QString name = QStringLiteral("liga%1.%2").arg(year).arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
-    m_mode = QStringLiteral("Neu");
+    const QString name = QStringLiteral("liga") + seasonLabelForStartYear(year);
+    m_mode = Mode::New;
     if (m_state.dataFolder.contains(name)) {
         if (m_dialogs.question(this, EditorTexts::fileExists(name), MessageIcon::Exclamation) ||
             !m_dialogs.question(this, EditorTexts::reallyOverwrite(name), MessageIcon::Exclamation,
@@ -368,14 +366,14 @@ void SeasonEditor::seasonFileCheck(int year)
 
 void SeasonEditor::loadExisting(const QString& name)
 {
-    ReadError error;
-    if (!m_state.loadSeason(name, &error)) {
-        m_dialogs.message(this, seasonUnreadableMessage(error),
+    const ReadResult<Season> loaded = loadSharedSeason(m_state, name);
+    if (!loaded) {
+        m_dialogs.message(this, seasonUnreadableMessage(loaded.error()),
                           MessageIcon::Stop);
         beginNewSeasonFile(name);
         return;
     }
-    m_mode = QStringLiteral("Edit");
+    m_mode = Mode::Edit;
     showHeader();
     m_teams->setEnabled(true);
     m_tabs->show();
@@ -392,7 +390,7 @@ void SeasonEditor::beginNewSeasonFile(const QString& name)
     Season fresh;
     fresh.seasonFileName = name;
     m_state.season = fresh;
-    m_seasonLabel->setText(name.mid(4));
+    m_seasonLabel->setText(torvio::seasonLabel(name));
     m_pairingTab->clubList()->clear();
     m_pairingTab->clearDate();
     m_declare->setEnabled(false);
@@ -418,9 +416,9 @@ bool SeasonEditor::apply()
     season.pointsPerWin = m_points->text().toInt();
     season.relegatedCount = m_relegated->text().toInt();
     m_pairingTab->applyToSeason();
-    QString error;
-    if (!m_state.saveSeason(&error)) {
-        m_dialogs.message(this, EditorTexts::notSaved(error), MessageIcon::Stop);
+    const WriteResult saved = saveSeason(m_state.dataFolder, season);
+    if (!saved) {
+        m_dialogs.message(this, EditorTexts::notSaved(saved.error().message), MessageIcon::Stop);
         return false;
     }
     setChanged(false);
@@ -460,7 +458,9 @@ void SeasonEditor::closeEvent(QCloseEvent* event)
 void SeasonEditor::declareCurrent()
 {
     m_settings.setText(SettingKey::Saison, m_state.season.seasonFileName);
-    m_settings.sync();
+    const WriteResult written = m_settings.sync();
+    if (!written)
+        m_dialogs.message(this, EditorTexts::settingsNotWritten(written.error().message), MessageIcon::Stop);
 }
 
 } // namespace torvio

@@ -28,7 +28,9 @@ public:
     SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs, Tab tab,
                  QWidget* parent = nullptr);
 
-    QString mode() const { return m_mode; }
+    // Editing the loaded season, or a new season being set up.
+    enum class Mode { Edit, New };
+    Mode mode() const { return m_mode; }
     // Edits not yet written to the season file: any edit sets this state,
     // applying or discarding clears it.
     bool hasChanges() const;
@@ -83,7 +85,7 @@ private:
     AppState& m_state;
     Settings& m_settings;
     Dialogs& m_dialogs;
-    QString m_mode = QStringLiteral("Edit");
+    Mode m_mode = Mode::Edit;
     QString m_openingName;
     QLabel* m_seasonLabel = nullptr;
     QLineEdit* m_year = nullptr;

@@ -196,8 +196,9 @@ void TeamsTab::proposeSeasonTeams(int startYear)
     Season& season = m_state.season;
     const int n = season.teamCount();
     m_season->clear();
-    ReadError error;
-    if (const auto clubs = readCarryOverBefore(m_state.dataFolder, startYear, &error)) {
+    // Without the previous season's carry-over file the clubs are chosen
+    // from the register alone.
+    if (const auto clubs = readCarryOverBefore(m_state.dataFolder, startYear)) {
         for (int i = 0; i < clubs->size() && i < n; ++i) {
             season.team(i + 1).longName = clubs->at(i).longName;
             season.team(i + 1).shortName = clubs->at(i).shortName;
@@ -205,9 +206,10 @@ void TeamsTab::proposeSeasonTeams(int startYear)
         }
     }
     m_register->clear();
-    RegisterReader reader;
-    const TeamRegister all = reader.readFile(m_state.dataFolder.find(DataFolder::registerFileName()));
-    for (const RegisterEntry& e : all)
+    // A register that cannot be read offers no clubs, as an empty one does.
+    const ReadResult<TeamRegister> all =
+        readRegisterFile(m_state.dataFolder.find(DataFolder::registerFileName()));
+    for (const RegisterEntry& e : all ? *all : TeamRegister())
         m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{e.longName, e.shortName}));
     m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{kNeu, kNeu}));
     for (int m = 1; m <= season.matchdayCount(); ++m)

@@ -1,6 +1,7 @@
 #include "ui/main/FormCurvePage.h"
 
 #include "standings/TableText.h"
+#include "ui/common/AppState.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
@@ -11,7 +12,7 @@
 
 namespace torvio {
 
-FormCurvePage::FormCurvePage(QWidget* parent) : QWidget(parent)
+FormCurvePage::FormCurvePage(QWidget* parent) : MainPage(parent)
 {
     m_view = makeListView(QStringLiteral("lvFormkurven"),
                           {QStringLiteral("#"), QStringLiteral("Verein"), QStringLiteral("Sp"),
@@ -27,8 +28,15 @@ FormCurvePage::FormCurvePage(QWidget* parent) : QWidget(parent)
     layout->addStretch();
 }
 
-void FormCurvePage::showTable(const Table& table, const Season& season)
+QString FormCurvePage::title() const
 {
+    return MainTexts::tabForm;
+}
+
+void FormCurvePage::refresh(const AppState& state, const ShownTables& tables)
+{
+    const Season& season = state.season;
+    const Table& table = tables.overall;
     m_view->clear();
     m_view->headerItem()->setText(7, goalValueHeader(table.goalRule));
     // The curves line up letter under letter in a fixed-pitch font.

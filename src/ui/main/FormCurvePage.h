@@ -1,21 +1,20 @@
 #pragma once
 
-#include "season/Season.h"
-#include "standings/Table.h"
-
-#include <QWidget>
+#include "ui/main/MainPage.h"
 
 class QTreeWidget;
 
 namespace torvio {
 
 // The form curves of all clubs (lvFormkurven) beside the overall figures.
-class FormCurvePage : public QWidget
+class FormCurvePage : public MainPage
 {
     Q_OBJECT
 public:
     explicit FormCurvePage(QWidget* parent = nullptr);
-    void showTable(const Table& table, const Season& season);
+    MainTab tab() const override { return MainTab::Form; }
+    QString title() const override;
+    void refresh(const AppState& state, const ShownTables& tables) override;
     QTreeWidget* view() const { return m_view; }
 
 private:

@@ -4,6 +4,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/SeasonEditor.h"
 #include "ui/import/ImportDialog.h"
@@ -34,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace torvio {
 
 namespace {
@@ -54,8 +57,16 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     layout->setSizeConstraint(QLayout::SetFixedSize);
     buildButtons(central);
     layout->addWidget(m_buttonRow);
+    layout->addLayout(buildSeasonRow());
+    layout->addWidget(buildTabs());
+    setCentralWidget(central);
+    buildMenu();
+    new HelpService(m_state, m_settings, m_dialogs, this);
+    installHelpKey(*this, HelpTopic::general);
+}
 
-    // the season row
+QHBoxLayout* MainWindow::buildSeasonRow()
+{
     auto* previous = new QToolButton;
     previous->setObjectName(QStringLiteral("cmdVorherigeSaison"));
     previous->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
@@ -64,26 +75,19 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     next->setObjectName(QStringLiteral("cmdNaechsteSaison"));
     next->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
     next->setToolTip(MainTexts::nextSeasonTip);
-    auto* seasonText = new QLabel(MainTexts::seasonLabel);
-    m_seasonCaption = new QLabel;
-    m_seasonCaption->setObjectName(QStringLiteral("lblSaison"));
-    QFont captionFont = m_seasonCaption->font();
-    captionFont.setBold(true);
-    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
-    m_seasonCaption->setFont(captionFont);
-    seasonText->setFont(captionFont);
-    for (QLabel* l : {seasonText, m_seasonCaption})
-        l->setStyleSheet(QStringLiteral("color: white;"));
+    m_seasonCaption = new SeasonCaption(MainTexts::seasonLabel);
     auto* seasonRow = new QHBoxLayout;
     seasonRow->addWidget(previous);
-    seasonRow->addWidget(seasonText);
     seasonRow->addWidget(m_seasonCaption);
     seasonRow->addWidget(next);
     seasonRow->addStretch();
-    layout->addLayout(seasonRow);
     connect(previous, &QToolButton::clicked, this, &MainWindow::previousSeason);
     connect(next, &QToolButton::clicked, this, &MainWindow::nextSeason);
+    return seasonRow;
+}
 
+QTabWidget* MainWindow::buildTabs()
+{
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tabStart"));
     m_overall = new OverallTablePage;
@@ -91,13 +95,9 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     m_away = new VenuePage(Venue::Away);
     m_form = new FormCurvePage;
     m_plan = new PlanPage(m_dialogs);
-    m_tabs->addTab(m_overall, MainTexts::tabTable);
-    m_tabs->addTab(m_home, MainTexts::tabHome);
-    m_tabs->addTab(m_away, MainTexts::tabAway);
-    m_tabs->addTab(m_form, MainTexts::tabForm);
-    m_tabs->addTab(m_plan, MainTexts::tabPlan);
-    layout->addWidget(m_tabs);
-    setCentralWidget(central);
+    m_pages = {m_overall, m_home, m_away, m_form, m_plan};
+    for (MainPage* page : m_pages)
+        m_tabs->addTab(page, page->title());
 
     connect(m_overall->stepBackButton(), &QToolButton::clicked, this, &MainWindow::stepBack);
     connect(m_overall->stepForwardButton(), &QToolButton::clicked, this, &MainWindow::stepForward);
@@ -106,10 +106,7 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     connect(m_overall->defenceButton(), &QPushButton::clicked, this, &MainWindow::showBestDefence);
     connect(m_overall, &OverallTablePage::lastPlacementHeaderClicked, this,
             &MainWindow::toggleLastPlacement);
-
-    buildMenu();
-    new HelpService(m_state, m_settings, m_dialogs, this);
-    installHelpKey(*this, HelpTopic::general);
+    return m_tabs;
 }
 
 void MainWindow::buildButtons(QWidget* central)
@@ -117,50 +114,46 @@ void MainWindow::buildButtons(QWidget* central)
     m_buttonRow = new QWidget(central);
     auto* row = new QHBoxLayout(m_buttonRow);
     row->setContentsMargins(0, 0, 0, 0);
-    struct Def
+    // One row per button, in the order shown; a button without a command
+    // stands for a window not built yet and is disabled.
+    struct Command
     {
         QString text;
         const char* name;
-        bool available; // windows that exist so far
+        std::function<void()> run;
     };
-    const Def defs[] = {
-        {MainTexts::cmdOpenSaison, "cmdOpenSaison", true},
-        {MainTexts::cmdEditSaison, "cmdEditSaison", true},
-        {MainTexts::cmdErgInput, "cmdErgInput", true},
-        {MainTexts::cmdSpieltage, "cmdSpieltage", true},
-        {MainTexts::cmdMannschaft, "cmdMannschaft", true},
-        {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", true},
-        {MainTexts::cmdSpielplan, "cmdSpielplan", true},
-        {MainTexts::cmdSaisonStat, "cmdSaisonStat", true},
-        {MainTexts::cmdGesamtStat, "cmdGesamtStat", true},
-        {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", true},
-        {MainTexts::cmdEinstellen, "cmdEinstellen", true},
-        {MainTexts::cmdBeenden, "cmdBeenden", true},
+    const Command commands[] = {
+        {MainTexts::cmdOpenSaison, "cmdOpenSaison", [this] { openSeasonFile(); }},
+        {MainTexts::cmdEditSaison, "cmdEditSaison", [this] { openEditor(0); }},
+        {MainTexts::cmdErgInput, "cmdErgInput", [this] { openResultsEntry(); }},
+        {MainTexts::cmdSpieltage, "cmdSpieltage", [this] { openResults(0); }},
+        {MainTexts::cmdMannschaft, "cmdMannschaft", [this] { openResults(1); }},
+        {MainTexts::cmdKreuztabelle, "cmdKreuztabelle", [this] { openResults(2); }},
+        {MainTexts::cmdSpielplan, "cmdSpielplan", [this] { openFixtureList(); }},
+        {MainTexts::cmdSaisonStat, "cmdSaisonStat", [this] { openSeasonStats(); }},
+        {MainTexts::cmdGesamtStat, "cmdGesamtStat", [this] { openAllTimeStatistics(); }},
+        {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", [this] { openEditor(2); }},
+        {MainTexts::cmdEinstellen, "cmdEinstellen", [this] { openSettings(); }},
+        {MainTexts::cmdBeenden, "cmdBeenden", [this] { close(); }},
     };
-    for (const Def& d : defs) {
-        auto* b = new QPushButton(d.text);
-        b->setObjectName(QLatin1String(d.name));
-        b->setEnabled(d.available);
+    for (const Command& c : commands) {
+        auto* b = new QPushButton(c.text);
+        b->setObjectName(QLatin1String(c.name));
+        b->setEnabled(bool(c.run));
+        if (c.run)
+            connect(b, &QPushButton::clicked, this, c.run);
         row->addWidget(b);
     }
-    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison")),
-            &QPushButton::clicked, this, &MainWindow::openSeasonFile);
-    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdErgInput")),
-            &QPushButton::clicked, this, &MainWindow::openResultsEntry);
-    auto connectButton = [this](const char* name, auto slot) {
-        connect(m_buttonRow->findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, slot);
-    };
-    connectButton("cmdEditSaison", [this] { openEditor(0); });
-    connectButton("cmdSaisonInfo", [this] { openEditor(2); });
-    connectButton("cmdSpieltage", [this] { openResults(0); });
-    connectButton("cmdMannschaft", [this] { openResults(1); });
-    connectButton("cmdKreuztabelle", [this] { openResults(2); });
-    connectButton("cmdSpielplan", [this] { openFixtureList(); });
-    connectButton("cmdSaisonStat", [this] { openSeasonStats(); });
-    connectButton("cmdEinstellen", [this] { openSettings(); });
-    connectButton("cmdGesamtStat", [this] { openAllTimeStatistics(); });
-    connect(m_buttonRow->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
-            &QPushButton::clicked, this, &MainWindow::close);
+}
+
+QLabel* MainWindow::seasonCaption() const
+{
+    return m_seasonCaption->label();
+}
+
+MainPage* MainWindow::page(MainTab tab) const
+{
+    return m_pages.at(int(tab));
 }
 
 void MainWindow::buildMenu()
@@ -210,11 +203,10 @@ void MainWindow::applyTabFont()
 
 bool MainWindow::load(const QString& fileName)
 {
-    ReadError error;
-    if (m_state.loadSeason(fileName, &error))
-        return true;
-    m_dialogs.message(this, seasonUnreadableMessage(error), MessageIcon::Stop);
-    return false;
+    const ReadResult<Season> loaded = loadSharedSeason(m_state, fileName);
+    if (!loaded)
+        m_dialogs.message(this, seasonUnreadableMessage(loaded.error()), MessageIcon::Stop);
+    return loaded.ok();
 }
 
 void MainWindow::startUp()
@@ -233,7 +225,7 @@ void MainWindow::startUp()
     m_state.firstMatchday = m_state.season.firstMatchday();
     refresh();
     m_overall->setCaption(MainTexts::captionCurrent, kCaptionRed, Qt::AlignLeft);
-    m_tabs->setCurrentIndex(0);
+    m_tabs->setCurrentWidget(page(MainTab::Table));
 }
 
 void MainWindow::refresh()
@@ -243,17 +235,16 @@ void MainWindow::refresh()
         m_state.firstMatchday = 1;
     const int first = m_state.firstMatchday;
     const int last = m_state.shownMatchday;
-    m_home->showTable(computeTable(season, first, last, TableMode::Home), season);
-    m_away->showTable(computeTable(season, first, last, TableMode::Away), season);
-    const Table overall = computeTable(season, first, last, TableMode::Overall);
-    m_overall->showTable(overall, season.favouriteShort);
-    m_form->showTable(overall, season);
-    m_plan->refresh(season, overall);
-    m_seasonCaption->setText(season.shortLabel());
-    // The carry-over file of a completed season; its failure must not
-    // disturb showing the table, and the editor reports a missing file.
-    QString ignored;
-    updateCarryOver(season, overall, m_state.dataFolder, &ignored);
+    m_tables.home = computeTable(season, first, last, TableMode::Home);
+    m_tables.away = computeTable(season, first, last, TableMode::Away);
+    m_tables.overall = computeTable(season, first, last, TableMode::Overall);
+    for (MainPage* page : m_pages)
+        page->refresh(m_state, m_tables);
+    m_seasonCaption->showSeason(season.seasonFileName);
+    // The carry-over file of a completed season. Its failure must not
+    // disturb showing the table: the editor then finds no carry-over file
+    // and proposes the clubs from the register alone.
+    (void)updateCarryOver(season, m_tables.overall, m_state.dataFolder);
 }
 
 void MainWindow::stepBack()
@@ -312,13 +303,13 @@ void MainWindow::previousSeason()
         m_dialogs.message(this, MainTexts::noOlderFile, MessageIcon::Stop);
         return;
     }
-    goToSeason(QStringLiteral("liga%1.%2").arg(year - 1).arg(year % 100, 2, 10, QLatin1Char('0')));
+    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year - 1));
 }
 
 void MainWindow::nextSeason()
 {
     const int year = m_state.season.startYear();
-    goToSeason(QStringLiteral("liga%1.%2").arg(year + 1).arg((year + 2) % 100, 2, 10, QLatin1Char('0')));
+    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year + 1));
 }
 
 void MainWindow::goToSeason(const QString& candidate)
@@ -370,9 +361,8 @@ void MainWindow::openEditor(int tab)
     }
     // The editor may leave a new season that was never written: then the
     // season shown before comes back.
-    ReadError error;
-    if (!m_state.loadSeason(m_state.season.seasonFileName, &error))
-        m_state.loadSeason(before, &error);
+    if (!loadSharedSeason(m_state, m_state.season.seasonFileName))
+        loadSharedSeason(m_state, before);
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     refresh();
 }

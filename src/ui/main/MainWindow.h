@@ -1,10 +1,11 @@
 #pragma once
 
-#include "standings/Table.h"
+#include "ui/main/MainPage.h"
 
 #include <QMainWindow>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -17,6 +18,7 @@ class Dialogs;
 class FormCurvePage;
 class OverallTablePage;
 class PlanPage;
+class SeasonCaption;
 class Settings;
 class VenuePage;
 
@@ -57,16 +59,20 @@ public:
     void openInfo();
     void openAllTimeStatistics(); // never touches the loaded season
 
+    MainPage* page(MainTab tab) const;
     OverallTablePage* overallPage() const { return m_overall; }
     VenuePage* homePage() const { return m_home; }
     VenuePage* awayPage() const { return m_away; }
     FormCurvePage* formPage() const { return m_form; }
     PlanPage* planPage() const { return m_plan; }
     QTabWidget* tabs() const { return m_tabs; }
-    QLabel* seasonCaption() const { return m_seasonCaption; }
+    QLabel* seasonCaption() const;
 
 private:
+    // The regions of the window, top to bottom, built once by the constructor.
     void buildButtons(QWidget* central);
+    QHBoxLayout* buildSeasonRow();
+    QTabWidget* buildTabs();
     void buildMenu();
     void applyColours();
     void applyTabFont();
@@ -82,13 +88,16 @@ private:
     Settings& m_settings;
     Dialogs& m_dialogs;
 
+    // The tables every tab shows, computed once per refresh.
+    ShownTables m_tables;
     QTabWidget* m_tabs = nullptr;
+    QList<MainPage*> m_pages; // in the order of MainTab
     OverallTablePage* m_overall = nullptr;
     VenuePage* m_home = nullptr;
     VenuePage* m_away = nullptr;
     FormCurvePage* m_form = nullptr;
     PlanPage* m_plan = nullptr;
-    QLabel* m_seasonCaption = nullptr;
+    SeasonCaption* m_seasonCaption = nullptr;
     QWidget* m_buttonRow = nullptr;
 };
 

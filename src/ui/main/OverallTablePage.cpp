@@ -1,6 +1,7 @@
 #include "ui/main/OverallTablePage.h"
 
 #include "standings/TableText.h"
+#include "ui/common/AppState.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
@@ -57,7 +58,7 @@ QLabel* groupCaption(const QString& text, const QString& name, QWidget* parent)
 
 } // namespace
 
-OverallTablePage::OverallTablePage(QWidget* parent) : QWidget(parent)
+OverallTablePage::OverallTablePage(QWidget* parent) : MainPage(parent)
 {
     m_back = pictureButton(QStyle::SP_ArrowLeft, MainTexts::stepBackTip, QStringLiteral("cmdSptZurueck"));
     m_current = pictureButton(QStyle::SP_BrowserReload, MainTexts::currentTip, QStringLiteral("cmdAktTabelle"));
@@ -114,11 +115,23 @@ OverallTablePage::OverallTablePage(QWidget* parent) : QWidget(parent)
     layout->addStretch();
 }
 
-void OverallTablePage::showTable(const Table& table, const QString& favouriteShort)
+const Table& OverallTablePage::table() const
 {
-    m_table = table;
+    static const Table none;
+    return m_table ? *m_table : none;
+}
+
+QString OverallTablePage::title() const
+{
+    return MainTexts::tabTable;
+}
+
+void OverallTablePage::refresh(const AppState& state, const ShownTables& tables)
+{
+    const Table& table = tables.overall;
+    m_table = &table;
     m_rows = table.rows;
-    m_favouriteShort = favouriteShort;
+    m_favouriteShort = state.season.favouriteShort;
     m_highlight = Highlight::None;
     m_showChanges = false;
     const QStringList headers = overallHeaders(table.goalRule);
@@ -130,11 +143,11 @@ void OverallTablePage::fill()
 {
     m_view->setUpdatesEnabled(false);
     m_view->clear();
-    const QString valueTip = goalValueTooltip(m_table.goalRule);
+    const QString valueTip = goalValueTooltip(m_table->goalRule);
     QTreeWidgetItem* favourite = nullptr;
     for (size_t position = 0; position < m_rows.size(); ++position) {
         const StandingsRow& row = m_rows[position];
-        const QStringList texts = overallRowTexts(row, m_table);
+        const QStringList texts = overallRowTexts(row, *m_table);
         auto* item = new QTreeWidgetItem;
         for (int c = 1; c <= TableColumn::Count; ++c) {
             CellStyle style;
@@ -209,7 +222,9 @@ void OverallTablePage::placeCaptions()
 
 void OverallTablePage::reorderByAttack()
 {
-    m_rows = m_table.rows;
+    if (!m_table)
+        return;
+    m_rows = m_table->rows;
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const StandingsRow& a, const StandingsRow& b) {
         return a.overall.goalsFor > b.overall.goalsFor;
     });
@@ -219,7 +234,9 @@ void OverallTablePage::reorderByAttack()
 
 void OverallTablePage::reorderByDefence()
 {
-    m_rows = m_table.rows;
+    if (!m_table)
+        return;
+    m_rows = m_table->rows;
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const StandingsRow& a, const StandingsRow& b) {
         return a.overall.goalsAgainst < b.overall.goalsAgainst;
     });

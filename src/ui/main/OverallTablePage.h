@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standings/Table.h"
+#include "ui/main/MainPage.h"
 
 #include <QWidget>
 
@@ -15,16 +15,18 @@ namespace torvio {
 
 // The first tab: the overall table view lvTabelle with its group captions,
 // the matchday stepping buttons and the two reorderings.
-class OverallTablePage : public QWidget
+class OverallTablePage : public MainPage
 {
     Q_OBJECT
 public:
     explicit OverallTablePage(QWidget* parent = nullptr);
 
-    // Fills the view from a computed overall table; the last-placement
-    // column returns to showing placements.
-    void showTable(const Table& table, const QString& favouriteShort);
-    const Table& table() const { return m_table; }
+    MainTab tab() const override { return MainTab::Table; }
+    QString title() const override;
+    // Fills the view from the overall table; the last-placement column
+    // returns to showing placements.
+    void refresh(const AppState& state, const ShownTables& tables) override;
+    const Table& table() const;
 
     void reorderByAttack();
     void reorderByDefence();
@@ -62,7 +64,7 @@ private:
     QPushButton* m_attack = nullptr;
     QPushButton* m_defence = nullptr;
 
-    Table m_table;
+    const Table* m_table = nullptr; // the main window's overall table
     std::vector<StandingsRow> m_rows; // in display order
     QString m_favouriteShort;
     enum class Highlight { None, Attack, Defence } m_highlight = Highlight::None;

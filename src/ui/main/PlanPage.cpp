@@ -1,5 +1,6 @@
 #include "ui/main/PlanPage.h"
 
+#include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Printing.h"
 #include "ui/main/MainTexts.h"
@@ -27,7 +28,7 @@ QPushButton* planButton(const QString& text, const QString& tip, const QString& 
 }
 } // namespace
 
-PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialogs(dialogs)
+PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : MainPage(parent), m_dialogs(dialogs)
 {
     m_list = makeListView(QStringLiteral("lvSptZeiten"),
                           {QStringLiteral("Datum"), QStringLiteral("Uhrzeit"),
@@ -74,11 +75,16 @@ PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : QWidget(parent), m_dialo
     layout->addLayout(right, 1);
 }
 
-void PlanPage::refresh(const Season& season, const Table& overall)
+QString PlanPage::title() const
 {
-    m_season = season;
-    m_table = overall;
-    m_games = kickOffList(season);
+    return MainTexts::tabPlan;
+}
+
+void PlanPage::refresh(const AppState& state, const ShownTables& tables)
+{
+    m_state = &state;
+    m_table = &tables.overall;
+    m_games = kickOffList(state.season);
     fillList(-1);
     rebuildText();
 }
@@ -125,7 +131,9 @@ void PlanPage::shiftSelected(int days, int minutes)
 
 void PlanPage::rebuildText()
 {
-    buildMatchdayPlan(m_season, m_table, m_games).renderTo(*m_text->document());
+    if (!m_state)
+        return;
+    buildMatchdayPlan(m_state->season, *m_table, m_games).renderTo(*m_text->document());
     m_text->moveCursor(QTextCursor::Start);
 }
 

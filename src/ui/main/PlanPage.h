@@ -1,10 +1,7 @@
 #pragma once
 
-#include "season/Season.h"
-#include "standings/Table.h"
-#include "ui/main/MatchdayPlan.h"
-
-#include <QWidget>
+#include "standings/MatchdayPlan.h"
+#include "ui/main/MainPage.h"
 
 class QPushButton;
 class QTextEdit;
@@ -17,14 +14,16 @@ class Dialogs;
 
 // The plan of the next matchday: the kick-off list lvSptZeiten with its
 // shift buttons, the plan text rtfSpTgPlan and its printing.
-class PlanPage : public QWidget
+class PlanPage : public MainPage
 {
     Q_OBJECT
 public:
     explicit PlanPage(Dialogs& dialogs, QWidget* parent = nullptr);
 
+    MainTab tab() const override { return MainTab::Plan; }
+    QString title() const override;
     // Rebuilds the kick-off list (edits are discarded) and the plan text.
-    void refresh(const Season& season, const Table& overall);
+    void refresh(const AppState& state, const ShownTables& tables) override;
     // Rebuilds the plan text from the list as edited.
     void rebuildText();
     void print();
@@ -38,8 +37,9 @@ private:
     void fillList(int selectedRow);
 
     Dialogs& m_dialogs;
-    Season m_season;
-    Table m_table;
+    // The main window's, from the last refresh.
+    const AppState* m_state = nullptr;
+    const Table* m_table = nullptr;
     QList<KickOff> m_games;
     QTreeWidget* m_list = nullptr;
     QTextEdit* m_text = nullptr;

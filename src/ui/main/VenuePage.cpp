@@ -1,6 +1,7 @@
 #include "ui/main/VenuePage.h"
 
 #include "standings/TableText.h"
+#include "ui/common/AppState.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
@@ -13,7 +14,7 @@
 
 namespace torvio {
 
-VenuePage::VenuePage(Venue venue, QWidget* parent) : QWidget(parent), m_venue(venue)
+VenuePage::VenuePage(Venue venue, QWidget* parent) : MainPage(parent), m_venue(venue)
 {
     const bool home = venue == Venue::Home;
     m_table = makeListView(home ? QStringLiteral("lvHeimTab") : QStringLiteral("lvAuswTab"),
@@ -43,10 +44,22 @@ VenuePage::VenuePage(Venue venue, QWidget* parent) : QWidget(parent), m_venue(ve
     layout->addLayout(right, 1);
 }
 
-void VenuePage::showTable(const Table& table, const Season& season)
+MainTab VenuePage::tab() const
 {
-    m_season = season;
+    return m_venue == Venue::Home ? MainTab::Home : MainTab::Away;
+}
+
+QString VenuePage::title() const
+{
+    return m_venue == Venue::Home ? MainTexts::tabHome : MainTexts::tabAway;
+}
+
+void VenuePage::refresh(const AppState& state, const ShownTables& tables)
+{
+    m_state = &state;
+    const Season& season = state.season;
     const bool home = m_venue == Venue::Home;
+    const Table& table = home ? tables.home : tables.away;
     const QColor colour = home ? kHomeGreen : kAwayRed;
     const QString favourite = season.favouriteLong();
     m_table->clear();
@@ -80,14 +93,15 @@ void VenuePage::showTable(const Table& table, const Season& season)
 void VenuePage::listGames(int team)
 {
     m_games->clear();
-    if (team < 1 || team > m_season.teamCount())
+    if (!m_state || team < 1 || team > m_state->season.teamCount())
         return;
-    const QList<TeamGame> games = teamGames(m_season, team, m_venue);
+    const Season& season = m_state->season;
+    const QList<TeamGame> games = teamGames(season, team, m_venue);
     for (const TeamGame& g : games) {
         auto* item = new QTreeWidgetItem;
         setCell(item, 0, g.date);
-        setCell(item, 1, m_season.team(g.home).longName, CellStyle{g.home == team, {}, {}});
-        setCell(item, 2, m_season.team(g.away).longName, CellStyle{g.away == team, {}, {}});
+        setCell(item, 1, season.team(g.home).longName, CellStyle{g.home == team, {}, {}});
+        setCell(item, 2, season.team(g.away).longName, CellStyle{g.away == team, {}, {}});
         setCell(item, 3, g.result);
         item->setTextAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
         m_games->addTopLevelItem(item);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "season/Season.h"
-#include "standings/Table.h"
 #include "standings/TeamGames.h"
-
-#include <QWidget>
+#include "ui/main/MainPage.h"
 
 class QComboBox;
 class QTreeWidget;
@@ -14,15 +11,17 @@ namespace torvio {
 // The home tab (lvHeimTab, cboSaisonteamsH, lvMannErgHeim) or the away tab
 // (lvAuswTab, cboSaisonteamsA, lvMannErgAusw): the table of home or away
 // games and the home or away games of one chosen club.
-class VenuePage : public QWidget
+class VenuePage : public MainPage
 {
     Q_OBJECT
 public:
     VenuePage(Venue venue, QWidget* parent = nullptr);
 
-    // Fills the table from a computation in home (away) mode and lists the
-    // games of the favourite, or of club 1 without one.
-    void showTable(const Table& table, const Season& season);
+    MainTab tab() const override;
+    QString title() const override;
+    // Fills the table from the home (away) table and lists the games of the
+    // favourite, or of club 1 without one.
+    void refresh(const AppState& state, const ShownTables& tables) override;
     // Lists the games of club team (1 … n) at this venue.
     void listGames(int team);
 
@@ -32,7 +31,7 @@ public:
 
 private:
     Venue m_venue;
-    Season m_season; // the season the lists were filled from
+    const AppState* m_state = nullptr; // the main window's, from the last refresh
     QTreeWidget* m_table = nullptr;
     QTreeWidget* m_games = nullptr;
     QComboBox* m_chooser = nullptr;

@@ -1,13 +1,12 @@
 #include "ui/results/FixtureListWindow.h"
 
 #include "season/Settings.h"
-#include "season/TextFile.h"
 #include "standings/FixtureList.h"
-#include "text/RtfWriter.h"
-#include "text/Windows1252.h"
+#include "standings/FixtureListExport.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QCheckBox>
@@ -66,12 +65,39 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     setWindowTitle(QStringLiteral(" Torvio"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
-    auto* seasonLabel = new QLabel(state.season.seasonFileName.right(7));
-    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
-    for (QLabel* l : {seasonText, seasonLabel})
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
+    caption->showSeason(state.season.seasonFileName);
+    buildText();
+    const QString optionStyle = QStringLiteral("color: %1;")
+                                    .arg(colourFromNumber(settings.colour(SettingKey::TabFontColor)).name());
+    QGroupBox* period = buildPeriodBox(optionStyle);
+    QGroupBox* format = buildFormatBox(optionStyle);
 
+    auto* side = new QVBoxLayout;
+    side->addWidget(period);
+    side->addWidget(format);
+    addCommandButtons(*side);
+    auto* frame = new QGroupBox(QStringLiteral(" Spielplan "));
+    frame->setObjectName(QStringLiteral("fraSpielplan"));
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(m_text, 1);
+    frameLayout->addLayout(side);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(caption);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(frame, 1);
+
+    fillBackground(*this, colourFromNumber(settings.colour(SettingKey::HGColor)));
+    for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format})
+        fillBackground(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)), Qt::white);
+    buildFixtureList();
+}
+
+void FixtureListWindow::buildText()
+{
     m_text = new QTextEdit;
     m_text->setObjectName(QStringLiteral("rtfSpielplan"));
     m_text->setLineWrapMode(QTextEdit::NoWrap);
@@ -83,9 +109,10 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     base.setPointSize(12);
     m_text->document()->setDefaultFont(base);
     m_text->setMinimumSize(640, 480);
+}
 
-    const QColor textColour = colourFromNumber(settings.colour(SettingKey::TabFontColor));
-    const QString optionStyle = QStringLiteral("color: %1;").arg(textColour.name());
+QGroupBox* FixtureListWindow::buildPeriodBox(const QString& optionStyle)
+{
     auto* period = new QGroupBox(QStringLiteral(" Zeitraum "));
     period->setObjectName(QStringLiteral("fraSptAuswahl"));
     auto* periodLayout = new QVBoxLayout(period);
@@ -98,6 +125,11 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
         periodLayout->addWidget(m_options[i]);
     }
     m_options[0]->setChecked(true);
+    return period;
+}
+
+QGroupBox* FixtureListWindow::buildFormatBox(const QString& optionStyle)
+{
     auto* format = new QGroupBox(QStringLiteral(" Format "));
     format->setObjectName(QStringLiteral("fraFormat"));
     m_longNames = new QCheckBox(QStringLiteral("&Lange Mannschaftsnamen"));
@@ -113,6 +145,8 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     larger->setObjectName(QStringLiteral("cmdGrosserFont"));
     larger->setText(QStringLiteral("A+"));
     larger->setToolTip(QStringLiteral(" Schrift vergrößern "));
+    connect(smaller, &QToolButton::clicked, this, [this] { changeSize(-1); });
+    connect(larger, &QToolButton::clicked, this, [this] { changeSize(1); });
     auto* formatLayout = new QVBoxLayout(format);
     formatLayout->addWidget(m_longNames);
     auto* sizeRow = new QHBoxLayout;
@@ -120,44 +154,24 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     sizeRow->addWidget(larger);
     sizeRow->addStretch();
     formatLayout->addLayout(sizeRow);
+    return format;
+}
 
+void FixtureListWindow::addCommandButtons(QVBoxLayout& side)
+{
     auto* savePlan = new QPushButton(QStringLiteral("Speichern"));
     savePlan->setObjectName(QStringLiteral("cmdSavePlan"));
     auto* rebuild = new QPushButton(QStringLiteral("&Neue Ausgabe"));
     rebuild->setObjectName(QStringLiteral("cmdNeueAusgabe"));
     auto* close = new QPushButton(QStringLiteral("   &Beenden"));
     close->setObjectName(QStringLiteral("cmdBeenden"));
-    connect(smaller, &QToolButton::clicked, this, [this] { changeSize(-1); });
-    connect(larger, &QToolButton::clicked, this, [this] { changeSize(1); });
     connect(savePlan, &QPushButton::clicked, this, &FixtureListWindow::save);
     connect(rebuild, &QPushButton::clicked, this, &FixtureListWindow::buildFixtureList);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(period);
-    side->addWidget(format);
-    side->addWidget(rebuild);
-    side->addWidget(savePlan);
-    side->addStretch();
-    side->addWidget(close);
-    auto* frame = new QGroupBox(QStringLiteral(" Spielplan "));
-    frame->setObjectName(QStringLiteral("fraSpielplan"));
-    auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->addWidget(m_text, 1);
-    frameLayout->addLayout(side);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(seasonText);
-    top->addWidget(seasonLabel);
-    top->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(frame, 1);
-
-    fillBackground(*this, colourFromNumber(settings.colour(SettingKey::HGColor)));
-    for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format})
-        fillBackground(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)), Qt::white);
-    buildFixtureList();
+    side.addWidget(rebuild);
+    side.addWidget(savePlan);
+    side.addStretch();
+    side.addWidget(close);
 }
 
 void FixtureListWindow::buildFixtureList()
@@ -196,35 +210,19 @@ void FixtureListWindow::changeSize(int step)
     }
 }
 
-QByteArray FixtureListWindow::rtfExport(const QTextEdit& text)
-{
-    return RtfWriter::write(*text.document()) + "\r\n";
-}
-
-QByteArray FixtureListWindow::plainExport(const QTextEdit& text)
-{
-    // Every line of the list ends in CR LF, and the file gets one more.
-    return encodeLines(text.toPlainText().split(QLatin1Char('\n'))) + "\r\n";
-}
-
 void FixtureListWindow::save()
 {
     const QString proposed = QStringLiteral("Spielplan") +
-                             m_state.season.seasonFileName.mid(4).replace(QLatin1Char('.'), QLatin1Char('-'));
+                             m_state.season.seasonLabel().replace(QLatin1Char('.'), QLatin1Char('-'));
     const QString folder = m_state.dataFolder.path().isEmpty() ? QDir::homePath() : QDir(m_state.dataFolder.path()).filePath(QStringLiteral(".."));
     const QString path = m_dialogs.saveFile(this, QStringLiteral(" Spielplan speichern "),
                                             QDir(folder).filePath(proposed),
                                             QStringLiteral("Rich-Text-Datei (*.rtf);;Nur Text (*.txt)"));
     if (path.isEmpty())
         return;
-    QByteArray bytes;
-    if (path.contains(QLatin1String(".rtf")))
-        bytes += rtfExport(*m_text);
-    if (path.contains(QLatin1String(".txt")))
-        bytes += plainExport(*m_text);
-    QString error;
-    if (!writeFileAtomically(path, bytes, &error))
-        m_dialogs.message(this, QLatin1Char(' ') + error + QLatin1Char(' '), MessageIcon::Stop);
+    const WriteResult written = exportFixtureList(path, *m_text->document());
+    if (!written)
+        m_dialogs.message(this, QLatin1Char(' ') + written.error().message + QLatin1Char(' '), MessageIcon::Stop);
 }
 
 } // namespace torvio

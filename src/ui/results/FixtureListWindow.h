@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class QCheckBox;
+class QGroupBox;
 class QRadioButton;
 class QTextEdit;
+class QVBoxLayout;
 
 namespace torvio {
 
@@ -31,12 +33,13 @@ public:
     QRadioButton* option(int index) const { return m_options[index]; }
     QCheckBox* longNames() const { return m_longNames; }
 
-    // The export files: RTF of the text plus CR LF, or the plain text in
-    // Windows-1252 with CR LF line ends plus one more CR LF.
-    static QByteArray rtfExport(const QTextEdit& text);
-    static QByteArray plainExport(const QTextEdit& text);
-
 private:
+    // The regions of the window, built once by the constructor.
+    void buildText();
+    QGroupBox* buildPeriodBox(const QString& optionStyle);
+    QGroupBox* buildFormatBox(const QString& optionStyle);
+    void addCommandButtons(QVBoxLayout& side);
+
     AppState& m_state;
     Dialogs& m_dialogs;
     QTextEdit* m_text = nullptr;

@@ -1,9 +1,11 @@
 #include "ui/results/ResultsEntryDialog.h"
 
+#include "season/EntryRules.h"
 #include "season/SeasonStore.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QGroupBox>
@@ -42,34 +44,6 @@ const QColor kWhite(255, 255, 255);
 
 } // namespace
 
-bool checkResultText(const QString& text)
-{
-    if (text.isEmpty())
-        return true;
-    if (text.size() < 3)
-        return false;
-    for (QChar c : text) {
-        if (!(c == QLatin1Char(':') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return false;
-    }
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return colon >= 1; // position 2 or later, counted from 1
-}
-
-int openingMatchday(const Season& season)
-{
-    const int last = season.matchdayCount();
-    int opening = 1;
-    for (int m = 1; m <= last; ++m) {
-        int played = 0;
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g)
-            played += season.gameResult(g, m).isEmpty() ? 0 : 1;
-        if (played == season.gamesPerMatchday())
-            opening = std::min(m + 1, last);
-    }
-    return std::max(opening, 1);
-}
-
 ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_state(state), m_dialogs(dialogs)
 {
@@ -84,10 +58,8 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     title->setFont(big);
-    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
-    auto* seasonLabel = new QLabel(season.seasonFileName.right(7));
-    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
-    seasonLabel->setFont(big);
+    auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
+    caption->showSeason(season.seasonFileName);
     m_heading = new QLabel(QStringLiteral("1. Spieltag am "));
     m_heading->setObjectName(QStringLiteral("lblSptAnzeige"));
     QFont headingFont = m_heading->font();
@@ -158,8 +130,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     auto* top = new QHBoxLayout;
     top->addWidget(title);
     top->addStretch();
-    top->addWidget(seasonText);
-    top->addWidget(seasonLabel);
+    top->addWidget(caption);
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(m_heading, 1);
     stepRow->addWidget(m_upDown);
@@ -174,7 +145,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     layout->addLayout(buttons);
 
     fillBackground(*this, state.backColour);
-    for (QLabel* l : {title, seasonText, seasonLabel, m_heading})
+    for (QLabel* l : {title, m_heading})
         l->setStyleSheet(QStringLiteral("color: white;"));
 
     const int opening = season.matchdayCount() > 0 ? openingMatchday(season) : 1;

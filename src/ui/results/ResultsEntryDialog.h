@@ -11,17 +11,7 @@ class QTableWidget;
 namespace torvio {
 
 struct AppState;
-class Season;
 class Dialogs;
-
-// A result text passes when it is empty, or at least three characters of
-// digits and colons whose first colon stands at position 2 or later
-// ("2:1", "10:0", "03:1", "12:", "1:2:3"); "21", ":12", "1:", "2:" fail.
-bool checkResultText(const QString& text);
-
-// The opening matchday: the one after the last complete matchday (a
-// complete one counts even after an incomplete one), at most the last.
-int openingMatchday(const Season& season);
 
 // frmErgInput: the results of one matchday at a time, typed in the result
 // column or picked from the input help, checked whenever the cursor leaves a

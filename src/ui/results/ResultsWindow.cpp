@@ -4,6 +4,7 @@
 #include "standings/CrossTable.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/GridPrinting.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
@@ -65,16 +66,8 @@ ResultsWindow::ResultsWindow(AppState& state, Settings& settings, Dialogs& dialo
     file->setObjectName(QStringLiteral("mnuDatei"));
     file->addAction(QStringLiteral("&Beenden"), this, &QDialog::accept);
 
-    auto* seasonText = new QLabel(QStringLiteral(" Saison"));
-    auto* seasonLabel = new QLabel(season.seasonFileName.right(7));
-    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
-    QFont big = seasonLabel->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    seasonLabel->setFont(big);
-    seasonText->setFont(big);
-    for (QLabel* l : {seasonText, seasonLabel})
-        l->setStyleSheet(QStringLiteral("color: white;"));
+    auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
+    caption->showSeason(season.seasonFileName);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -91,8 +84,7 @@ ResultsWindow::ResultsWindow(AppState& state, Settings& settings, Dialogs& dialo
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(seasonText);
-    top->addWidget(seasonLabel);
+    top->addWidget(caption);
     top->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -359,7 +351,7 @@ void ResultsWindow::printCrossTable()
     layout.topMm = 15;
     layout.rightMm = 10;
     layout.bottomMm = 10;
-    layout.title = QStringLiteral(" Spielplan  Fußball-Bundesliga   Saison ") + m_state.season.seasonFileName.mid(4);
+    layout.title = QStringLiteral(" Spielplan  Fußball-Bundesliga   Saison ") + m_state.season.seasonLabel();
     printGridWithFallback(this, m_dialogs, *m_grid, layout);
 }
 

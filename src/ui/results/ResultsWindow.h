@@ -18,7 +18,9 @@ class Dialogs;
 class Settings;
 
 // frmErgebnisse: the results of a matchday, all games of one club and the
-// cross table, on three tabs. Reads the season and changes nothing.
+// cross table, on three tabs. Leaves the season as it is; on opening it
+// reads the colours VGColor and HGColor from the settings into the shared
+// state.
 class ResultsWindow : public QDialog
 {
     Q_OBJECT

@@ -91,7 +91,7 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
 
     const QString registerPath = m_state.dataFolder.find(DataFolder::registerFileName());
     if (!registerPath.isEmpty())
-        m_teams = RegisterReader().readFile(registerPath);
+        m_teams = readRegisterFile(registerPath).valueOr({});
     for (const RegisterEntry& entry : m_teams)
         m_favourite->addItem(entry.longName);
     m_favourite->model()->sort(0);

@@ -20,7 +20,7 @@ Evaluation evaluate(int position, const DataFolder& folder, int lastYear,
     EvaluationInput input;
     input.folder = folder;
     input.lastYear = lastYear;
-    input.teams = RegisterReader().readFile(folder.find(QStringLiteral("alleteams.dat")));
+    input.teams = readRegisterFile(folder.find(QStringLiteral("alleteams.dat"))).valueOr({});
     input.chosen = chosen;
     return runKind(*kindAt(position), input);
 }

@@ -40,8 +40,7 @@ struct EditorHarness : UiContext
         }
         carry.close();
         state.dataFolder = torvio::DataFolder(dir.filePath(QStringLiteral("Daten")));
-        torvio::ReadError error;
-        state.loadSeason(QStringLiteral("Liga2009.10"), &error);
+        torvio::loadSharedSeason(state, QStringLiteral("Liga2009.10"));
         open(tab);
     }
     void open(torvio::SeasonEditor::Tab tab)

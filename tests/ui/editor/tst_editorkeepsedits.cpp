@@ -2,6 +2,8 @@
 #include "common/WriteFaults.h"
 #include "EditorHarness.h"
 
+#include "season/SeasonFileReader.h"
+#include "season/SeasonStore.h"
 #include "text/Windows1252.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
@@ -35,10 +37,9 @@ QByteArray bytesOf(const QString& path)
 
 Season onDisk(const EditorHarness& h, const QString& name = QStringLiteral("Liga2009.10"))
 {
-    SeasonFileReader reader;
-    const auto season = reader.readFile(h.state.dataFolder.find(name));
+    const auto season = SeasonFileReader().readFile(h.state.dataFolder.find(name));
     if (!season)
-        qFatal("%s", qPrintable(reader.error().toString()));
+        qFatal("%s", qPrintable(season.error().toString()));
     return *season;
 }
 
@@ -197,7 +198,7 @@ private slots:
             QTest::keyClick(w, Qt::Key_Return);
             QTest::keyClick(w, Qt::Key_Enter);
             QVERIFY2(h.editor->isVisible(), place.widget);
-            QCOMPARE(h.editor->mode(), QStringLiteral("Edit"));
+            QCOMPARE(h.editor->mode(), SeasonEditor::Mode::Edit);
         }
         for (QPushButton* b : h.editor->findChildren<QPushButton*>())
             QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
@@ -282,7 +283,7 @@ private slots:
         EditorHarness h;
         h.editor.reset();
         h.state.season.setMatchdayDate(3, QStringLiteral("Datum"));
-        QVERIFY(h.state.saveSeason(nullptr));
+        QVERIFY(saveSeason(h.state.dataFolder, h.state.season).ok());
         const QByteArray before = bytesOf(h.data(QStringLiteral("Liga2009.10")));
         h.open(SeasonEditor::Teams);
         h.dialogs.shown.clear();
@@ -346,7 +347,7 @@ private slots:
         click(child(h, "cmdNeueSaison"));
         QCOMPARE(questionTexts(h), QStringList{EditorTexts::askApply});
         QCOMPARE(onDisk(h).team(2).marker, QStringLiteral("M"));
-        QCOMPARE(h.editor->mode(), QStringLiteral("Neu"));
+        QCOMPARE(h.editor->mode(), SeasonEditor::Mode::New);
     }
 
     // A typed club name that Windows-1252 cannot hold is refused with the

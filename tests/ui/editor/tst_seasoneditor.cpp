@@ -1,5 +1,6 @@
 #include "common/Shots.h"
 #include "EditorHarness.h"
+#include "season/EntryRules.h"
 
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/PairingTab.h"
@@ -23,7 +24,7 @@ void newSeason(EditorHarness& h, const QString& year, const QString& teams = QSt
 {
     QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
     h.enter(h.editor->startYearField(), year);
-    if (h.editor->mode() != QLatin1String("Neu"))
+    if (h.editor->mode() != SeasonEditor::Mode::New)
         return;
     for (auto [field, text] : {std::pair{h.editor->teamCountField(), teams}, {h.editor->pointsField(), points},
                                {h.editor->relegatedField(), relegated}}) {
@@ -75,7 +76,7 @@ private slots:
     void opensOnTheLoadedSeason()
     {
         EditorHarness h;
-        QCOMPARE(h.editor->mode(), QStringLiteral("Edit"));
+        QCOMPARE(h.editor->mode(), SeasonEditor::Mode::Edit);
         QCOMPARE(h.editor->seasonLabel()->text(), QStringLiteral("2009.10"));
         QCOMPARE(h.editor->startYearField()->text(), QStringLiteral("2009"));
         QVERIFY(h.editor->startYearField()->isReadOnly());
@@ -91,7 +92,7 @@ private slots:
     {
         EditorHarness h;
         newSeason(h, QStringLiteral("2010"));
-        QCOMPARE(h.editor->mode(), QStringLiteral("Neu"));
+        QCOMPARE(h.editor->mode(), SeasonEditor::Mode::New);
         QVERIFY(h.dialogs.shown.size() == 1); // only the notes message of the opening
         QVERIFY(h.editor->tabs()->isVisible());
         TeamsTab* teams = h.editor->teamsTab();
@@ -180,10 +181,10 @@ private slots:
     void existingFileQuestions_data()
     {
         QTest::addColumn<QList<bool>>("answers");
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("Yes loads") << QList<bool>{true} << "Edit";
-        QTest::newRow("No, No loads") << QList<bool>{false, false} << "Edit";
-        QTest::newRow("No, Yes starts anew") << QList<bool>{false, true} << "Neu";
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Yes loads") << QList<bool>{true} << int(SeasonEditor::Mode::Edit);
+        QTest::newRow("No, No loads") << QList<bool>{false, false} << int(SeasonEditor::Mode::Edit);
+        QTest::newRow("No, Yes starts anew") << QList<bool>{false, true} << int(SeasonEditor::Mode::New);
     }
     void existingFileQuestions()
     {
@@ -194,7 +195,7 @@ private slots:
         QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
         h.enter(h.editor->startYearField(), QStringLiteral("2009"));
         QTest::keyClick(h.editor->startYearField(), Qt::Key_Return); // a second Enter asks nothing more
-        QTEST(h.editor->mode(), "mode");
+        QTEST(int(h.editor->mode()), "mode");
         QStringList questions;
         for (const auto& s : h.dialogs.shown)
             if (s.kind == QLatin1String("question"))
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(questions.size(), answers.size());
         QCOMPARE(questions.first(), EditorTexts::fileExists(QStringLiteral("liga2009.10")));
         QVERIFY(questions.first().contains(QStringLiteral("LIGA2009.10")));
-        if (h.editor->mode() == QLatin1String("Edit"))
+        if (h.editor->mode() == SeasonEditor::Mode::Edit)
             QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItemCount(), 18);
     }
 

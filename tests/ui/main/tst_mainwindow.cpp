@@ -79,8 +79,7 @@ void writeSeasonUpTo(const QString& dataDir, const QString& name, int keep)
     for (int m = keep + 1; m <= s.matchdayCount(); ++m)
         for (int g = 1; g <= s.gamesPerMatchday(); ++g)
             s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
-    SeasonFileWriter writer;
-    QVERIFY(writer.writeFile(s, dataDir + QLatin1Char('/') + name));
+    QVERIFY(SeasonFileWriter::writeFile(s, dataDir + QLatin1Char('/') + name));
 }
 
 } // namespace
@@ -267,6 +266,29 @@ private slots:
         QVERIFY(!h.window->overallPage()->showsChanges());
     }
 
+    // The plan tab shows, line for line, what the command-line tool prints.
+    void planAgreesWithTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("quotient season, favourite") << "Liga1968.69";
+        QTest::newRow("season under way") << "Liga2025.26";
+        QTest::newRow("completed season") << "Liga2009.10";
+    }
+    void planAgreesWithTheCommandLine()
+    {
+        QFETCH(QString, file);
+        Harness h(file, {file});
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        QCOMPARE(cli::run({QStringLiteral("plan"), QStringLiteral("--data"), h.state.dataFolder.path(), file}, o, e), 0);
+        o.flush();
+        QStringList lines = out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString()); // every line ends in a line end
+        const QStringList shown = h.window->planPage()->planText()->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(shown, lines);
+        QVERIFY(lines.size() > 10);
+    }
+
     void planPreview_data()
     {
         QTest::addColumn<int>("played");
@@ -422,12 +444,27 @@ private slots:
             QVERIFY(h.dialogs.messages().first().contains(QStringLiteral("Liga2030.31")));
         QTEST(h.table()->topLevelItemCount(), "clubs");
         // every command still works or says why not
-        h.click(h.window->overallPage()->stepBackButton());
+        const int shown = h.state.shownMatchday;
+        QCOMPARE(shown, h.state.season.lastPlayedMatchday());
+        h.click(h.window->overallPage()->stepBackButton()); // nothing before matchday 1
+        QCOMPARE(h.state.shownMatchday, shown > 1 ? shown - 1 : shown);
+        h.click(h.window->overallPage()->stepForwardButton()); // nothing after the last played
         h.click(h.window->overallPage()->stepForwardButton());
+        QCOMPARE(h.state.shownMatchday, shown);
         h.click(h.window->overallPage()->attackButton());
+        QCOMPARE(h.window->overallPage()->caption()->text(), MainTexts::captionAttack);
+        QTEST(h.table()->topLevelItemCount(), "clubs");
+        const qsizetype messages = h.dialogs.messages().size();
         h.click(h.window->findChild<QToolButton*>(QStringLiteral("cmdNaechsteSaison")));
+        QCOMPARE(h.dialogs.messages().size(), messages + 1);
+        QCOMPARE(h.dialogs.messages().last(), MainTexts::fileMissing(QStringLiteral("liga2031.32")));
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("Liga2030.31"));
         h.window->tabs()->setCurrentIndex(4);
-        h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdTagSpaeter")));
+        const QList<KickOff> games = h.window->planPage()->games();
+        h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdTagSpaeter"))); // no game selected
+        QCOMPARE(h.window->planPage()->games().size(), games.size());
+        for (qsizetype i = 0; i < games.size(); ++i)
+            QCOMPARE(h.window->planPage()->games().at(i).dateText, games.at(i).dateText);
     }
 };
 

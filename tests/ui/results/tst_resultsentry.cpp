@@ -1,3 +1,4 @@
+#include "season/EntryRules.h"
 #include "season/SeasonFileReader.h"
 
 #include "common/Seasons.h"
@@ -46,8 +47,7 @@ struct Harness : UiContext
         QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
         QFile::copy(kFixture, dataFile());
         state.dataFolder = DataFolder(dir.filePath(QStringLiteral("Daten")));
-        ReadError error;
-        if (!state.loadSeason(QStringLiteral("Liga1968.69"), &error))
+        if (!loadSharedSeason(state, QStringLiteral("Liga1968.69")))
             qFatal("fixture");
         window = std::make_unique<ResultsEntryDialog>(state, dialogs);
         window->show();
@@ -321,16 +321,26 @@ private slots:
         MainWindow main(state, *c.settings, c.dialogs);
         main.startUp();
         main.show();
-        QTimer::singleShot(0, [] {
-            auto* entry = qobject_cast<ResultsEntryDialog*>(QApplication::activeModalWidget());
-            QVERIFY(entry);
+        // The checks stay outside the timer: a failing check inside it would
+        // return before the modal window closes, and the run would hang.
+        bool drove = false;
+        QTimer::singleShot(0, [&drove] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* entry = qobject_cast<ResultsEntryDialog*>(modal);
+            if (!entry) {
+                if (modal)
+                    modal->close();
+                return;
+            }
             QTest::keyClick(entry->grid(), Qt::Key_Down);
             QTest::keyClicks(entry->grid(), QStringLiteral("0:5"));
             QTest::keyClick(entry->grid(), Qt::Key_Return);
             QTest::mouseClick(entry->applyButton(), Qt::LeftButton);
+            drove = true;
             entry->reject();
         });
         QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("cmdErgInput")), Qt::LeftButton);
+        QVERIFY2(drove, "results entry did not open as the modal window");
         QCOMPARE(state.season.result(4, 3), QStringLiteral("0:5"));
         QCOMPARE(state.shownMatchday, 4);
         // Gamma won 5:0 away at Delta: 3 points from 1:3 with its deduction of 2

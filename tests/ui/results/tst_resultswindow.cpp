@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -155,7 +157,14 @@ private slots:
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("BL-Saison ") + file.mid(4));
         QCOMPARE(grid->item(1, 0)->text(), s.team(1).longName);
         QCOMPARE(grid->item(0, 2)->text(), s.team(2).shortName);
-        QCOMPARE(grid->item(1, 2)->text(), s.result(1, 2).isEmpty() ? grid->item(1, 2)->text() : s.result(1, 2));
+        // a game without result shows its date (or "Datum" while it has none)
+        if (s.result(1, 2).isEmpty())
+            QVERIFY2(QRegularExpression(QStringLiteral("^(\\d\\d\\.\\d\\d\\.\\d{4}|Datum)$"))
+                         .match(grid->item(1, 2)->text())
+                         .hasMatch(),
+                     qPrintable(grid->item(1, 2)->text()));
+        else
+            QCOMPARE(grid->item(1, 2)->text(), s.result(1, 2));
         if (!s.result(1, 2).isEmpty())
             QCOMPARE(grid->item(1, 2)->background().color(), QColor(255, 255, 192));
         QVERIFY(grid->item(1, 2)->toolTip().contains(QStringLiteral(". Spieltag am  ")));
@@ -187,6 +196,23 @@ private slots:
             QVERIFY(page.contains(today));
         }
         QVERIFY(pages.first().contains(QStringLiteral("BL-Saison 2009.10")));
+    }
+
+    void aPdfThatCannotBeWrittenIsReported()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: no PDF is offered");
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::CrossTable);
+        const QString pdf = h.dir.filePath(QStringLiteral("no-such-folder/cross.pdf"));
+        h.dialogs.answers.enqueue(true);
+        h.dialogs.files.enqueue(pdf);
+        GridPrintLayout layout;
+        QVERIFY(!printGridWithFallback(h.window.get(), h.dialogs, *h.window->crossTable(), layout));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(h.dialogs.messages().size(), 1);
+        QVERIFY2(h.dialogs.messages().first().contains(QStringLiteral("nichts gedruckt")) &&
+                     h.dialogs.messages().first().contains(QStringLiteral("cross.pdf")),
+                 qPrintable(h.dialogs.messages().first()));
     }
 
     void printGridPagesAndColumns()

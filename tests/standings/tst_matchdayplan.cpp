@@ -1,5 +1,5 @@
 #include "common/Seasons.h"
-#include "ui/main/MatchdayPlan.h"
+#include "standings/MatchdayPlan.h"
 
 #include <QTest>
 
@@ -23,11 +23,15 @@ private slots:
         const Table t = computeTable(s, 1, 4, TableMode::Overall);
         const QStringList lines = buildMatchdayPlan(s, t, kickOffList(s)).plainLines();
         QCOMPARE(lines[0], QStringLiteral(" "));
-        QCOMPARE(lines[1], QStringLiteral("Saison 1968.69          Gesamt --------------------- | Heimspiele ----------| Auswärtsspiele-------"));
-        QCOMPARE(lines[3], QString(99, QLatin1Char('-')));
-        QCOMPARE(lines[4], QStringLiteral(" 1 Alpha München         4  2  2  0 16:13 1,23   6:2 |  1  1  0 12:11   3:1 |  1  1  0   4:2   3:1 "));
+        QCOMPARE(lines[1], QStringLiteral("Saison 1968.69          Gesamt ----------------------- | Heimspiele ----------| Auswärtsspiele-------"));
+        QCOMPARE(lines[2], QStringLiteral(" # Verein               Sp gw ue vl Tore    Quo    Pkt | gw ue vl Tore    Pkt | gw ue vl Tore     Pkt "));
+        QCOMPARE(lines[3], QString(101, QLatin1Char('-')));
+        QCOMPARE(lines[4], QStringLiteral(" 1 Alpha München         4  2  2  0  16:13  1,23   6:2 |  1  1  0 12:11   3:1 |  1  1  0   4:2   3:1 "));
         QVERIFY2(lines[5].startsWith(QStringLiteral(" 2 A club name of thirt  4")), qPrintable(lines.join(QLatin1Char('\n'))));
-        QCOMPARE(lines[8], QString(99, QLatin1Char('-')));
+        QCOMPARE(lines[8], QString(101, QLatin1Char('-')));
+        // every column stands under its heading: the bars line up
+        for (int i = 1; i <= 7; ++i)
+            QCOMPARE(lines[i].indexOf(QLatin1Char('|')), i == 3 ? -1 : 55);
         QCOMPARE(lines[11], QString(66, QLatin1Char('=')));
         QCOMPARE(lines[12], QStringLiteral("5. Spieltag ") + QString(63, QLatin1Char(' ')) + QStringLiteral("Ergebnis   | Tipp |"));
         // matchday 5 mirrors matchday 2 (4-1, 2-3): 1-4 and 3-2
@@ -38,14 +42,55 @@ private slots:
         QCOMPARE(lines[20], QStringLiteral(" 6. Spieltag am Datum"));
     }
 
-    void goalsKeepTheirLastFiveCharacters()
+    void goalsStandWhole()
     {
         Season s = fixture();
         s.setResult(1, 2, QStringLiteral("99:1"));
         s.setResult(1, 3, QStringLiteral("99:10"));
         const Table t = computeTable(s, 1, 4, TableMode::Overall);
         const QString line = buildMatchdayPlan(s, t, {}).plainLines().at(4);
-        QCOMPARE(line.mid(36, 5), QStringLiteral("02:13")); // 202:13 cut to its last five
+        QCOMPARE(line.mid(36, 6), QStringLiteral("202:13"));
+    }
+
+    // Real figures of three digits in the overall block, each season cut
+    // after the matchday that shows them.
+    void wideFiguresOfRealSeasons_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("matchday");
+        QTest::addColumn<QString>("club");
+        QTest::addColumn<QString>("goals");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("101:38 in 1971/72") << "Liga1971.72" << 34 << "FC Bayern München" << "101:38" << "   63";
+        QTest::newRow("15:108 in 1965/66") << "Liga1965.66" << 34 << "Tasmania 1900 Berlin" << "15:108" << " 0,14";
+        QTest::newRow("113:32 in 2025/26") << "Liga2025.26" << 31 << "FC Bayern München" << "113:32" << "   81";
+        QTest::newRow("quotient 10,00 in 1968/69") << "Liga1968.69" << 3 << "FC Bayern München" << "  10:1" << "10,00";
+    }
+    void wideFiguresOfRealSeasons()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, matchday);
+        QFETCH(QString, club);
+        Season s = shippedSeason(file);
+        for (int m = matchday + 1; m <= s.matchdayCount(); ++m)
+            for (int g = 1; g <= s.gamesPerMatchday(); ++g)
+                s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
+        QCOMPARE(s.lastPlayedMatchday(), matchday);
+        const QStringList lines =
+            buildMatchdayPlan(s, computeTable(s, 1, matchday, TableMode::Overall), kickOffList(s)).plainLines();
+        QString line;
+        for (const QString& l : lines)
+            if (l.mid(3, 20).trimmed() == club.left(20))
+                line = l;
+        QVERIFY2(!line.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+        QTEST(line.mid(36, 6), "goals");
+        QTEST(line.mid(43, 5), "value");
+        QCOMPARE(line.indexOf(QLatin1Char('|')), 55);
+        QCOMPARE(lines[2].mid(44, 4), s.startYear() <= 1968 ? QStringLiteral("Quo ") : QStringLiteral("Diff"));
+        // a rule of 95 minus signs follows every game line
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].endsWith(QStringLiteral("|     :     |      |")))
+                QCOMPARE(lines[i + 1], QString(95, QLatin1Char('-')));
     }
 
     void favouriteInBoldRedEverywhere()

@@ -1,4 +1,4 @@
-#include "ui/main/MatchdayPlan.h"
+#include "standings/MatchdayPlan.h"
 
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
@@ -94,21 +94,25 @@ QString weekdayDate(const QString& seasonDate)
 StyledText buildMatchdayPlan(const Season& season, const Table& table, const QList<KickOff>& games)
 {
     StyledText plan;
-    const QString dashes99(99, QLatin1Char('-'));
+    // The overall goals take 6 places and the goal value 5, so that 101:38,
+    // 15:108 and a quotient of 10,00 stand whole; the heading follows.
+    const QString rule(101, QLatin1Char('-'));
     plan.addLine(QStringLiteral(" "));
     plan.addLine(QStringLiteral("Saison ") + season.seasonLabel() +
-                 QStringLiteral("          Gesamt --------------------- | Heimspiele ----------| "
+                 QStringLiteral("          Gesamt ----------------------- | Heimspiele ----------| "
                                 "Auswärtsspiele-------"));
-    plan.addLine(QStringLiteral(" # Verein               Sp gw ue vl Tore  Diff   Pkt | gw ue vl "
-                                "Tore    Pkt | gw ue vl Tore     Pkt "));
-    plan.addLine(dashes99);
+    const QString valueHeading =
+        table.goalRule == GoalRule::Quotient ? QStringLiteral("Quo ") : QStringLiteral("Diff");
+    plan.addLine(QStringLiteral(" # Verein               Sp gw ue vl Tore    ") + valueHeading +
+                 QStringLiteral("   Pkt | gw ue vl Tore    Pkt | gw ue vl Tore     Pkt "));
+    plan.addLine(rule);
     for (const StandingsRow& row : table.rows) {
         const QStringList all = overallRowTexts(row, table);
         auto field = [&](int column, int width) { return rightIn(all.at(column - 1).trimmed(), width) + QLatin1Char(' '); };
         QString line = rightIn(all.at(0).trimmed(), 2) + QLatin1Char(' ') + leftIn(row.longName, 20) + QLatin1Char(' ');
         line += field(TableColumn::Games, 2) + field(TableColumn::Wins, 2) +
                 field(TableColumn::Draws, 2) + field(TableColumn::Losses, 2) +
-                field(TableColumn::Goals, 5) + field(TableColumn::GoalValue, 4) +
+                field(TableColumn::Goals, 6) + field(TableColumn::GoalValue, 5) +
                 field(TableColumn::Points, 5);
         for (int first : {int(TableColumn::HomeFirst), int(TableColumn::AwayFirst)}) {
             line += QStringLiteral("| ");
@@ -117,7 +121,7 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
         }
         plan.addLine(line);
     }
-    plan.addLine(dashes99);
+    plan.addLine(rule);
     plan.addLine(QStringLiteral(" "));
     plan.addLine(QStringLiteral(" "));
 

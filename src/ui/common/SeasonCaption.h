@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace torvio {
+
+// The season caption at the top of a window: a prefix (" Saison") and the
+// season label lblSaison beside it, bold and white on the window's
+// background.
+class SeasonCaption : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SeasonCaption(const QString& prefix, QWidget* parent = nullptr);
+
+    // Shows the label of a season file name ("Liga2009.10" → "2009.10").
+    void showSeason(const QString& seasonFileName);
+    QLabel* label() const { return m_label; }
+
+private:
+    QLabel* m_label = nullptr;
+};
+
+} // namespace torvio
