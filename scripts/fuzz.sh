@@ -21,6 +21,7 @@ run() {
   test "${PIPESTATUS[0]}" -eq 0
 }
 run fuzz_season tests/fixtures/Daten/* data/Daten/Liga1963.64 data/Daten/Liga2025.26 tests/fixtures/damaged/*
+run fuzz_archive tests/fixtures/Daten/* data/Daten/Liga1963.64 data/Daten/Liga2025.26 tests/fixtures/damaged/*
 run fuzz_register data/Daten/alleteams.dat
 run fuzz_carryover tests/fixtures/carryover/*
 run fuzz_rtf tests/fixtures/notes/*

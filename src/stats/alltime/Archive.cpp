@@ -1,6 +1,5 @@
 #include "stats/alltime/Archive.h"
 
-#include "season/TextFile.h"
 #include "text/Windows1252.h"
 
 #include <QFile>

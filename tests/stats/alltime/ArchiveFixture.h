@@ -3,7 +3,6 @@
 #include "stats/alltime/Archive.h"
 #include "text/Windows1252.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>

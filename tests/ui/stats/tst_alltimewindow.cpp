@@ -2,6 +2,7 @@
 #include "common/UiContext.h"
 
 #include "stats/alltime/Archive.h"
+#include "ui/common/ProportionalResize.h"
 #include "ui/stats/AllTimeWindow.h"
 
 #include <QCheckBox>
@@ -188,6 +189,29 @@ private slots:
             QCOMPARE(after.height(), before[i].height());
         }
         saveShot(*m_window, QStringLiteral("alltime-wide"));
+    }
+
+    // Two windows resized in turn each keep their own proportions.
+    void resizeKeepsEachWindowsProportions()
+    {
+        QWidget first, second;
+        for (QWidget* w : {&first, &second}) {
+            auto* child = new QWidget(w);
+            child->setObjectName(QStringLiteral("child"));
+            w->resize(200, 100);
+            new ProportionalResize(w);
+        }
+        first.findChild<QWidget*>()->setGeometry(20, 10, 100, 50);
+        second.findChild<QWidget*>()->setGeometry(0, 0, 50, 25);
+        first.show();
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        first.resize(400, 200);
+        second.resize(100, 50);
+        first.resize(100, 50);
+        QCoreApplication::processEvents();
+        QCOMPARE(first.findChild<QWidget*>()->geometry(), QRect(10, 5, 50, 25));
+        QCOMPARE(second.findChild<QWidget*>()->geometry(), QRect(0, 0, 25, 13));
     }
 };
 
