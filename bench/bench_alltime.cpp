@@ -22,7 +22,8 @@ EvaluationInput shippedInput()
     input.folder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
     input.lastYear = 2025;
     input.teams = readRegisterFile(input.folder.find(DataFolder::registerFileName())).valueOr({});
-    input.chosen = {QStringLiteral("FCB"), QStringLiteral("FC Bayern München"), {}, {}};
+    input.chosen = {QStringLiteral("FCB"), QStringLiteral("FC Bayern München"),
+                    QStringLiteral("SVW"), QStringLiteral("SV Werder Bremen")};
     return input;
 }
 
@@ -41,7 +42,8 @@ void BM_ReadArchive(benchmark::State& state)
     const EvaluationInput input = shippedInput();
     for (auto _ : state) {
         int seasons = 0;
-        walkSeasons(input.folder, input.lastYear, nullptr, [&](const ArchiveSeason&) { ++seasons; });
+        walkSeasons(input.folder, input.lastYear, nullptr,
+                    [&](const ArchiveSeason&) { ++seasons; });
         benchmark::DoNotOptimize(seasons);
     }
 }

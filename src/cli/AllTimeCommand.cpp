@@ -103,11 +103,6 @@ int allTimeCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         !chooseTeam("team2", &input.chosen.awayShort, &input.chosen.awayLong))
         return Usage;
 
-    if (!kind->evaluate) {
-        err << "Statistikart " << position << " (" << kind->text.trimmed()
-            << ") ist noch nicht verfügbar\n";
-        return Problems;
-    }
     Evaluation evaluation = runKind(*kind, input);
     markFavouriteLines(evaluation, *kind, parser.value(QStringLiteral("favourite")));
     for (const QString& message : evaluation.messages)

@@ -65,12 +65,43 @@ private slots:
                            "  1 x   Platz 7\n"));
     }
 
+    // Kind 21 with two clubs: the first at home, the summary after the seasons.
+    void pairing()
+    {
+        const Output r =
+            runCli({QStringLiteral("--data"), kData, QStringLiteral("21"), QStringLiteral("--team"),
+                    QStringLiteral("HSV"), QStringLiteral("--team2"), QStringLiteral("SVW"),
+                    QStringLiteral("--last-year"), QStringLiteral("1963")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("5571 Alle Ergebnisse einer Paarung\n"
+                                       "Saison 1963.64   29.02.1964   Hamburger SV - SV Werder "
+                                       "Bremen   1:1\n \nGesamtstatistik:\n"
+                                       "0 Heimsieg/e  | 1 Unentschieden | 0 Heimniederlage/n \n"
+                                       " \nFormkurve:\nu\n"));
+    }
+
+    // Kind 48: the list, one empty line, then the grid rows with tabs: one
+    // column per season and the count column.
+    void membershipGrid()
+    {
+        const Output r = runCli({QStringLiteral("--data"), kData, QStringLiteral("48"),
+                                 QStringLiteral("--last-year"), QStringLiteral("1964")});
+        QCOMPARE(r.status, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'));
+        const int empty = int(lines.indexOf(QString()));
+        QCOMPARE(lines.size(), 2 * empty + 1); // header, list, empty line, grid, end
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("Bundesliga-Saison  196|3")));
+        QCOMPARE(lines.at(empty + 1),
+                 QStringLiteral("Team    /     Saison\t63\t64\tLigazugehörigkeit"));
+        QVERIFY(lines.contains(QStringLiteral("MSV Duisburg          ##")));
+        QVERIFY(lines.contains(QStringLiteral("MSV Duisburg \tl\tl\t    2 Saison/s")));
+        QVERIFY(lines.contains(QStringLiteral("FC Bayern München \t-\t-\t    0 Saison/s")));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
-        QTest::newRow("kind of part two")
-            << QStringList{QStringLiteral("--data"), kData, QStringLiteral("1")} << 1;
         QTest::newRow("kind 0") << QStringList{QStringLiteral("--data"), kData, QStringLiteral("0")}
                                 << 2;
         QTest::newRow("kind 50") << QStringList{QStringLiteral("--data"), kData,

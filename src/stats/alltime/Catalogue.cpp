@@ -1,37 +1,41 @@
 #include "stats/alltime/Catalogue.h"
 
+#include "stats/alltime/GameRecords.h"
+#include "stats/alltime/Membership.h"
+#include "stats/alltime/PairingHistory.h"
 #include "stats/alltime/Records.h"
+#include "stats/alltime/ResultFrequencies.h"
+#include "stats/alltime/Runs.h"
 #include "stats/alltime/Tables.h"
 
 namespace torvio::alltime {
 
 // Position, entry text, sort, list font, red first line, team choice,
-// favourite marking, evaluation. Kinds whose evaluation is not built yet
-// have none. Kind 16 sorts ascending by a key that orders the worst goal
-// difference first (see its evaluation).
+// favourite marking, evaluation. Kind 16 sorts ascending by a key that
+// orders the worst goal difference first (see its evaluation).
 const std::vector<CatalogueKind>& catalogue()
 {
     static const std::vector<CatalogueKind> kinds = {
         {1, QStringLiteral("Längste Siegesserien      "), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::None, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::None, true, longestRuns},
         {2, QStringLiteral("Längste Unentschiedenserien"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::None, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::None, true, longestRuns},
         {3, QStringLiteral("Längste Niederlagenserien"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::None, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::None, true, longestRuns},
         {4, QStringLiteral("Am längsten ohne Gegentor"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::None, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::None, true, longestRuns},
         {5, QStringLiteral("Am längsten ohne Torerfolg"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::None, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::None, true, longestRuns},
         {6, QStringLiteral("Am längsten unbesiegt"), SortOrder::Descending, ListFont::Proportional,
-         false, TeamChoice::None, true, nullptr},
+         false, TeamChoice::None, true, longestRuns},
         {7, QStringLiteral("Am längsten ohne Sieg"), SortOrder::Descending, ListFont::Proportional,
-         false, TeamChoice::None, true, nullptr},
+         false, TeamChoice::None, true, longestRuns},
         {8, QStringLiteral("Torreichste Begegnungen"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::None, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::None, true, singleGameRecords},
         {9, QStringLiteral("Höchste Heimsiege"), SortOrder::Descending, ListFont::FixedPitch, false,
-         TeamChoice::None, true, nullptr},
+         TeamChoice::None, true, singleGameRecords},
         {10, QStringLiteral("Höchste Heimniederlagen"), SortOrder::Descending, ListFont::FixedPitch,
-         false, TeamChoice::None, true, nullptr},
+         false, TeamChoice::None, true, singleGameRecords},
         {11, QStringLiteral("Die meisten erzielten Saison-Tore"), SortOrder::Descending,
          ListFont::Proportional, false, TeamChoice::None, true, seasonRecordClubs},
         {12, QStringLiteral("Die wenigsten Saison-Gegentore"), SortOrder::Ascending,
@@ -53,9 +57,9 @@ const std::vector<CatalogueKind>& catalogue()
         {20, QStringLiteral("Schlechteste Saison-Auswärtsbilanzen"), SortOrder::Ascending,
          ListFont::Proportional, false, TeamChoice::None, true, seasonRecordClubs},
         {21, QStringLiteral("Alle Ergebnisse einer Paarung"), SortOrder::AsProduced,
-         ListFont::Proportional, false, TeamChoice::TwoTeams, false, nullptr},
+         ListFont::Proportional, false, TeamChoice::TwoTeams, false, pairingHistory},
         {22, QStringLiteral("Häufigkeit der Ergebnisse"), SortOrder::AsProduced,
-         ListFont::FixedPitch, false, TeamChoice::None, true, nullptr},
+         ListFont::FixedPitch, false, TeamChoice::None, true, resultMatrix},
         {23, QStringLiteral("Alle Meister mit Toren und Punkten"), SortOrder::AsProduced,
          ListFont::FixedPitch, true, TeamChoice::None, true, allChampions},
         {24, QStringLiteral("Die meisten Saison-Siege pro Team"), SortOrder::Descending,
@@ -91,23 +95,23 @@ const std::vector<CatalogueKind>& catalogue()
         {39, QStringLiteral("Bilanz einer Mannschaft nach Gegnern"), SortOrder::AsProduced,
          ListFont::FixedPitch, true, TeamChoice::OneTeam, true, teamRecordByOpponent},
         {40, QStringLiteral("Die höchsten Unentschieden"), SortOrder::Descending,
-         ListFont::FixedPitch, false, TeamChoice::None, true, nullptr},
+         ListFont::FixedPitch, false, TeamChoice::None, true, singleGameRecords},
         {41, QStringLiteral("Höchste Heim-Siege einer Mannschaft"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::OneTeam, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::OneTeam, true, teamGameRecords},
         {42, QStringLiteral("Höchste Auswärts-Siege einer Mannschaft"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::OneTeam, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::OneTeam, true, teamGameRecords},
         {43, QStringLiteral("Höchste Heim-Niederlagen einer Mannschaft"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::OneTeam, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::OneTeam, true, teamGameRecords},
         {44, QStringLiteral("Höchste Auswärts-Niederlagen einer Mannschaft"), SortOrder::Descending,
-         ListFont::Proportional, false, TeamChoice::OneTeam, true, nullptr},
+         ListFont::Proportional, false, TeamChoice::OneTeam, true, teamGameRecords},
         {45, QStringLiteral("Ergebnisse sortiert nach Häufigkeit"), SortOrder::Descending,
-         ListFont::FixedPitch, false, TeamChoice::None, true, nullptr},
+         ListFont::FixedPitch, false, TeamChoice::None, true, resultFrequencies},
         {46, QStringLiteral("Torreichste Spieltage"), SortOrder::Descending, ListFont::FixedPitch,
-         false, TeamChoice::None, true, nullptr},
+         false, TeamChoice::None, true, matchdayGoals},
         {47, QStringLiteral("Torärmste Spieltage"), SortOrder::Ascending, ListFont::FixedPitch,
-         false, TeamChoice::None, true, nullptr},
+         false, TeamChoice::None, true, matchdayGoals},
         {48, QStringLiteral("Ligazugehörigkeit"), SortOrder::Descending, ListFont::FixedPitch, true,
-         TeamChoice::None, true, nullptr},
+         TeamChoice::None, true, leagueMembership},
         {49, QStringLiteral("Herbstmeister - Deutscher Meister"), SortOrder::AsProduced,
          ListFont::FixedPitch, false, TeamChoice::None, true, autumnChampions},
     };

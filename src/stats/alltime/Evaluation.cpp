@@ -31,21 +31,11 @@ void markFavouriteLines(Evaluation& evaluation, const CatalogueKind& kind, const
             kind.marksFavourite && !wanted.isEmpty() && line.text.toUpper().contains(wanted);
 }
 
-QString notAvailableText()
-{
-    return QStringLiteral(" Diese Auswertung ist noch nicht verfügbar.");
-}
-
 Evaluation runKind(const CatalogueKind& kind, const EvaluationInput& input)
 {
     Evaluation evaluation;
-    if (!kind.evaluate) {
-        evaluation.header = kind.defaultHeader();
-        evaluation.available = false;
-        evaluation.lines.push_back({QString(), notAvailableText()});
-        return evaluation;
-    }
-    evaluation = kind.evaluate(input, kind);
+    if (kind.evaluate)
+        evaluation = kind.evaluate(input, kind);
     if (evaluation.header.isEmpty())
         evaluation.header = kind.defaultHeader();
     arrangeLines(evaluation, kind);

@@ -63,7 +63,6 @@ struct Evaluation
     std::vector<EvaluationLine> lines;
     QStringList messages; // seasons that could not be read, in year order
     std::optional<EvaluationGrid> grid;
-    bool available = true; // false: this kind cannot be computed yet
 };
 
 // The club or clubs chosen in the team chooser; empty when none is chosen.
@@ -96,8 +95,8 @@ struct CatalogueKind
     ListFont font = ListFont::Proportional;
     bool redFirstLine = false;
     TeamChoice choice = TeamChoice::None;
-    bool marksFavourite = true;          // the pairing and placement lists are never marked
-    EvaluateFunction evaluate = nullptr; // nullptr: not available yet
+    bool marksFavourite = true; // the pairing and placement lists are never marked
+    EvaluateFunction evaluate = nullptr;
 
     int kindCode() const { return 5550 + position; }
     // The list header unless the evaluation sets its own: "5551 Längste …".
@@ -114,11 +113,7 @@ void arrangeLines(Evaluation& evaluation, const CatalogueKind& kind);
 void markFavouriteLines(Evaluation& evaluation, const CatalogueKind& kind,
                         const QString& favourite);
 
-// Runs the kind: its evaluation, then arrangeLines. A kind not available yet
-// gives one line that says so.
+// Runs the kind: its evaluation, then arrangeLines.
 Evaluation runKind(const CatalogueKind& kind, const EvaluationInput& input);
-
-// The line shown for a kind that cannot be computed yet.
-QString notAvailableText();
 
 } // namespace torvio::alltime

@@ -56,6 +56,7 @@ QFont listFont(ListFont font)
 
 const QColor kRed(255, 0, 0);
 const QColor kFavourite(193, 56, 36);
+const QColor kGreen(0, 128, 0);
 
 } // namespace
 
@@ -331,27 +332,70 @@ void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
     }
     m_list->addTopLevelItems(items);
 
-    if (evaluation.grid) {
-        const EvaluationGrid& grid = *evaluation.grid;
-        const int rows = int(grid.cells.size());
-        int columns = 0;
-        for (const QStringList& row : grid.cells)
-            columns = std::max(columns, int(row.size()));
-        m_grid->clear();
-        m_grid->setRowCount(rows);
-        m_grid->setColumnCount(columns);
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < grid.cells[r].size(); ++c) {
-                auto* cell = new QTableWidgetItem(grid.cells[r][c]);
-                if (r < int(grid.tooltips.size()) && c < grid.tooltips[r].size())
-                    cell->setToolTip(grid.tooltips[r][c]);
-                m_grid->setItem(r, c, cell);
-            }
-        }
-        m_grid->show();
-        m_grid->raise();
-    }
+    if (evaluation.grid)
+        showGrid(*evaluation.grid);
     m_evaluation = std::move(evaluation);
+}
+
+void AllTimeWindow::showGrid(const EvaluationGrid& grid)
+{
+    const int rows = int(grid.cells.size());
+    int columns = 0;
+    for (const QStringList& row : grid.cells)
+        columns = std::max(columns, int(row.size()));
+    m_grid->setUpdatesEnabled(false);
+    m_grid->clear();
+    m_grid->setRowCount(rows);
+    m_grid->setColumnCount(columns);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    // Column 0 the clubs, one narrow column per season, the count column last.
+    m_grid->setColumnWidth(0, 1700 / 15);
+    for (int c = 1; c + 1 < columns; ++c)
+        m_grid->setColumnWidth(c, 250 / 15);
+    if (columns > 1)
+        m_grid->setColumnWidth(columns - 1, 1800 / 15);
+    QFont mark(QStringLiteral("Tahoma"));
+    mark.setStyleHint(QFont::SansSerif);
+    mark.setPointSize(10);
+    mark.setBold(true);
+    QFont count = m_grid->font();
+    count.setBold(true);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < grid.cells[r].size(); ++c) {
+            const QString& text = grid.cells[r][c];
+            auto* cell = new QTableWidgetItem(text);
+            const bool season = r > 0 && c > 0 && c + 1 < columns;
+            if (season) {
+                cell->setTextAlignment(Qt::AlignCenter);
+                cell->setFont(mark);
+                if (text == QLatin1String("l")) {
+                    // A season played: a green dot.
+                    cell->setText(QStringLiteral("\u25CF"));
+                    cell->setForeground(kGreen);
+                } else {
+                    cell->setForeground(Qt::black);
+                }
+            } else if (r > 0 && c > 0) {
+                cell->setFont(count);
+            }
+            if (r < int(grid.tooltips.size()) && c < grid.tooltips[r].size())
+                cell->setToolTip(grid.tooltips[r][c]);
+            m_grid->setItem(r, c, cell);
+        }
+    }
+    // Names and counts never wrap: their columns grow to their texts.
+    for (int c : {0, columns - 1}) {
+        const int least = m_grid->columnWidth(c);
+        m_grid->resizeColumnToContents(c);
+        m_grid->setColumnWidth(c, std::max(least, m_grid->columnWidth(c)));
+    }
+    m_grid->setUpdatesEnabled(true);
+    m_grid->show();
+    m_grid->raise();
 }
 
 void AllTimeWindow::print()

@@ -52,6 +52,7 @@ private:
     void teamClicked(QTreeWidgetItem* item);
     void run(const alltime::CatalogueKind& kind);
     void display(const alltime::CatalogueKind& kind, alltime::Evaluation evaluation);
+    void showGrid(const alltime::EvaluationGrid& grid);
     alltime::EvaluationInput input() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -224,9 +224,8 @@ private slots:
         QCOMPARE(kindAt(1)->defaultHeader(), QStringLiteral("5551 Längste Siegesserien      "));
         QCOMPARE(kindAt(49)->text, QStringLiteral("Herbstmeister - Deutscher Meister"));
         QVERIFY(!kindAt(50));
-        const Evaluation pending = runKind(*kindAt(1), {});
-        QVERIFY(!pending.available);
-        QCOMPARE(texts(pending), QStringList{notAvailableText()});
+        for (const CatalogueKind& kind : catalogue())
+            QVERIFY2(kind.evaluate, qPrintable(kind.text));
     }
 
     // Real facts of the shipped seasons.

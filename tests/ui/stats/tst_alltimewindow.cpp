@@ -78,9 +78,8 @@ private slots:
         QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblaktsais"))->text(),
                  QStringLiteral("2024"));
 
-        // A kind of part two says that it is not there yet.
         clickItem(catalogue, 0);
-        QCOMPARE(list("lvAuswertung")->topLevelItemCount(), 1);
+        QVERIFY(list("lvAuswertung")->topLevelItemCount() > 1);
         QCOMPARE(list("lvAuswertung")->headerItem()->text(1),
                  QStringLiteral("5551 Längste Siegesserien      "));
     }

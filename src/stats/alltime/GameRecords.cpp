@@ -1,0 +1,125 @@
+#include "stats/alltime/GameRecords.h"
+
+#include "stats/alltime/Archive.h"
+#include "stats/alltime/GameScan.h"
+#include "stats/alltime/LineText.h"
+
+namespace torvio::alltime {
+
+using namespace text;
+
+namespace {
+
+// A result text right-aligned in four characters; a longer one keeps its
+// last four, as every text field does.
+QString resultField(const QString& result)
+{
+    return result.size() > 4 ? result.right(4) : result.rightJustified(4, QLatin1Char(' '));
+}
+
+QString seasonPrefix(const ArchiveSeason& archive)
+{
+    return QStringLiteral(" Saison ") + archive.label + QLatin1Char(':');
+}
+
+} // namespace
+
+Evaluation singleGameRecords(const EvaluationInput& input, const CatalogueKind& kind)
+{
+    Evaluation evaluation;
+    const int p = kind.position;
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const Season& season = archive.season;
+            scanSeasonGames(season, [&](const ScannedGame& g) {
+                const int h = g.homeGoals;
+                const int a = g.awayGoals;
+                const QString& home = season.team(g.home).longName;
+                const QString& away = season.team(g.away).longName;
+                QString key;
+                if (p == 8 && h + a >= 10 && h + a <= 20) {
+                    evaluation.lines.push_back(
+                        {zeroKey(h + a, 2), seasonPrefix(archive) + QStringLiteral("   ") +
+                                                R(h + a, 2) + QStringLiteral(" Tore:   ") + home +
+                                                QStringLiteral(" - ") + away +
+                                                QStringLiteral("   ") + resultField(*g.result)});
+                    return;
+                }
+                if (p == 40) {
+                    if (h == a && h + a >= 8 && h + a <= 20)
+                        evaluation.lines.push_back(
+                            {R(100 * (h + a) + h, 4),
+                             seasonPrefix(archive) + QStringLiteral("  ") +
+                                 cutPadded(home, 10, 20) + QStringLiteral(" - ") +
+                                 cutPadded(away, 10, 20) + QStringLiteral("   ") + N(h) +
+                                 QLatin1Char(':') + N(a)});
+                    return;
+                }
+                if (p == 9 && h > a && h > 7)
+                    key = R(10 * h - a, 4);
+                else if (p == 10 && a > h && a > 6)
+                    key = R(10 * a - h, 4);
+                if (key.isEmpty())
+                    return;
+                evaluation.lines.push_back(
+                    {key, seasonPrefix(archive) + QStringLiteral("  ") + cutPadded(home, 20, 20) +
+                              QStringLiteral(" - ") + cutPadded(away, 20, 20) +
+                              QStringLiteral("   ") + resultField(*g.result)});
+            });
+        });
+    return evaluation;
+}
+
+Evaluation matchdayGoals(const EvaluationInput& input, const CatalogueKind& kind)
+{
+    Evaluation evaluation;
+    const bool most = kind.position == 46;
+    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
+                [&](const ArchiveSeason& archive) {
+                    scanSeasonGames(archive.season, {}, [&](int matchday, int goals) {
+                        if (most ? goals > 40 : goals < 20)
+                            evaluation.lines.push_back(
+                                {R(goals, 3),
+                                 R(goals, 3) + QStringLiteral(" Tore am  ") + R(matchday, 2) +
+                                     QStringLiteral(". Spieltag der Saison ") + archive.label});
+                    });
+                });
+    return evaluation;
+}
+
+Evaluation teamGameRecords(const EvaluationInput& input, const CatalogueKind& kind)
+{
+    Evaluation evaluation;
+    evaluation.header =
+        kind.text + QStringLiteral("     ~~ ") + input.chosen.homeLong + QStringLiteral(" ~~ ");
+    const QString& chosen = input.chosen.homeShort;
+    if (chosen.isEmpty())
+        return evaluation; // no club chosen: no lines
+    const int p = kind.position;
+    const bool atHome = p == 41 || p == 43;
+    const bool wins = p == 41 || p == 42;
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const Season& season = archive.season;
+            scanSeasonGames(season, [&](const ScannedGame& g) {
+                const int club = atHome ? g.home : g.away;
+                // The club is known by the first five characters of its short name.
+                if (season.team(club).shortName.left(5) != chosen)
+                    return;
+                const int own = atHome ? g.homeGoals : g.awayGoals;
+                const int other = atHome ? g.awayGoals : g.homeGoals;
+                const int winner = wins ? own : other;
+                const int loser = wins ? other : own;
+                if (winner <= loser || winner <= 4)
+                    return;
+                evaluation.lines.push_back(
+                    {R(10 * winner - loser, 4),
+                     seasonPrefix(archive) + QStringLiteral("  ") + season.team(g.home).longName +
+                         QStringLiteral(" - ") + season.team(g.away).longName +
+                         QStringLiteral("   ") + resultField(*g.result)});
+            });
+        });
+    return evaluation;
+}
+
+} // namespace torvio::alltime

@@ -1,0 +1,87 @@
+#include "stats/alltime/Membership.h"
+
+#include "stats/alltime/Archive.h"
+#include "stats/alltime/LineText.h"
+
+namespace torvio::alltime {
+
+using namespace text;
+
+namespace {
+
+// The membership text of a club line starts after its name field.
+constexpr int kNameField = 22;
+
+QString twoDigits(int year)
+{
+    return QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& kind)
+{
+    Evaluation evaluation;
+    const qsizetype clubs = input.teams.size();
+    std::vector<QString> membership(static_cast<size_t>(clubs));
+    std::vector<int> counts(static_cast<size_t>(clubs), 0);
+    int seasons = 0;
+    for (int year = kFirstSeasonYear; year <= input.lastYear; ++year) {
+        ++seasons;
+        const ReadResult<ArchiveSeason> archive = loadArchiveSeason(input.folder, year);
+        if (!archive)
+            evaluation.messages.append(seasonMissingMessage(year));
+        for (qsizetype i = 0; i < clubs; ++i) {
+            const bool played =
+                archive && archive->season.teamIndexByShortName(input.teams[i].shortName) > 0;
+            membership[size_t(i)] += QLatin1Char(played ? '#' : '-');
+            counts[size_t(i)] += played ? 1 : 0;
+        }
+    }
+    for (qsizetype i = 0; i < clubs; ++i)
+        evaluation.lines.push_back(
+            {R(counts[size_t(i)], 3),
+             cutPadded(input.teams[i].longName, 20, kNameField) + membership[size_t(i)]});
+    evaluation.lines.push_back(
+        {QStringLiteral("000"), QStringLiteral("Bundesliga-Saison  196|3____7|0___.___8|0___.___9|"
+                                               "0___.___0|0___.___1|0___.___2|0")});
+    // The grid follows the list in its shown order.
+    arrangeLines(evaluation, kind);
+    evaluation.grid = membershipGrid(evaluation.lines, seasons);
+    return evaluation;
+}
+
+EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons)
+{
+    EvaluationGrid grid;
+    QStringList header{QStringLiteral("Team    /     Saison")};
+    for (int c = 1; c <= seasons; ++c)
+        header << twoDigits(1962 + c);
+    header << QStringLiteral("Ligazugehörigkeit");
+    grid.cells.push_back(header);
+    grid.tooltips.push_back(QStringList());
+    QStringList tips{QString()};
+    for (int c = 1; c <= seasons; ++c)
+        tips << QStringLiteral("  Saison ") + QLatin1Char(' ') + N(1962 + c) + QLatin1Char('/') +
+                    twoDigits(1963 + c) + QLatin1Char(' ');
+    tips << QString();
+    for (size_t k = 1; k < lines.size(); ++k) {
+        const EvaluationLine& line = lines[k];
+        QStringList row(seasons + 2);
+        row[0] = line.text.left(20).trimmed() + QLatin1Char(' ');
+        // The character before the first season belongs to the name field.
+        const QStringView part = QStringView(line.text).mid(kNameField - 1);
+        for (qsizetype i = 1; i < part.size() && i <= seasons; ++i) {
+            if (part[i] == QLatin1Char('#'))
+                row[i] = QStringLiteral("l");
+            else if (part[i] == QLatin1Char('-'))
+                row[i] = QStringLiteral("-");
+        }
+        row[seasons + 1] = QStringLiteral("  ") + line.key + QStringLiteral(" Saison/s");
+        grid.cells.push_back(row);
+        grid.tooltips.push_back(tips);
+    }
+    return grid;
+}
+
+} // namespace torvio::alltime

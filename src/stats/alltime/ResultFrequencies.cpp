@@ -1,0 +1,122 @@
+#include "stats/alltime/ResultFrequencies.h"
+
+#include "stats/alltime/Archive.h"
+#include "stats/alltime/GameScan.h"
+#include "stats/alltime/LineText.h"
+
+#include <algorithm>
+
+namespace torvio::alltime {
+
+using namespace text;
+
+namespace {
+
+// The matrix shows the away goals up to this number.
+constexpr int kMatrixColumns = 12;
+
+} // namespace
+
+ResultCounts countResults(const EvaluationInput& input, QStringList* messages)
+{
+    ResultCounts counts;
+    walkSeasons(input.folder, input.lastYear, messages, [&](const ArchiveSeason& archive) {
+        scanSeasonGames(archive.season, [&](const ScannedGame& g) {
+            const int h = g.homeGoals;
+            const int a = g.awayGoals;
+            if (h <= ResultCounts::kMaxGoals && a <= ResultCounts::kMaxGoals)
+                ++counts.count[size_t(h)][size_t(a)];
+            if (h > a)
+                ++counts.homeWins;
+            else if (h == a)
+                ++counts.draws;
+            else
+                ++counts.awayWins;
+        });
+    });
+    return counts;
+}
+
+Evaluation resultMatrix(const EvaluationInput& input, const CatalogueKind&)
+{
+    Evaluation evaluation;
+    const ResultCounts counts = countResults(input, &evaluation.messages);
+    auto add = [&](const QString& key, const QString& text) {
+        evaluation.lines.push_back({key, text});
+    };
+    add(QStringLiteral(" 1"), QStringLiteral("ERGEBNIS-HÄUFIGKEIT als Matrix"));
+    add(QStringLiteral(" 2"), repeated('*', 75));
+    add(QStringLiteral(" 3"),
+        QStringLiteral(
+            "     Gast   0    1    2    3    4    5    6    7    8    9   10   11   12"));
+    for (int g = 0; g <= ResultCounts::kMaxGoals; ++g) {
+        QString line = g == 0 ? QStringLiteral(" Heim") + R(0, 2) + QStringLiteral(": ")
+                              : QStringLiteral("     ") + R(g, 2) + QStringLiteral(": ");
+        for (int a = 0; a <= kMatrixColumns; ++a) {
+            const long long c = counts.count[size_t(g)][size_t(a)];
+            line += c == 0 ? QStringLiteral("   - ") : R(c, 4) + QLatin1Char(' ');
+        }
+        add(R(4 + g, 2), line);
+    }
+    add(QString(), repeated('*', 75));
+    add(QString(), repeated(' ', 75));
+    add(QString(), QStringLiteral("ERGEBNIS-HÄUFIGKEIT sortiert"));
+
+    // By frequency, highest first; equal frequencies by home, then away goals.
+    struct Cell
+    {
+        long long count;
+        int home;
+        int away;
+    };
+    std::vector<Cell> cells;
+    for (int g = 0; g <= ResultCounts::kMaxGoals; ++g)
+        for (int a = 0; a <= ResultCounts::kMaxGoals; ++a)
+            if (counts.count[size_t(g)][size_t(a)] > 0)
+                cells.push_back({counts.count[size_t(g)][size_t(a)], g, a});
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell& x, const Cell& y) { return x.count > y.count; });
+    int place = 0;
+    for (const Cell& cell : cells)
+        add(QString(), QStringLiteral("Platz ") + R(++place, 2) + QStringLiteral("  ") +
+                           (N(cell.home) + QLatin1Char(':') + N(cell.away))
+                               .rightJustified(5, QLatin1Char(' ')) +
+                           QStringLiteral(" = ") + R(cell.count, 5) + QStringLiteral(" mal "));
+    return evaluation;
+}
+
+Evaluation resultFrequencies(const EvaluationInput& input, const CatalogueKind&)
+{
+    Evaluation evaluation;
+    const ResultCounts counts = countResults(input, &evaluation.messages);
+    // The keys are the counts right-aligned in four characters, or wider when
+    // a count needs it, so that they compare as numbers.
+    long long highest = 0;
+    for (const auto& row : counts.count)
+        for (long long c : row)
+            highest = std::max(highest, c);
+    const int width = std::max<int>(4, int(N(highest).size()));
+    for (int g = 0; g <= ResultCounts::kMaxGoals; ++g) {
+        for (int a = 0; a <= ResultCounts::kMaxGoals; ++a) {
+            const long long c = counts.count[size_t(g)][size_t(a)];
+            if (c > 0)
+                evaluation.lines.push_back({R(c, width), QStringLiteral(" Ergebnis ") + R(g, 2) +
+                                                             QLatin1Char(':') + R(a, 2) +
+                                                             QStringLiteral(" = ") + R(c, 4) +
+                                                             QStringLiteral(" mal ")});
+        }
+    }
+    // The closing lines' keys begin with more blanks than any count key, so
+    // they sort after the results and in this order.
+    auto closing = [&](int blanks, const QString& text) {
+        evaluation.lines.push_back({repeated(' ', blanks) + QLatin1Char('0'), text});
+    };
+    closing(width, QStringLiteral(" "));
+    closing(width + 1, QStringLiteral("Ergebnisverteilung nach Heimsieg/Ue/Auswärtssieg"));
+    closing(width + 2, QStringLiteral("Heimsiege ......... : ") + R(counts.homeWins, 4));
+    closing(width + 3, QStringLiteral("Unentschieden ..... : ") + R(counts.draws, 4));
+    closing(width + 3, QStringLiteral("Auswärtssiege ..... : ") + R(counts.awayWins, 4));
+    return evaluation;
+}
+
+} // namespace torvio::alltime

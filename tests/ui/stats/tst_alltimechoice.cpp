@@ -1,0 +1,171 @@
+// The all-time window with the pairing chooser, the one-club kinds, the
+// result matrix, a run kind and the league membership grid.
+#include "common/Shots.h"
+#include "common/UiContext.h"
+
+#include "ui/stats/AllTimeWindow.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace torvio;
+
+namespace {
+
+void clickItem(QTreeWidget* list, int row)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+int rowOf(QTreeWidget* list, int column, const QString& text)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(column) == text)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestAllTimeChoice : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UiContext> m_context;
+    std::unique_ptr<AllTimeWindow> m_window;
+
+    template <class W> W* child(const char* name)
+    {
+        return m_window->findChild<W*>(QLatin1String(name));
+    }
+    QTreeWidget* list(const char* name) { return child<QTreeWidget>(name); }
+    void clickTeam(const char* shortName)
+    {
+        QTreeWidget* teams = list("lvAlleTeams");
+        clickItem(teams, rowOf(teams, 0, QLatin1String(shortName)));
+    }
+    void start() { QTest::mouseClick(child<QPushButton>("cmdStart"), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        m_context = std::make_unique<UiContext>();
+        m_context->state.dataFolder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
+        m_window = std::make_unique<AllTimeWindow>(m_context->state, *m_context->settings,
+                                                   m_context->dialogs);
+        m_window->setToday(QDate(2026, 3, 1)); // the range ends with 2025/26
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_context.reset();
+    }
+
+    // Kind 21: the first click fills the home club, the second the away
+    // club, a third changes nothing; a click on a label empties it.
+    void pairingChooser()
+    {
+        clickItem(list("lvStatArt"), 20);
+        QVERIFY(child<QGroupBox>("fraAlleTeams")->isVisible());
+        auto* pairing = child<QGroupBox>("fraPaarung");
+        QCOMPARE(pairing->title(), QStringLiteral(" Paarung "));
+        auto* home = child<QLabel>("lblHeim");
+        auto* away = child<QLabel>("lblGast");
+        QVERIFY(away->isVisible() && child<QLabel>("Label3")->isVisible());
+        clickTeam("HSV");
+        clickTeam("SVW");
+        clickTeam("FCB");
+        QCOMPARE(home->text(), QStringLiteral("Hamburger SV"));
+        QCOMPARE(away->text(), QStringLiteral("SV Werder Bremen"));
+        QTest::mouseClick(away, Qt::LeftButton);
+        QVERIFY(away->text().isEmpty());
+        clickTeam("FCB");
+        QCOMPARE(away->text(), QStringLiteral("FC Bayern München"));
+        start();
+        QTreeWidget* result = list("lvAuswertung");
+        QCOMPARE(result->headerItem()->text(1),
+                 QStringLiteral("5571 Alle Ergebnisse einer Paarung"));
+        // FC Bayern München came into the league in 1965.
+        QCOMPARE(result->topLevelItem(0)->text(1), QStringLiteral("Saison 1963.64    -¨- "));
+        QVERIFY(result->topLevelItem(2)->text(1).startsWith(QStringLiteral("Saison 1965.66   ")));
+        QVERIFY(result->topLevelItem(2)->text(1).contains(
+            QStringLiteral("   Hamburger SV - FC Bayern München   ")));
+        QVERIFY(rowOf(result, 1, QStringLiteral("Gesamtstatistik:")) > 0);
+        QVERIFY(
+            result->topLevelItem(rowOf(result, 1, QStringLiteral("Formkurve:")))->font(1).bold());
+        saveShot(*m_window, QStringLiteral("alltime-pairing"));
+    }
+
+    // Kinds 41 to 44: one club, its label, the header with its long name.
+    void oneClubKind()
+    {
+        clickItem(list("lvStatArt"), 40);
+        QVERIFY(child<QGroupBox>("fraAlleTeams")->isVisible());
+        QVERIFY(!child<QLabel>("lblGast")->isVisible());
+        clickTeam("FCB");
+        QCOMPARE(child<QLabel>("lblHeim")->text(), QStringLiteral("FC Bayern München"));
+        start();
+        QTreeWidget* result = list("lvAuswertung");
+        QCOMPARE(
+            result->headerItem()->text(1),
+            QStringLiteral("Höchste Heim-Siege einer Mannschaft     ~~ FC Bayern München ~~ "));
+        QVERIFY(result->topLevelItemCount() > 10);
+        QVERIFY(result->topLevelItem(0)->text(1).contains(QStringLiteral("FC Bayern München - ")));
+    }
+
+    void runKind()
+    {
+        clickItem(list("lvStatArt"), 0);
+        QTreeWidget* result = list("lvAuswertung");
+        QVERIFY(result->topLevelItem(0)->text(1).contains(QStringLiteral("19 Siege")));
+        QVERIFY(!child<QTableWidget>("Grid1")->isVisible());
+        saveShot(*m_window, QStringLiteral("alltime-runs"));
+    }
+
+    void resultMatrix()
+    {
+        clickItem(list("lvStatArt"), 21);
+        QTreeWidget* result = list("lvAuswertung");
+        QCOMPARE(result->topLevelItem(0)->text(1),
+                 QStringLiteral("ERGEBNIS-HÄUFIGKEIT als Matrix"));
+        QVERIFY(QFontInfo(result->font()).fixedPitch());
+        const int rows = result->topLevelItemCount();
+        clickItem(list("lvStatArt"), 21); // the counts start afresh
+        QCOMPARE(result->topLevelItemCount(), rows);
+        saveShot(*m_window, QStringLiteral("alltime-result-matrix"));
+    }
+
+    // Kind 48: the grid over the list, a green dot per season played, the
+    // count column, the season tooltips; hidden again by the next kind.
+    void membershipGrid()
+    {
+        clickItem(list("lvStatArt"), 47);
+        auto* grid = child<QTableWidget>("Grid1");
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->columnCount(), 1 + 63 + 1);
+        QCOMPARE(grid->rowCount(), list("lvAuswertung")->topLevelItemCount());
+        QCOMPARE(grid->item(0, 63)->text(), QStringLiteral("25"));
+        QCOMPARE(grid->item(0, 64)->text(), QStringLiteral("Ligazugehörigkeit"));
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("SV Werder Bremen "));
+        QCOMPARE(grid->item(1, 1)->foreground().color(), QColor(0, 128, 0));
+        QCOMPARE(grid->item(1, 18)->text(), QStringLiteral("-")); // 1980/81
+        QCOMPARE(grid->item(1, 1)->toolTip(), QStringLiteral("  Saison  1963/64 "));
+        QVERIFY(grid->item(1, 64)->text().endsWith(QStringLiteral(" Saison/s")));
+        QCOMPARE(list("lvAuswertung")->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
+        saveShot(*m_window, QStringLiteral("alltime-membership"));
+        clickItem(list("lvStatArt"), 8);
+        QVERIFY(!grid->isVisible());
+    }
+};
+
+QTEST_MAIN(TestAllTimeChoice)
+#include "tst_alltimechoice.moc"
