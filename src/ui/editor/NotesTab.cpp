@@ -104,9 +104,14 @@ void NotesTab::load()
     if (path.isEmpty() || !readWholeFile(path, &bytes, &error)) {
         m_dialogs.message(this, EditorTexts::notesMissing(label), MessageIcon::Stop);
     } else {
-        RtfReader reader;
-        if (!reader.read(bytes, *m_text->document()))
+        const ReadResult<RtfPage> read = RtfReader::read(bytes, *m_text->document(), path);
+        if (read) {
+            m_page = *read;
+        } else {
+            // notes kept as plain text before
             m_text->setPlainText(QString::fromLocal8Bit(bytes));
+            m_page = RtfPage{};
+        }
     }
     m_save->setEnabled(false);
 }
@@ -115,7 +120,7 @@ bool NotesTab::save()
 {
     const QString path = notesPath();
     QString error;
-    if (path.isEmpty() || !writeFileAtomically(path, RtfWriter::write(*m_text->document()) + "\r\n", &error)) {
+    if (path.isEmpty() || !writeFileAtomically(path, RtfWriter::write(*m_text->document(), m_page) + "\r\n", &error)) {
         m_dialogs.message(this, QLatin1Char(' ') + (error.isEmpty() ? notesPath() : error) + QLatin1Char(' '),
                           MessageIcon::Stop);
         return false;
