@@ -140,10 +140,10 @@ private slots:
             "\\paperw11906\\paperh8391\\margl1417\\margr1134\\margt850\\margb567\\landscape"));
         QVERIFY(bytes.endsWith("}\r\n"));
 
-        // lists and a table, one after the other
+        // lists, a table and character formats, one after the other
         QTextDocument both;
         QTextCursor end(&both);
-        for (const char* name : {"lists.rtf", "table.rtf"}) {
+        for (const char* name : {"lists.rtf", "table.rtf", "styles.rtf", "hidden.rtf"}) {
             QFile f(QStringLiteral(TORVIO_FIXTURES "/notes/") + QLatin1String(name));
             QVERIFY(f.open(QIODevice::ReadOnly));
             QTextDocument part;
