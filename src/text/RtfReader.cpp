@@ -127,9 +127,6 @@ QTextBlockFormat blockFormat(const ParagraphState& p, const QList<int>& cellBord
     // A table row: its cells stand at tab stops on the borders between cells.
     if (!cellBorders.isEmpty())
         stops = cellBorders.first(cellBorders.size() - 1);
-    // A hanging indent (a list item) has its text at the indent, after the marker and a tab.
-    if (stops.isEmpty() && p.firstLine < 0 && p.left > 0)
-        stops.append(p.left);
     std::sort(stops.begin(), stops.end());
     // RTF measures tab stops from the margin, a document from where the
     // first line of the paragraph starts.
@@ -137,6 +134,9 @@ QTextBlockFormat blockFormat(const ParagraphState& p, const QList<int>& cellBord
     for (int twips : stops)
         if (const int fromLineStart = twips - p.left - p.firstLine; fromLineStart > 0)
             tabs.append(QTextOption::Tab(fromLineStart / kTwipsPerPixel, QTextOption::LeftTab));
+    // A hanging indent (a list item) has its text at the indent, after the marker and a tab.
+    if (tabs.isEmpty() && p.firstLine < 0 && p.left > 0)
+        tabs.append(QTextOption::Tab(-p.firstLine / kTwipsPerPixel, QTextOption::LeftTab));
     format.setTabPositions(tabs);
     return format;
 }
