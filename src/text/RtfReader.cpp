@@ -176,7 +176,7 @@ private:
     int m_defaultFont = 0;
     QString m_pending;                // text waiting for its format
     int m_unicodeToSkip = 0;          // characters still to skip after \uN
-    bool m_markerStarted = false;  // the marker's first character was read
+    bool m_markerStarted = false;     // the marker's first character was read
     bool m_markerInParagraph = false; // the item marker of a list paragraph was read
     int m_cellsEnded = 0;             // \cell seen, its tab not yet written
     QList<int> m_cellBorders;         // right borders of the cells of the current row, in twips

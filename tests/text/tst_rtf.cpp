@@ -342,6 +342,7 @@ private slots:
         QTest::newRow("huge numbers")
             << QByteArray("{\\rtf1\\fs99999999999 \\f-5 \\cf77777 \\u-99999999 x}") << true;
         QTest::newRow("cut escape") << QByteArray("{\\rtf1 \\'f") << true;
+        QTest::newRow("many broken escapes") << (QByteArray("{\\rtf1 ") + QByteArray("\\'zz").repeated(300000)) << true;
         QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 \\") << true;
     }
     void damagedInput()
