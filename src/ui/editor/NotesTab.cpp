@@ -189,7 +189,10 @@ void NotesTab::toggleItalic()
 void NotesTab::toggleUnderline()
 {
     toggle([](const QTextCharFormat& f) { return f.fontUnderline(); },
-           [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
+           [](QTextCharFormat& f, bool on) {
+               f.setFontUnderline(on);
+               f.setProperty(kDoubleUnderlineProperty, false); // the button's underline is single
+           });
 }
 
 void NotesTab::toggleStrikeOut()
@@ -232,6 +235,7 @@ void NotesTab::chooseFont()
         return;
     QTextCharFormat fmt;
     fmt.setFont(*font);
+    fmt.setProperty(kDoubleUnderlineProperty, false);
     mergeFormat(fmt);
 }
 
@@ -265,6 +269,10 @@ void NotesTab::standardFormat()
     fmt.setFontUnderline(false);
     fmt.setFontStrikeOut(false);
     fmt.setForeground(QColor(Qt::black));
+    // what a word processor's notes may bring along goes too
+    fmt.setProperty(kDoubleUnderlineProperty, false);
+    fmt.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    fmt.setBackground(Qt::NoBrush);
     mergeFormat(fmt);
 }
 

@@ -165,6 +165,33 @@ private slots:
         saveShot(*h.editor, QStringLiteral("editor-notes-wordprocessor"));
     }
 
+    // Standard format and the underline button leave nothing of a word
+    // processor's super- and subscript, highlight or double underline.
+    void standardClearsWordProcessorFormats()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        QFile::copy(QStringLiteral(TORVIO_FIXTURES "/notes/styles.rtf"), h.data(QStringLiteral("Info2009.10")));
+        h.open(SeasonEditor::Notes);
+        NotesTab* notes = h.editor->notesTab();
+        QTextEdit* edit = notes->text();
+        const int doubled = int(edit->toPlainText().indexOf(QStringLiteral("doppelt")));
+        select(edit, doubled, doubled + 7);
+        notes->toggleUnderline(); // off
+        notes->toggleUnderline(); // on again: single
+        QVERIFY(formatAt(edit, doubled).fontUnderline());
+        QVERIFY(!formatAt(edit, doubled).boolProperty(kDoubleUnderlineProperty));
+        select(edit, 0, 5);
+        notes->standardFormat();
+        select(edit, 0, int(edit->toPlainText().size()));
+        notes->standardFormat();
+        QVERIFY(notes->save());
+        QFile saved(h.data(QStringLiteral("Info2009.10")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        for (const char* word : {"\\super", "\\sub", "\\highlight", "\\uldb", "\\ul"})
+            QVERIFY2(!bytes.contains(word), word);
+    }
+
     void closingAsksAboutNotes()
     {
         EditorHarness h(SeasonEditor::Notes);
