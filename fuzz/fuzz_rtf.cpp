@@ -19,19 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QTextDocument doc;
-    RtfReader reader;
-    if (!reader.read(bytes, doc)) {
-        if (reader.errorString().isEmpty())
+    const ReadResult<RtfPage> read = RtfReader::read(bytes, doc);
+    if (!read) {
+        if (read.error().message.isEmpty())
             std::abort();
         return 0;
     }
-    // What the program writes reads back to the same text and is written
-    // again byte for byte.
-    const QByteArray written = RtfWriter::write(doc);
+    // What the program writes reads back to the same text and page and is
+    // written again byte for byte.
+    const QByteArray written = RtfWriter::write(doc, *read);
     QTextDocument again;
-    if (!reader.read(written, again) || again.toPlainText() != doc.toPlainText())
+    const ReadResult<RtfPage> back = RtfReader::read(written, again);
+    if (!back || *back != *read || again.toPlainText() != doc.toPlainText())
         std::abort();
-    if (RtfWriter::write(again) != written)
+    if (RtfWriter::write(again, *back) != written)
         std::abort();
     return 0;
 }

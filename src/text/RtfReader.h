@@ -1,5 +1,8 @@
 #pragma once
 
+#include "text/Outcome.h"
+#include "text/RtfFormat.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,21 +10,24 @@ class QTextDocument;
 
 namespace torvio {
 
-// Reads the Rich Text Format that RtfWriter writes, and what common word
-// processors write, into a document: text, fonts, sizes, bold, italic,
-// underline, strike-through, colours, paragraphs, line breaks and tabs.
+// Reads the Rich Text Format that RtfWriter writes, and what word processors
+// write, into a document: text, fonts, sizes, bold, italic, underline (double
+// underline shows as single and is written back as double), strike-through,
+// superscript and subscript, text and highlight colours, paragraphs with
+// their indents and tab stops, line breaks and tabs. List items keep their
+// marker ("•", "1.") as text; a table row becomes one paragraph with its
+// cells separated by tabs at the cell borders. Hidden text is left out.
 // Unknown control words are passed over and unknown destinations ({\*…},
 // pictures, style sheets, document info) skipped whole. Works without
 // recursion, so deeply nested groups cannot exhaust the stack.
 class RtfReader
 {
 public:
-    // False, with errorString() set, when the bytes are not RTF at all.
-    bool read(const QByteArray& rtf, QTextDocument& document);
-    const QString& errorString() const { return m_error; }
-
-private:
-    QString m_error;
+    // The paper and margins the document names (A4 where it names none), or
+    // an error when the bytes are not RTF or nest too deep; file only names
+    // the source in the error.
+    static ReadResult<RtfPage> read(const QByteArray& rtf, QTextDocument& document,
+                                    const QString& file = {});
 };
 
 } // namespace torvio

@@ -3,6 +3,7 @@
 #include "text/Windows1252.h"
 
 #include <QColor>
+#include <QFontInfo>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,6 +14,8 @@
 namespace torvio {
 
 namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
 
 QByteArray escaped(const QString& text)
 {
@@ -43,73 +46,249 @@ QByteArray escaped(const QString& text)
     return out;
 }
 
-int indexOf(QStringList& table, const QString& value)
+bool isAlias(const QString& family)
 {
-    qsizetype i = table.indexOf(value);
-    if (i < 0) {
-        table.append(value);
-        i = table.size() - 1;
+    static const QStringList aliases = {
+        QStringLiteral("Sans Serif"), QStringLiteral("sans-serif"), QStringLiteral("Sans"),
+        QStringLiteral("SansSerif"),  QStringLiteral("Serif"),      QStringLiteral("monospace"),
+        QStringLiteral("Mono"),       QStringLiteral("fixed"),      QStringLiteral("system-ui"),
+        QStringLiteral("cursive"),    QStringLiteral("fantasy")};
+    return family.isEmpty() || aliases.contains(family, Qt::CaseInsensitive);
+}
+
+// One entry of the font table: the family a word processor can find, its
+// kind and its pitch.
+struct FontEntry
+{
+    QString family;
+    QByteArray kind; // froman, fswiss, fmodern, fscript, fdecor
+    bool fixedPitch = false;
+};
+
+FontEntry fontEntry(const QFont& font)
+{
+    const QFontInfo info(font);
+    FontEntry entry;
+    entry.fixedPitch = font.fixedPitch() || info.fixedPitch() ||
+                       font.styleHint() == QFont::TypeWriter ||
+                       font.styleHint() == QFont::Monospace;
+    entry.family = font.family().trimmed().remove(QLatin1Char(';'));
+    if (isAlias(entry.family)) {
+        // An alias names no font a word processor knows. The core fonts of
+        // every system do, or their metric twins, so that columns of blanks
+        // in a fixed-pitch font stay in line.
+        const bool serif = entry.family.compare(QLatin1String("Serif"), Qt::CaseInsensitive) == 0 ||
+                           font.styleHint() == QFont::Serif;
+        entry.family = entry.fixedPitch ? QStringLiteral("Courier New")
+                       : serif          ? QStringLiteral("Times New Roman")
+                                        : QStringLiteral("Arial");
     }
-    return int(i);
+    switch (font.styleHint()) {
+    case QFont::Serif:
+        entry.kind = "froman";
+        break;
+    case QFont::SansSerif:
+        entry.kind = "fswiss";
+        break;
+    case QFont::TypeWriter:
+    case QFont::Monospace:
+        entry.kind = "fmodern";
+        break;
+    case QFont::Cursive:
+        entry.kind = "fscript";
+        break;
+    case QFont::Decorative:
+        entry.kind = "fdecor";
+        break;
+    default:
+        if (entry.fixedPitch)
+            entry.kind = "fmodern";
+        else if (entry.family.contains(QLatin1String("Serif")) &&
+                 !entry.family.contains(QLatin1String("Sans")))
+            entry.kind = "froman";
+        else if (entry.family.contains(QLatin1String("Times")) ||
+                 entry.family.contains(QLatin1String("Roman")) ||
+                 entry.family.contains(QLatin1String("Georgia")) ||
+                 entry.family.contains(QLatin1String("Garamond")))
+            entry.kind = "froman";
+        else
+            entry.kind = "fswiss";
+    }
+    return entry;
+}
+
+class FontTable
+{
+public:
+    int indexOf(const QFont& font)
+    {
+        const FontEntry entry = fontEntry(font);
+        for (int i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].family == entry.family)
+                return i;
+        m_entries.append(entry);
+        return int(m_entries.size() - 1);
+    }
+
+    QByteArray rtf() const
+    {
+        QByteArray out = "{\\fonttbl";
+        for (int i = 0; i < m_entries.size(); ++i) {
+            const FontEntry& e = m_entries[i];
+            out += "{\\f" + QByteArray::number(i) + '\\' + e.kind + "\\fprq" +
+                   (e.fixedPitch ? "1" : "2") + "\\fcharset0 " + escaped(e.family) + ";}";
+        }
+        return out + '}';
+    }
+
+private:
+    QList<FontEntry> m_entries;
+};
+
+class ColourTable
+{
+public:
+    int indexOf(const QColor& colour)
+    {
+        for (int i = 0; i < m_colours.size(); ++i)
+            if (m_colours[i] == colour)
+                return i + 1;
+        m_colours.append(colour);
+        return int(m_colours.size());
+    }
+
+    QByteArray rtf() const
+    {
+        QByteArray out = "{\\colortbl;";
+        for (const QColor& c : m_colours)
+            out += "\\red" + QByteArray::number(c.red()) + "\\green" +
+                   QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ';';
+        return out + '}';
+    }
+
+private:
+    QList<QColor> m_colours;
+};
+
+QByteArray paragraphStart(const QTextBlockFormat& format)
+{
+    QByteArray out = "\\pard";
+    const long left = std::lround(format.leftMargin() * kTwipsPerPixel);
+    const long first = std::lround(format.textIndent() * kTwipsPerPixel);
+    if (left != 0)
+        out += "\\li" + QByteArray::number(left);
+    if (const long right = std::lround(format.rightMargin() * kTwipsPerPixel); right != 0)
+        out += "\\ri" + QByteArray::number(right);
+    if (first != 0)
+        out += "\\fi" + QByteArray::number(first);
+    // a document measures tab stops from the start of the first line, RTF from the margin
+    for (const QTextOption::Tab& tab : format.tabPositions())
+        out +=
+            "\\tx" + QByteArray::number(std::lround(tab.position * kTwipsPerPixel) + left + first);
+    return out + ' ';
+}
+
+QByteArray underline(const QTextCharFormat& format)
+{
+    switch (format.underlineStyle()) {
+    case QTextCharFormat::SingleUnderline:
+        return format.boolProperty(kDoubleUnderlineProperty) ? "\\uldb" : "\\ul";
+    case QTextCharFormat::DashUnderline:
+        return "\\uldash";
+    case QTextCharFormat::DotLine:
+        return "\\uld";
+    case QTextCharFormat::DashDotLine:
+        return "\\uldashd";
+    case QTextCharFormat::DashDotDotLine:
+        return "\\uldashdd";
+    case QTextCharFormat::WaveUnderline:
+        return "\\ulwave";
+    default:
+        return format.fontUnderline() ? "\\ul" : "";
+    }
+}
+
+// The opening of a group of text in the format: "{\\f0\\fs24\\b ".
+QByteArray runStart(const QTextCharFormat& fmt, const QFont& base, FontTable& fonts,
+                    ColourTable& colours)
+{
+    // what the fragment leaves open, it has of the document's font
+    QFont font = fmt.font().resolve(base);
+    // a family of its own does not take the kind and pitch of the document's
+    if (fmt.hasProperty(QTextFormat::FontFamilies) || fmt.hasProperty(QTextFormat::FontFamily)) {
+        if (!fmt.hasProperty(QTextFormat::FontStyleHint))
+            font.setStyleHint(QFont::AnyStyle);
+        if (!fmt.hasProperty(QTextFormat::FontFixedPitch))
+            font.setFixedPitch(false);
+    }
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : base.pointSizeF();
+    QByteArray out = "{\\f" + QByteArray::number(fonts.indexOf(font));
+    out += "\\fs" + QByteArray::number(std::max(2L, std::lround(points * 2)));
+    if (font.bold())
+        out += "\\b";
+    if (font.italic())
+        out += "\\i";
+    out += underline(fmt);
+    if (font.strikeOut())
+        out += "\\strike";
+    if (fmt.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out += "\\super";
+    else if (fmt.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out += "\\sub";
+    if (fmt.hasProperty(QTextFormat::ForegroundBrush))
+        out += "\\cf" + QByteArray::number(colours.indexOf(fmt.foreground().color()));
+    if (fmt.hasProperty(QTextFormat::BackgroundBrush) && fmt.background().style() != Qt::NoBrush)
+        out += "\\highlight" + QByteArray::number(colours.indexOf(fmt.background().color()));
+    return out + ' ';
+}
+
+QByteArray pageRtf(const RtfPage& page)
+{
+    QByteArray out =
+        "\\paperw" + QByteArray::number(page.paperWidth) + "\\paperh" +
+        QByteArray::number(page.paperHeight) + "\\margl" + QByteArray::number(page.marginLeft) +
+        "\\margr" + QByteArray::number(page.marginRight) + "\\margt" +
+        QByteArray::number(page.marginTop) + "\\margb" + QByteArray::number(page.marginBottom);
+    if (page.landscape)
+        out += "\\landscape";
+    return out + "\r\n";
 }
 
 } // namespace
 
-QByteArray RtfWriter::write(const QTextDocument& document)
+QByteArray RtfWriter::write(const QTextDocument& document, const RtfPage& page)
 {
-    QStringList fonts;
-    QList<QColor> colours;
-    auto colourIndex = [&colours](const QColor& c) {
-        for (int i = 0; i < colours.size(); ++i)
-            if (colours[i] == c)
-                return i + 1;
-        colours.append(c);
-        return int(colours.size());
-    };
+    FontTable fonts;
+    ColourTable colours;
     const QFont base = document.defaultFont();
-    indexOf(fonts, base.family().trimmed().remove(QLatin1Char(';')));
+    fonts.indexOf(base);
 
     QByteArray body;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        body += "\\pard";
-        const int indentTwips = int(std::lround(block.blockFormat().leftMargin() * 15.0));
-        if (indentTwips > 0)
-            body += "\\li" + QByteArray::number(indentTwips);
-        body += ' ';
+        body += paragraphStart(block.blockFormat());
+        QByteArray open; // the start of the group the text goes on in
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
-            const QTextCharFormat fmt = fragment.charFormat();
-            const QFont font = fmt.font();
-            const double points = font.pointSizeF() > 0 ? font.pointSizeF() : base.pointSizeF();
-            body += "{\\f" + QByteArray::number(indexOf(fonts, font.family().trimmed().remove(QLatin1Char(';'))));
-            body += "\\fs" + QByteArray::number(std::max(2L, std::lround(points * 2)));
-            if (font.bold())
-                body += "\\b";
-            if (font.italic())
-                body += "\\i";
-            if (font.underline())
-                body += "\\ul";
-            if (font.strikeOut())
-                body += "\\strike";
-            if (fmt.hasProperty(QTextFormat::ForegroundBrush))
-                body += "\\cf" + QByteArray::number(colourIndex(fmt.foreground().color()));
-            body += ' ';
+            // neighbours that come out alike in RTF share one group
+            const QByteArray start = runStart(fragment.charFormat(), base, fonts, colours);
+            if (start != open) {
+                if (!open.isEmpty())
+                    body += '}';
+                body += start;
+                open = start;
+            }
             body += escaped(fragment.text());
-            body += '}';
         }
+        if (!open.isEmpty())
+            body += '}';
         body += "\\par\r\n";
     }
 
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-    for (int i = 0; i < fonts.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(fonts[i]) + ";}";
-    out += "}\r\n{\\colortbl;";
-    for (const QColor& c : colours)
-        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) +
-               "\\blue" + QByteArray::number(c.blue()) + ';';
-    out += "}\r\n";
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts.rtf() + "\r\n";
+    out += colours.rtf() + "\r\n";
+    out += pageRtf(page);
     out += body;
     out += '}';
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/RtfFormat.h"
+
 #include <QByteArray>
 
 class QTextDocument;
@@ -7,12 +9,16 @@ class QTextDocument;
 namespace torvio {
 
 // Writes a document as Rich Text Format: text, fonts, sizes, bold, italic,
-// underline, strike-through, colours, paragraphs with their left indent and
-// tabs. Characters of Windows-1252 are written as \'xx, all others as \uN.
+// underline (single, double, dotted, dashed, wavy), strike-through,
+// superscript and subscript, text and highlight colours, paragraphs with
+// their indents and tab stops, and the paper size and margins. The font
+// table names real families with their kind and pitch, never an alias such
+// as "Sans Serif" or "monospace". Characters of Windows-1252 are written as
+// \'xx, all others as \uN.
 class RtfWriter
 {
 public:
-    static QByteArray write(const QTextDocument& document);
+    static QByteArray write(const QTextDocument& document, const RtfPage& page = {});
 };
 
 } // namespace torvio

@@ -97,17 +97,24 @@ void NotesTab::load()
     if (!bytes) {
         m_dialogs.message(this, EditorTexts::notesMissing(label), MessageIcon::Stop);
     } else {
-        RtfReader reader;
-        if (!reader.read(*bytes, *m_text->document()))
+        const ReadResult<RtfPage> read =
+            RtfReader::read(*bytes, *m_text->document(), DataFolder::notesFileName(label));
+        if (read) {
+            m_page = *read;
+        } else {
+            // notes kept as plain text before
             m_text->setPlainText(QString::fromLocal8Bit(*bytes));
+            m_page = RtfPage{};
+        }
     }
     m_save->setEnabled(false);
 }
 
 bool NotesTab::save()
 {
-    const WriteResult saved = writeSeasonNotes(m_state.dataFolder, m_state.season.seasonLabel(),
-                                               RtfWriter::write(*m_text->document()) + "\r\n");
+    const WriteResult saved =
+        writeSeasonNotes(m_state.dataFolder, m_state.season.seasonLabel(),
+                         RtfWriter::write(*m_text->document(), m_page) + "\r\n");
     if (!saved) {
         m_dialogs.message(this, QLatin1Char(' ') + saved.error().message + QLatin1Char(' '),
                           MessageIcon::Stop);
@@ -178,7 +185,10 @@ void NotesTab::toggleItalic()
 void NotesTab::toggleUnderline()
 {
     toggle([](const QTextCharFormat& f) { return f.fontUnderline(); },
-           [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
+           [](QTextCharFormat& f, bool on) {
+               f.setFontUnderline(on);
+               f.setProperty(kDoubleUnderlineProperty, false); // the button's underline is single
+           });
 }
 
 void NotesTab::toggleStrikeOut()
@@ -221,6 +231,7 @@ void NotesTab::chooseFont()
         return;
     QTextCharFormat fmt;
     fmt.setFont(*font);
+    fmt.setProperty(kDoubleUnderlineProperty, false);
     mergeFormat(fmt);
 }
 
@@ -254,6 +265,10 @@ void NotesTab::standardFormat()
     fmt.setFontUnderline(false);
     fmt.setFontStrikeOut(false);
     fmt.setForeground(QColor(Qt::black));
+    // what a word processor's notes may bring along goes too
+    fmt.setProperty(kDoubleUnderlineProperty, false);
+    fmt.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    fmt.setBackground(Qt::NoBrush);
     mergeFormat(fmt);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/RtfFormat.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -46,6 +48,8 @@ public:
 
     QTextEdit* text() const { return m_text; }
     QPushButton* saveButton() const { return m_save; }
+    // The paper and margins of the notes file, kept when it is saved.
+    const RtfPage& page() const { return m_page; }
 
 private:
     void mergeFormat(const QTextCharFormat& format);
@@ -56,6 +60,7 @@ private:
     Dialogs& m_dialogs;
     QTextEdit* m_text = nullptr;
     QPushButton* m_save = nullptr;
+    RtfPage m_page;
 };
 
 } // namespace torvio

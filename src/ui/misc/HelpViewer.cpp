@@ -82,8 +82,7 @@ void HelpViewer::loadHelpFile()
         m_dialogs.message(parentWidget(), MiscTexts::helpMissing, MessageIcon::Stop);
         return;
     }
-    RtfReader reader;
-    if (!reader.read(file.readAll(), *m_box->document())) {
+    if (!RtfReader::read(file.readAll(), *m_box->document(), path)) {
         m_box->clear();
         m_dialogs.message(parentWidget(), MiscTexts::helpUnreadable, MessageIcon::Stop);
         return;

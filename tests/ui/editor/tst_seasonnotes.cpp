@@ -1,6 +1,8 @@
 #include "EditorHarness.h"
 
 #include "common/Shots.h"
+#include "text/RtfReader.h"
+#include "text/RtfWriter.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
 
@@ -9,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 using namespace torvio;
@@ -116,6 +119,77 @@ private slots:
         QCOMPARE(edit->toPlainText(), QStringLiteral("def"));
         notes->insertDate();
         QVERIFY(edit->toPlainText().contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    }
+
+    // Notes a word processor wrote keep their paper when saved; the editor
+    // shows list markers at their indent and a table row by row.
+    void notesOfAWordProcessor()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        QFile::copy(QStringLiteral(TORVIO_FIXTURES "/notes/paper.rtf"),
+                    h.data(QStringLiteral("Info2009.10")));
+        h.open(SeasonEditor::Notes);
+        NotesTab* notes = h.editor->notesTab();
+        QCOMPARE(notes->page(), (RtfPage{11906, 8391, 1417, 1134, 850, 567, true}));
+        QTest::keyClicks(notes->text(), QStringLiteral("Neu: "));
+        QVERIFY(notes->save());
+        QFile saved(h.data(QStringLiteral("Info2009.10")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.contains(
+            "\\paperw11906\\paperh8391\\margl1417\\margr1134\\margt850\\margb567\\landscape"));
+        QVERIFY(bytes.endsWith("}\r\n"));
+
+        // lists, a table and character formats, one after the other
+        QTextDocument both;
+        QTextCursor end(&both);
+        for (const char* name : {"lists.rtf", "table.rtf", "styles.rtf", "hidden.rtf"}) {
+            QFile f(QStringLiteral(TORVIO_FIXTURES "/notes/") + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QTextDocument part;
+            QVERIFY(RtfReader::read(f.readAll(), part));
+            end.movePosition(QTextCursor::End);
+            if (!both.isEmpty())
+                end.insertBlock();
+            end.insertFragment(QTextDocumentFragment(&part));
+        }
+        QFile::remove(h.data(QStringLiteral("Info2009.10")));
+        QFile info(h.data(QStringLiteral("Info2009.10")));
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        info.write(RtfWriter::write(both));
+        info.close();
+        h.open(SeasonEditor::Notes);
+        QCOMPARE(h.editor->notesTab()->page(), RtfPage{});
+        QCOMPARE(h.editor->notesTab()->text()->toPlainText(), both.toPlainText());
+        h.editor->resize(760, 620);
+        saveShot(*h.editor, QStringLiteral("editor-notes-wordprocessor"));
+    }
+
+    // Standard format and the underline button leave nothing of a word
+    // processor's super- and subscript, highlight or double underline.
+    void standardClearsWordProcessorFormats()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        QFile::copy(QStringLiteral(TORVIO_FIXTURES "/notes/styles.rtf"), h.data(QStringLiteral("Info2009.10")));
+        h.open(SeasonEditor::Notes);
+        NotesTab* notes = h.editor->notesTab();
+        QTextEdit* edit = notes->text();
+        const int doubled = int(edit->toPlainText().indexOf(QStringLiteral("doppelt")));
+        select(edit, doubled, doubled + 7);
+        notes->toggleUnderline(); // off
+        notes->toggleUnderline(); // on again: single
+        QVERIFY(formatAt(edit, doubled).fontUnderline());
+        QVERIFY(!formatAt(edit, doubled).boolProperty(kDoubleUnderlineProperty));
+        select(edit, 0, 5);
+        notes->standardFormat();
+        select(edit, 0, int(edit->toPlainText().size()));
+        notes->standardFormat();
+        QVERIFY(notes->save());
+        QFile saved(h.data(QStringLiteral("Info2009.10")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        for (const char* word : {"\\super", "\\sub", "\\highlight", "\\uldb", "\\ul"})
+            QVERIFY2(!bytes.contains(word), word);
     }
 
     void closingAsksAboutNotes()

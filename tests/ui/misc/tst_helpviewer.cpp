@@ -31,8 +31,8 @@ void readShippedHelp(QTextDocument& document)
 {
     QFile file(kHelpFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    RtfReader reader;
-    QVERIFY2(reader.read(file.readAll(), document), qPrintable(reader.errorString()));
+    const auto read = RtfReader::read(file.readAll(), document, kHelpFile);
+    QVERIFY2(read.ok(), qPrintable(read.error().toString()));
 }
 
 // A document of plain paragraphs, one per line.
