@@ -1,5 +1,7 @@
 #include "season/Settings.h"
 
+#include <algorithm>
+
 #include "text/FixedWidth.h"
 
 #include <QSettings>
@@ -38,6 +40,11 @@ const KeyInfo& info(SettingKey key)
 const QString kGroup = QStringLiteral("Konfig");
 
 } // namespace
+
+double clampFontSize(double points)
+{
+    return std::clamp(points, kMinFontSize, kMaxFontSize);
+}
 
 Settings::Settings()
     : m_store(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -83,7 +90,11 @@ QString Settings::text(SettingKey key, const QString& fallback) const
     const QString stored = storedKey(keyName(key));
     if (stored.isEmpty())
         return fallback;
-    return m_store->value(stored).toString();
+    const QString value = m_store->value(stored).toString();
+    // An empty season name names no file: it counts as absent.
+    if (key == SettingKey::Saison && value.trimmed().isEmpty())
+        return fallback;
+    return value;
 }
 
 int Settings::number(SettingKey key) const
@@ -102,7 +113,7 @@ double Settings::fontSize() const
 {
     bool ok = false;
     const double size = parseGermanDecimal(text(SettingKey::TabFontSize), &ok);
-    return ok && size > 0 ? size : defaultText(SettingKey::TabFontSize).toDouble();
+    return ok && size > 0 ? clampFontSize(size) : defaultText(SettingKey::TabFontSize).toDouble();
 }
 
 void Settings::setText(SettingKey key, const QString& value)
@@ -115,7 +126,7 @@ void Settings::setText(SettingKey key, const QString& value)
 
 void Settings::setFontSize(double points)
 {
-    QString text = QString::number(points, 'g', 6);
+    QString text = QString::number(clampFontSize(points), 'g', 6);
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     setText(SettingKey::TabFontSize, text);
 }

@@ -26,10 +26,14 @@ private slots:
     {
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("Liga/liga") << "Liga2009.10" << "liga2009.10";
-        QTest::newRow("Liga/LIGA") << "Liga2009.10" << "LIGA2009.10";
-        QTest::newRow("alleteams") << "alleteams.dat" << "Alleteams.dat";
-        QTest::newRow("Bestteams") << "Bestteams2009.10" << "BestTeams2009.10";
+        QTest::newRow("Liga/liga") << "Liga2009.10"
+                                   << "liga2009.10";
+        QTest::newRow("Liga/LIGA") << "Liga2009.10"
+                                   << "LIGA2009.10";
+        QTest::newRow("alleteams") << "alleteams.dat"
+                                   << "Alleteams.dat";
+        QTest::newRow("Bestteams") << "Bestteams2009.10"
+                                   << "BestTeams2009.10";
     }
     void findsNamesInAnyCase()
     {
@@ -52,7 +56,8 @@ private slots:
         QVERIFY(folder.find(QStringLiteral("../x")).isEmpty());
         QVERIFY(folder.pathForWriting(QStringLiteral("a/b")).isEmpty());
         QCOMPARE(folder.pathForWriting(QStringLiteral("Neu")), dir.filePath(QStringLiteral("Neu")));
-        QCOMPARE(folder.seasonFiles(), (QStringList{QStringLiteral("Liga1999.00"), QStringLiteral("liga2001.02")}));
+        QCOMPARE(folder.seasonFiles(),
+                 (QStringList{QStringLiteral("Liga1999.00"), QStringLiteral("liga2001.02")}));
     }
 
     void programFolderRule()
@@ -67,12 +72,35 @@ private slots:
         QVERIFY(QFile::exists(perUser + QStringLiteral("/Daten/Liga2009.10")));
         // a current folder with DATEN (any case) wins
         QVERIFY(QDir(current.path()).mkpath(QStringLiteral("DATEN")));
-        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error), current.path());
-        QCOMPARE(DataFolder::inProgramFolder(current.path()).path(), current.filePath(QStringLiteral("DATEN")));
+        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error),
+                 current.path());
+        QCOMPARE(DataFolder::inProgramFolder(current.path()).path(),
+                 current.filePath(QStringLiteral("DATEN")));
         // nothing shipped and nothing there: an error, not a crash
         QTemporaryDir empty;
-        QVERIFY(resolveProgramFolder(empty.path(), empty.filePath(QStringLiteral("u")), QString(), &error).isEmpty());
+        QVERIFY(resolveProgramFolder(empty.path(), empty.filePath(QStringLiteral("u")), QString(),
+                                     &error)
+                    .isEmpty());
         QVERIFY(!error.isEmpty());
+    }
+
+    void folderOptionNamesTheProgramFolder()
+    {
+        QTemporaryDir given, shipped;
+        QCOMPARE(folderOption({}), QString());
+        QCOMPARE(folderOption({QStringLiteral("--folder")}), QString());
+        QCOMPARE(folderOption({QStringLiteral("--folder"), given.path()}), given.path());
+        QCOMPARE(
+            folderOption({QStringLiteral("--folder=") + given.path() + QStringLiteral("/x/..")}),
+            given.path());
+        // a given folder without Daten is filled like the per-user folder,
+        // even when the current folder would hold one
+        QVERIFY(QDir(shipped.path()).mkpath(QStringLiteral("Daten")));
+        touch(shipped.filePath(QStringLiteral("Daten/Liga2009.10")));
+        const QString folder = given.filePath(QStringLiteral("Torvio"));
+        QString error;
+        QCOMPARE(resolveProgramFolder(folder, folder, shipped.path(), &error), folder);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/Daten/Liga2009.10")));
     }
 
     // The shipped data is found from the executable's folder only: installed
