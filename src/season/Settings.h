@@ -8,8 +8,7 @@ class QSettings;
 
 namespace torvio {
 
-enum class SettingKey
-{
+enum class SettingKey {
     Saison,
     VGColor,
     HGColor,
@@ -33,7 +32,7 @@ double clampFontSize(double points);
 class Settings
 {
 public:
-    Settings();                                // the user's store
+    Settings(); // the user's store
     explicit Settings(const QString& iniFile); // a store in a file of its own, for tests
     ~Settings();
     Settings(const Settings&) = delete;

@@ -26,14 +26,10 @@ private slots:
     {
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("Liga/liga") << "Liga2009.10"
-                                   << "liga2009.10";
-        QTest::newRow("Liga/LIGA") << "Liga2009.10"
-                                   << "LIGA2009.10";
-        QTest::newRow("alleteams") << "alleteams.dat"
-                                   << "Alleteams.dat";
-        QTest::newRow("Bestteams") << "Bestteams2009.10"
-                                   << "BestTeams2009.10";
+        QTest::newRow("Liga/liga") << "Liga2009.10" << "liga2009.10";
+        QTest::newRow("Liga/LIGA") << "Liga2009.10" << "LIGA2009.10";
+        QTest::newRow("alleteams") << "alleteams.dat" << "Alleteams.dat";
+        QTest::newRow("Bestteams") << "Bestteams2009.10" << "BestTeams2009.10";
     }
     void findsNamesInAnyCase()
     {
@@ -56,8 +52,7 @@ private slots:
         QVERIFY(folder.find(QStringLiteral("../x")).isEmpty());
         QVERIFY(folder.pathForWriting(QStringLiteral("a/b")).isEmpty());
         QCOMPARE(folder.pathForWriting(QStringLiteral("Neu")), dir.filePath(QStringLiteral("Neu")));
-        QCOMPARE(folder.seasonFiles(),
-                 (QStringList{QStringLiteral("Liga1999.00"), QStringLiteral("liga2001.02")}));
+        QCOMPARE(folder.seasonFiles(), (QStringList{QStringLiteral("Liga1999.00"), QStringLiteral("liga2001.02")}));
     }
 
     void programFolderRule()
@@ -72,15 +67,11 @@ private slots:
         QVERIFY(QFile::exists(perUser + QStringLiteral("/Daten/Liga2009.10")));
         // a current folder with DATEN (any case) wins
         QVERIFY(QDir(current.path()).mkpath(QStringLiteral("DATEN")));
-        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error),
-                 current.path());
-        QCOMPARE(DataFolder::inProgramFolder(current.path()).path(),
-                 current.filePath(QStringLiteral("DATEN")));
+        QCOMPARE(resolveProgramFolder(current.path(), perUser, shipped.path(), &error), current.path());
+        QCOMPARE(DataFolder::inProgramFolder(current.path()).path(), current.filePath(QStringLiteral("DATEN")));
         // nothing shipped and nothing there: an error, not a crash
         QTemporaryDir empty;
-        QVERIFY(resolveProgramFolder(empty.path(), empty.filePath(QStringLiteral("u")), QString(),
-                                     &error)
-                    .isEmpty());
+        QVERIFY(resolveProgramFolder(empty.path(), empty.filePath(QStringLiteral("u")), QString(), &error).isEmpty());
         QVERIFY(!error.isEmpty());
     }
 

@@ -42,8 +42,7 @@ private slots:
         s.setText(SettingKey::Saison, QStringLiteral("Liga2000.01"));
         QVERIFY(s.sync());
         QSettings raw(file, QSettings::IniFormat);
-        QCOMPARE(raw.value(QStringLiteral("konfig/saison")).toString(),
-                 QStringLiteral("Liga2000.01"));
+        QCOMPARE(raw.value(QStringLiteral("konfig/saison")).toString(), QStringLiteral("Liga2000.01"));
     }
 
     void emptySeasonCountsAsAbsent()
