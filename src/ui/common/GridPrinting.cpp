@@ -3,6 +3,7 @@
 #include "ui/common/Dialogs.h"
 
 #include <QDate>
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -90,14 +91,26 @@ bool printGridWithFallback(QWidget* parent, Dialogs& dialogs, const QTableWidget
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         if (!dialogs.question(parent, QStringLiteral(" Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ")))
             return false;
-        const QString file = dialogs.saveFile(parent, QStringLiteral(" Als PDF speichern "), QString(),
-                                              QStringLiteral("PDF-Datei (*.pdf)"));
+        QString file = dialogs.saveFile(parent, QStringLiteral(" Als PDF speichern "), QString(),
+                                        QStringLiteral("PDF-Datei (*.pdf)"));
         if (file.isEmpty())
             return false;
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            file += QStringLiteral(".pdf");
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     }
-    printGrid(grid, printer, layout);
+    if (printGrid(grid, printer, layout) == 0) {
+        const QString target = printer.outputFileName().isEmpty()
+                                   ? QStringLiteral("der Drucker")
+                                   : QDir::toNativeSeparators(printer.outputFileName());
+        dialogs.message(parent,
+                        QStringLiteral(" Der Druck ist nicht möglich: %1 lässt sich "
+                                       "nicht beschreiben. ")
+                            .arg(target),
+                        MessageIcon::Stop);
+        return false;
+    }
     return true;
 }
 

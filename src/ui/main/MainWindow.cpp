@@ -5,11 +5,13 @@
 
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
+#include "ui/main/MainWindowSize.h"
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
 #include "ui/main/VenuePage.h"
@@ -51,7 +53,6 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
     auto* layout = new QVBoxLayout(central);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     buildButtons(central);
     layout->addWidget(m_buttonRow);
 
@@ -72,8 +73,7 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
     m_seasonCaption->setFont(captionFont);
     seasonText->setFont(captionFont);
-    for (QLabel* l : {seasonText, m_seasonCaption})
-        l->setStyleSheet(QStringLiteral("color: white;"));
+    // Their text colour follows the background (applyColours).
     auto* seasonRow = new QHBoxLayout;
     seasonRow->addWidget(previous);
     seasonRow->addWidget(seasonText);
@@ -115,6 +115,7 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
 void MainWindow::buildButtons(QWidget* central)
 {
     m_buttonRow = new QWidget(central);
+    m_buttonRow->setObjectName(QStringLiteral("buttonRow"));
     auto* row = new QHBoxLayout(m_buttonRow);
     row->setContentsMargins(0, 0, 0, 0);
     struct Def
@@ -199,7 +200,7 @@ void MainWindow::buildMenu()
 
 void MainWindow::applyColours()
 {
-    fillBackground(*centralWidget(), m_state.backColour);
+    fillBackground(*centralWidget(), m_state.backColour, textColourOn(m_state.backColour));
 }
 
 void MainWindow::applyTabFont()
@@ -233,6 +234,7 @@ void MainWindow::startUp()
     refresh();
     m_overall->setCaption(MainTexts::captionCurrent, kCaptionRed, Qt::AlignLeft);
     m_tabs->setCurrentIndex(0);
+    keepOneSize(*this);
 }
 
 void MainWindow::refresh()
@@ -248,7 +250,7 @@ void MainWindow::refresh()
     m_overall->showTable(overall, season.favouriteShort);
     m_form->showTable(overall, season);
     m_plan->refresh(season, overall);
-    m_seasonCaption->setText(season.shortLabel());
+    m_seasonCaption->setText(season.teamCount() > 0 ? season.shortLabel() : MainTexts::noSeason);
     // The carry-over file of a completed season; its failure must not
     // disturb showing the table, and the editor reports a missing file.
     QString ignored;
@@ -307,6 +309,10 @@ void MainWindow::toggleLastPlacement()
 void MainWindow::previousSeason()
 {
     const int year = m_state.season.startYear();
+    if (year < 1963) {
+        m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
+        return;
+    }
     if (year == 1963) {
         m_dialogs.message(this, MainTexts::noOlderFile, MessageIcon::Stop);
         return;
@@ -317,6 +323,10 @@ void MainWindow::previousSeason()
 void MainWindow::nextSeason()
 {
     const int year = m_state.season.startYear();
+    if (year < 1963) {
+        m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
+        return;
+    }
     goToSeason(QStringLiteral("liga%1.%2").arg(year + 1).arg((year + 2) % 100, 2, 10, QLatin1Char('0')));
 }
 

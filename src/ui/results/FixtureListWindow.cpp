@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -31,6 +32,8 @@ namespace torvio {
 namespace {
 
 constexpr double kIndentTwips = 200;
+const QString kNeedsExtension =
+    QStringLiteral(" Der Dateiname muss auf .rtf (Rich-Text) oder .txt (Nur Text) enden ! ");
 
 // Point sizes of the characters in [from, to).
 std::set<double> sizesIn(const QTextDocument& doc, int from, int to)
@@ -198,7 +201,15 @@ void FixtureListWindow::changeSize(int step)
 
 QByteArray FixtureListWindow::rtfExport(const QTextEdit& text)
 {
-    return RtfWriter::write(*text.document()) + "\r\n";
+    // Every font of the list is fixed-pitch: the font table names Courier New
+    // of the modern family with fixed pitch, whatever font shows it here, so
+    // that word processors keep the columns aligned.
+    QByteArray rtf = RtfWriter::write(*text.document());
+    static const QRegularExpression font(QStringLiteral("\\{\\\\f(\\d+)\\\\fnil [^;}]*;\\}"));
+    rtf = QString::fromLatin1(rtf)
+              .replace(font, QStringLiteral("{\\f\\1\\fmodern\\fprq1 Courier New;}"))
+              .toLatin1();
+    return rtf + "\r\n";
 }
 
 QByteArray FixtureListWindow::plainExport(const QTextEdit& text)
@@ -218,10 +229,14 @@ void FixtureListWindow::save()
     if (path.isEmpty())
         return;
     QByteArray bytes;
-    if (path.contains(QLatin1String(".rtf")))
-        bytes += rtfExport(*m_text);
-    if (path.contains(QLatin1String(".txt")))
-        bytes += plainExport(*m_text);
+    if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
+        bytes = rtfExport(*m_text);
+    } else if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+        bytes = plainExport(*m_text);
+    } else {
+        m_dialogs.message(this, kNeedsExtension, MessageIcon::Exclamation);
+        return;
+    }
     QString error;
     if (!writeFileAtomically(path, bytes, &error))
         m_dialogs.message(this, QLatin1Char(' ') + error + QLatin1Char(' '), MessageIcon::Stop);
