@@ -141,7 +141,7 @@ private slots:
         Harness h;
         h.dialogs.files.enqueue(h.dir.filePath(name));
         h.click("cmdSavePlan");
-        QCOMPARE(h.dialogs.shown.last().text, QStringLiteral(" Spielplan speichern "));
+        QCOMPARE(h.dialogs.shown.first().text, QStringLiteral(" Spielplan speichern "));
         QVERIFY(h.dialogs.lastFolder.endsWith(QStringLiteral("Spielplan2009-10")));
         const QByteArray bytes = h.read(name);
         QVERIFY(bytes.startsWith(starts));

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -249,7 +250,11 @@ private slots:
             int width = 0;
             for (int c = 0; c < grid.columnCount(); ++c)
                 width += grid.columnWidth(c);
-            QVERIFY(grid.viewport()->width() >= width);
+            // on a screen with room for it (the test screen may be smaller)
+            if (h.window->screen()->availableGeometry().width() >= width + 60 + 2 * grid.frameWidth())
+                QVERIFY(grid.viewport()->width() >= width);
+            else
+                QVERIFY(grid.minimumWidth() >= h.window->screen()->availableGeometry().width() - 60 - 1);
         }
     }
 
