@@ -3,26 +3,22 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/GermanLanguage.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvio"));
     QApplication::setOrganizationName(QStringLiteral("Torvio"));
-    // Qt's own texts (standard buttons, file and print dialogs) in German.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // German throughout: Qt's own texts (standard buttons, file and print
+    // dialogs) and the locale.
+    torvio::installGermanLanguage();
     // Fonts of the window designs that Linux lacks.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
@@ -33,9 +29,17 @@ int main(int argc, char* argv[])
     torvio::Settings settings;
     torvio::AppState state;
     QString error;
-    state.programFolder = torvio::resolveProgramFolder(
-        QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        torvio::findShippedData(QApplication::applicationDirPath()), &error);
+    // "--folder DIR" names the program folder; without it the current
+    // folder is used when it holds Daten, else the per-user folder.
+    const QString givenFolder = torvio::folderOption(QApplication::arguments().mid(1));
+    const QString shippedData = torvio::findShippedData(QApplication::applicationDirPath());
+    if (!givenFolder.isEmpty())
+        state.programFolder =
+            torvio::resolveProgramFolder(givenFolder, givenFolder, shippedData, &error);
+    else
+        state.programFolder = torvio::resolveProgramFolder(
+            QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            shippedData, &error);
     if (state.programFolder.isEmpty())
         dialogs.message(nullptr, error, torvio::MessageIcon::Stop);
     else

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace torvio {
 
@@ -94,6 +95,21 @@ QString findShippedData(const QString& applicationDir)
     for (const QString& candidate : candidates) {
         if (hasDataFolder(candidate))
             return QDir(candidate).absolutePath();
+    }
+    return {};
+}
+
+QString folderOption(const QStringList& arguments)
+{
+    const QString name = QStringLiteral("--folder");
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments[i] == name && i + 1 < arguments.size())
+            value = arguments[i + 1];
+        else if (arguments[i].startsWith(name + QLatin1Char('=')))
+            value = arguments[i].mid(name.size() + 1);
+        if (!value.isEmpty())
+            return QDir::cleanPath(QDir(value).absolutePath());
     }
     return {};
 }

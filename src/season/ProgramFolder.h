@@ -18,4 +18,11 @@ QString resolveProgramFolder(const QString& currentFolder, const QString& perUse
 // Empty when neither holds a data folder Daten.
 QString findShippedData(const QString& applicationDir);
 
+// The folder given on the command line as "--folder DIR" or "--folder=DIR"
+// (the program's arguments without the program name), as an absolute path;
+// empty when the option is missing. A given folder replaces the
+// current-folder rule: it is used when it holds Daten and is otherwise
+// filled with a copy of the shipped data like the per-user folder.
+QString folderOption(const QStringList& arguments);
+
 } // namespace torvio

@@ -1,5 +1,7 @@
 #include "season/Settings.h"
 
+#include <algorithm>
+
 #include "text/FixedWidth.h"
 
 #include <QDir>
@@ -40,6 +42,11 @@ const KeyInfo& info(SettingKey key)
 const QString kGroup = QStringLiteral("Konfig");
 
 } // namespace
+
+double clampFontSize(double points)
+{
+    return std::clamp(points, kMinFontSize, kMaxFontSize);
+}
 
 Settings::Settings()
     : m_store(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -87,10 +94,14 @@ QString Settings::text(SettingKey key, const QString& fallback) const
         return fallback;
     // An unquoted value with commas ("TabFontSize=9,75", as a store written
     // by hand has it) reads as a list of texts: it is one text with commas.
-    const QVariant value = m_store->value(stored);
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    const QVariant stored_value = m_store->value(stored);
+    const QString value = stored_value.typeId() == QMetaType::QStringList
+                              ? stored_value.toStringList().join(QLatin1Char(','))
+                              : stored_value.toString();
+    // An empty season name names no file: it counts as absent.
+    if (key == SettingKey::Saison && value.trimmed().isEmpty())
+        return fallback;
+    return value;
 }
 
 int Settings::number(SettingKey key) const
@@ -109,7 +120,7 @@ double Settings::fontSize() const
 {
     bool ok = false;
     const double size = parseGermanDecimal(text(SettingKey::TabFontSize), &ok);
-    return ok && size > 0 ? size : defaultText(SettingKey::TabFontSize).toDouble();
+    return ok && size > 0 ? clampFontSize(size) : defaultText(SettingKey::TabFontSize).toDouble();
 }
 
 void Settings::setText(SettingKey key, const QString& value)
@@ -122,7 +133,7 @@ void Settings::setText(SettingKey key, const QString& value)
 
 void Settings::setFontSize(double points)
 {
-    QString text = QString::number(points, 'g', 6);
+    QString text = QString::number(clampFontSize(points), 'g', 6);
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     setText(SettingKey::TabFontSize, text);
 }

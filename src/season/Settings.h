@@ -22,6 +22,11 @@ enum class SettingKey {
     HelpWinTop,
 };
 
+// Font sizes a window stays usable with, in points.
+inline constexpr double kMinFontSize = 6;
+inline constexpr double kMaxFontSize = 36;
+double clampFontSize(double points);
+
 // The per-user settings: application Torvio, group Konfig, nine keys with
 // their defaults in one table. Group and key names are matched without
 // regard to letter case. A stored number that cannot be read counts as
@@ -45,11 +50,13 @@ public:
     // Colours are numbers red + 256 × green + 65536 × blue.
     int colour(SettingKey key) const { return number(key); }
     int colour(SettingKey key, int fallback) const { return number(key, fallback); }
-    double fontSize() const; // TabFontSize, read from "9,75" or "9.75"
+    // TabFontSize, read from "9,75" or "9.75"; a value outside 6 ... 36
+    // points reads as the nearest bound.
+    double fontSize() const;
 
     void setText(SettingKey key, const QString& value);
     void setNumber(SettingKey key, int value) { setText(key, QString::number(value)); }
-    void setFontSize(double points); // written with a decimal comma
+    void setFontSize(double points); // clamped, written with a decimal comma
 
     // Writes the store; an error e.g. for a read-only file.
     WriteResult sync();

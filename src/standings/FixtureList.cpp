@@ -49,7 +49,9 @@ StyledText buildFixtureList(const Season& season, FixturePeriod period, bool lon
         }
     }
     if (longNames)
-        list.highlight(season.favouriteLong(), true, QColor(192, 0, 0), Qt::CaseInsensitive);
+        // The favourite as it stands in the list: a long name is cut there.
+        list.highlight(season.favouriteLong().left(width).trimmed(), true, QColor(192, 0, 0),
+                       Qt::CaseInsensitive);
     return list;
 }
 

@@ -19,12 +19,12 @@ QByteArray fixtureListPlainText(const QTextDocument& document)
 
 WriteResult exportFixtureList(const QString& path, const QTextDocument& document)
 {
-    QByteArray bytes;
-    if (path.contains(QLatin1String(".rtf")))
-        bytes += fixtureListRtf(document);
-    if (path.contains(QLatin1String(".txt")))
-        bytes += fixtureListPlainText(document);
-    return writeFileAtomically(path, bytes);
+    // The extension at the end of the name decides; "x.rtf.txt" is text.
+    if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
+        return writeFileAtomically(path, fixtureListRtf(document));
+    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return writeFileAtomically(path, fixtureListPlainText(document));
+    return WriteError{path, QStringLiteral("Dateiname ohne .rtf oder .txt")};
 }
 
 } // namespace torvio

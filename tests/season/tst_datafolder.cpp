@@ -75,6 +75,25 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    void folderOptionNamesTheProgramFolder()
+    {
+        QTemporaryDir given, shipped;
+        QCOMPARE(folderOption({}), QString());
+        QCOMPARE(folderOption({QStringLiteral("--folder")}), QString());
+        QCOMPARE(folderOption({QStringLiteral("--folder"), given.path()}), given.path());
+        QCOMPARE(
+            folderOption({QStringLiteral("--folder=") + given.path() + QStringLiteral("/x/..")}),
+            given.path());
+        // a given folder without Daten is filled like the per-user folder,
+        // even when the current folder would hold one
+        QVERIFY(QDir(shipped.path()).mkpath(QStringLiteral("Daten")));
+        touch(shipped.filePath(QStringLiteral("Daten/Liga2009.10")));
+        const QString folder = given.filePath(QStringLiteral("Torvio"));
+        QString error;
+        QCOMPARE(resolveProgramFolder(folder, folder, shipped.path(), &error), folder);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/Daten/Liga2009.10")));
+    }
+
     // The shipped data is found from the executable's folder only: installed
     // (bin beside share/torvio), or a folder data beside the executable.
     void shippedDataBesideExecutable()

@@ -45,6 +45,14 @@ private slots:
         QCOMPARE(raw.value(QStringLiteral("konfig/saison")).toString(), QStringLiteral("Liga2000.01"));
     }
 
+    void emptySeasonCountsAsAbsent()
+    {
+        QTemporaryDir dir;
+        Settings s(dir.filePath(QStringLiteral("t.ini")));
+        s.setText(SettingKey::Saison, QStringLiteral(" "));
+        QCOMPARE(s.text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+    }
+
     void numbersAndFontSizes_data()
     {
         QTest::addColumn<QString>("stored");
@@ -53,6 +61,9 @@ private slots:
         QTest::newRow("point") << "9.75" << 9.75;
         QTest::newRow("whole") << "12" << 12.0;
         QTest::newRow("not a number falls back") << "gross" << 10.0;
+        QTest::newRow("too large reads as 36") << "5000" << 36.0;
+        QTest::newRow("too small reads as 6") << "0,5" << 6.0;
+        QTest::newRow("bounds stay") << "36" << 36.0;
     }
     // A store written by hand (or by another program), read from its file.
     void numbersAndFontSizes()
@@ -88,6 +99,13 @@ private slots:
         QVERIFY2(stored.contains("TabFontSize=\"9,75\""), stored.constData());
         QVERIFY2(stored.contains("TabFontColor=255"), stored.constData());
         QCOMPARE(Settings(file).fontSize(), 9.75);
+        Settings s(dir.filePath(QStringLiteral("t.ini")));
+        s.setFontSize(9.75);
+        QCOMPARE(s.text(SettingKey::TabFontSize), QStringLiteral("9,75"));
+        s.setFontSize(72);
+        QCOMPARE(s.text(SettingKey::TabFontSize), QStringLiteral("36"));
+        s.setText(SettingKey::HGColor, QStringLiteral("grün"));
+        QCOMPARE(s.colour(SettingKey::HGColor), 32768);
     }
 };
 

@@ -1,12 +1,16 @@
 #include "ui/common/Dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace torvio {
 
@@ -27,16 +31,56 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 }
 } // namespace
 
+QWidget* dialogAnchor(QWidget* parent)
+{
+    if (parent && parent->window()->isVisible())
+        return parent->window();
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && active != parent)
+        return active;
+    return nullptr;
+}
+
+QString existingInAnyCase(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isDir())
+        return {};
+    if (info.isFile())
+        return path;
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return {};
+}
+
+QString withFilterExtension(const QString& path, const QString& filters, const QString& selected)
+{
+    if (path.isEmpty())
+        return path;
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    for (auto it = extension.globalMatch(filters); it.hasNext();) {
+        if (path.endsWith(QLatin1Char('.') + it.next().captured(1), Qt::CaseInsensitive))
+            return path;
+    }
+    const QString wanted = extension.match(selected.isEmpty() ? filters : selected).captured(1);
+    return wanted.isEmpty() ? path : path + QLatin1Char('.') + wanted;
+}
+
 void QtDialogs::message(QWidget* parent, const QString& text, MessageIcon icon)
 {
-    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Ok, dialogAnchor(parent));
     box.exec();
 }
 
 bool QtDialogs::question(QWidget* parent, const QString& text, MessageIcon icon,
                          bool yesPreselected)
 {
-    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(boxIcon(icon), title(), text, QMessageBox::Yes | QMessageBox::No,
+                    dialogAnchor(parent));
     box.setDefaultButton(yesPreselected ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -46,8 +90,8 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt,
                                         const QString& initial)
 {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title(), prompt, QLineEdit::Normal, initial, &ok);
+    const QString text = QInputDialog::getText(dialogAnchor(parent), title(), prompt,
+                                               QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -56,20 +100,39 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt,
 QString QtDialogs::openFile(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    // Qt's dialog would refuse a typed name whose letter case differs from
+    // the file's ("liga1991.92" for "Liga1991.92"): it takes any name, and a
+    // name that exists in no letter case is reported here.
+    QFileDialog dialog(dialogAnchor(parent), caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString chosen = dialog.selectedFiles().value(0);
+        const QString found = existingInAnyCase(chosen);
+        if (!found.isEmpty())
+            return found;
+        message(&dialog,
+                QStringLiteral(" Die Datei %1 wurde nicht gefunden. ")
+                    .arg(QFileInfo(chosen).fileName()),
+                MessageIcon::Exclamation);
+    }
+    return {};
 }
 
 QString QtDialogs::saveFile(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    QString selectedFilter;
+    const QString chosen = QFileDialog::getSaveFileName(dialogAnchor(parent), caption, folder,
+                                                        filter, &selectedFilter);
+    return withFilterExtension(chosen, filter, selectedFilter);
 }
 
 std::optional<QColor> QtDialogs::colour(QWidget* parent, const QColor& initial,
                                         const QString& caption)
 {
-    const QColor chosen =
-        QColorDialog::getColor(initial, parent, caption.isEmpty() ? title() : caption);
+    const QColor chosen = QColorDialog::getColor(initial, dialogAnchor(parent),
+                                                 caption.isEmpty() ? title() : caption);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -78,8 +141,8 @@ std::optional<QColor> QtDialogs::colour(QWidget* parent, const QColor& initial,
 std::optional<QFont> QtDialogs::font(QWidget* parent, const QFont& initial, const QString& caption)
 {
     bool ok = false;
-    const QFont chosen =
-        QFontDialog::getFont(&ok, initial, parent, caption.isEmpty() ? title() : caption);
+    const QFont chosen = QFontDialog::getFont(&ok, initial, dialogAnchor(parent),
+                                              caption.isEmpty() ? title() : caption);
     if (!ok)
         return std::nullopt;
     return chosen;
@@ -88,7 +151,7 @@ std::optional<QFont> QtDialogs::font(QWidget* parent, const QFont& initial, cons
 bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
                       bool* printSelection)
 {
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer, dialogAnchor(parent));
     dialog.setWindowTitle(title());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionAvailable);
     if (selectionAvailable)

@@ -49,6 +49,21 @@ public:
                        bool* printSelection) = 0;
 };
 
+// The window a dialog stands centred over: the window of parent when it is
+// shown, else the active window (a window still being set up, for example an
+// editor that reports a missing file while it loads, would put the dialog at
+// the screen's corner), else none, which centres it on the screen.
+QWidget* dialogAnchor(QWidget* parent);
+
+// The file a path names, found in its folder in any letter case; empty when
+// there is none.
+QString existingInAnyCase(const QString& path);
+
+// A name chosen in a save dialog with the extension of the chosen filter
+// ("Rich-Text-Datei (*.rtf)" gives ".rtf"; without a chosen filter the first
+// one) when it ends in none of the filters' extensions.
+QString withFilterExtension(const QString& path, const QString& filters, const QString& selected);
+
 class QtDialogs : public Dialogs
 {
 public:

@@ -91,10 +91,12 @@ bool printGridWithFallback(QWidget* parent, Dialogs& dialogs, const QTableWidget
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         if (!dialogs.question(parent, QStringLiteral(" Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ")))
             return false;
-        const QString file = dialogs.saveFile(parent, QStringLiteral(" Als PDF speichern "), QString(),
-                                              QStringLiteral("PDF-Datei (*.pdf)"));
+        QString file = dialogs.saveFile(parent, QStringLiteral(" Als PDF speichern "), QString(),
+                                        QStringLiteral("PDF-Datei (*.pdf)"));
         if (file.isEmpty())
             return false;
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            file += QStringLiteral(".pdf");
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -7,8 +8,8 @@ class QLabel;
 namespace torvio {
 
 // The season caption at the top of a window: a prefix (" Saison") and the
-// season label lblSaison beside it, bold and white on the window's
-// background.
+// season label lblSaison beside it, bold, on the window's
+// background, black or white by its brightness.
 class SeasonCaption : public QWidget
 {
     Q_OBJECT
@@ -19,8 +20,14 @@ public:
     void showSeason(const QString& seasonFileName);
     QLabel* label() const { return m_label; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void followBackground();
+
     QLabel* m_label = nullptr;
+    QList<QLabel*> m_labels;
 };
 
 } // namespace torvio

@@ -2,6 +2,7 @@
 
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
+#include "ui/common/Contrast.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,7 +22,7 @@ void applyTabStyle(QTabWidget& tabs, const Settings& settings, const AppState& s
     strip.setColor(QPalette::Button, state.backColour.darker(130));
     tabs.tabBar()->setPalette(strip);
     for (int i = 0; i < tabs.count(); ++i)
-        fillBackground(*tabs.widget(i), state.backColour);
+        fillBackground(*tabs.widget(i), state.backColour, textColourOn(state.backColour));
 }
 
 void fillBackground(QWidget& widget, const QColor& background, const QColor& text)

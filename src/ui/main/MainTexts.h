@@ -25,6 +25,7 @@ inline const QString cmdBeenden = QStringLiteral("Beenden");
 inline const QString previousSeasonTip = QStringLiteral(" Vorherige Saison");
 inline const QString nextSeasonTip = QStringLiteral(" Nächste Saison ");
 inline const QString seasonLabel = QStringLiteral(" Saison");
+inline const QString noSeason = QStringLiteral("keine Saison");
 
 inline const QString tabTable = QStringLiteral(" Aktuelle Tabelle");
 inline const QString tabHome = QStringLiteral("Heim-Tabelle");
@@ -67,6 +68,7 @@ inline const QString rebuildPlan = QStringLiteral("Spieltagsplan");
 inline const QString rebuildPlanTip = QStringLiteral(" Spieltagsplan neu generieren ");
 // The plan's print button carries no access key: Alt+D belongs to the menu "Datei".
 inline const QString printPlan = QStringLiteral("  Drucken");
+inline const QString planNoSeason = QStringLiteral(" Keine Saison geladen: kein Spieltagsplan.");
 
 // messages
 inline const QString noOlderFile = QStringLiteral(" Keine ältere Datei vorhanden !");

@@ -2,6 +2,7 @@
 
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
@@ -11,6 +12,7 @@
 #include "ui/import/ImportTexts.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
+#include "ui/main/MainWindowSize.h"
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
 #include "ui/main/VenuePage.h"
@@ -54,7 +56,6 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
     auto* layout = new QVBoxLayout(central);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     buildButtons(central);
     layout->addWidget(m_buttonRow);
     layout->addLayout(buildSeasonRow());
@@ -112,6 +113,7 @@ QTabWidget* MainWindow::buildTabs()
 void MainWindow::buildButtons(QWidget* central)
 {
     m_buttonRow = new QWidget(central);
+    m_buttonRow->setObjectName(QStringLiteral("buttonRow"));
     auto* row = new QHBoxLayout(m_buttonRow);
     row->setContentsMargins(0, 0, 0, 0);
     // One row per button, in the order shown; a button without a command
@@ -193,7 +195,7 @@ void MainWindow::buildMenu()
 
 void MainWindow::applyColours()
 {
-    fillBackground(*centralWidget(), m_state.backColour);
+    fillBackground(*centralWidget(), m_state.backColour, textColourOn(m_state.backColour));
 }
 
 void MainWindow::applyTabFont()
@@ -226,6 +228,7 @@ void MainWindow::startUp()
     refresh();
     m_overall->setCaption(MainTexts::captionCurrent, kCaptionRed, Qt::AlignLeft);
     m_tabs->setCurrentWidget(page(MainTab::Table));
+    keepOneSize(*this);
 }
 
 void MainWindow::refresh()
@@ -240,7 +243,10 @@ void MainWindow::refresh()
     m_tables.overall = computeTable(season, first, last, TableMode::Overall);
     for (MainPage* page : m_pages)
         page->refresh(m_state, m_tables);
-    m_seasonCaption->showSeason(season.seasonFileName);
+    if (season.teamCount() > 0)
+        m_seasonCaption->showSeason(season.seasonFileName);
+    else
+        m_seasonCaption->label()->setText(MainTexts::noSeason);
     // The carry-over file of a completed season. Its failure must not
     // disturb showing the table: the editor then finds no carry-over file
     // and proposes the clubs from the register alone.
@@ -299,6 +305,10 @@ void MainWindow::toggleLastPlacement()
 void MainWindow::previousSeason()
 {
     const int year = m_state.season.startYear();
+    if (year < 1963) {
+        m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
+        return;
+    }
     if (year == 1963) {
         m_dialogs.message(this, MainTexts::noOlderFile, MessageIcon::Stop);
         return;
@@ -309,6 +319,10 @@ void MainWindow::previousSeason()
 void MainWindow::nextSeason()
 {
     const int year = m_state.season.startYear();
+    if (year < 1963) {
+        m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
+        return;
+    }
     goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year + 1));
 }
 

@@ -93,7 +93,7 @@ OverallTablePage::OverallTablePage(QWidget* parent) : MainPage(parent)
     m_captionAway = groupCaption(MainTexts::groupAway, QStringLiteral("lblAusw"), m_captionBar);
     m_captionHome->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192); color: black;"));
     m_captionAway->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192); color: black;"));
-    m_captionOverall->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 224);"));
+    m_captionOverall->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 224); color: black;"));
     m_captionBar->setFixedHeight(m_captionOverall->sizeHint().height() + 2);
 
     m_view = makeListView(QStringLiteral("lvTabelle"), overallHeaders(GoalRule::Difference));
@@ -196,6 +196,9 @@ void OverallTablePage::fill()
     else
         m_view->clearSelection();
     m_view->setUpdatesEnabled(true);
+    // Without a table the group captions would float over nothing.
+    for (QLabel* caption : {m_captionOverall, m_captionHome, m_captionAway})
+        caption->setVisible(!m_rows.empty());
     placeCaptions();
 }
 

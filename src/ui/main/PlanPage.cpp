@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -43,10 +44,17 @@ PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : MainPage(parent), m_dial
     fixed.setPointSize(9);
     m_text->document()->setDefaultFont(fixed);
 
-    auto* dayEarlier = planButton(QStringLiteral("◄ Tag"), MainTexts::dayEarlierTip, QStringLiteral("cmdTagFrueher"));
-    auto* timeEarlier = planButton(QStringLiteral("◄ Uhr"), MainTexts::timeEarlierTip, QStringLiteral("cmdUhrFrueher"));
-    auto* timeLater = planButton(QStringLiteral("Uhr ►"), MainTexts::timeLaterTip, QStringLiteral("cmdUhrSpaeter"));
-    auto* dayLater = planButton(QStringLiteral("Tag ►"), MainTexts::dayLaterTip, QStringLiteral("cmdTagSpaeter"));
+    // The texts as the user knows them; the direction stands beside them as an arrow icon.
+    auto* dayEarlier = planButton(QStringLiteral("Tag"), MainTexts::dayEarlierTip, QStringLiteral("cmdTagFrueher"));
+    auto* timeEarlier = planButton(QStringLiteral("Uhr"), MainTexts::timeEarlierTip, QStringLiteral("cmdUhrFrueher"));
+    auto* timeLater = planButton(QStringLiteral("Uhr"), MainTexts::timeLaterTip, QStringLiteral("cmdUhrSpaeter"));
+    auto* dayLater = planButton(QStringLiteral("Tag"), MainTexts::dayLaterTip, QStringLiteral("cmdTagSpaeter"));
+    for (QPushButton* b : {dayEarlier, timeEarlier})
+        b->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    for (QPushButton* b : {timeLater, dayLater}) {
+        b->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+        b->setLayoutDirection(Qt::RightToLeft);
+    }
     auto* rebuild = planButton(MainTexts::rebuildPlan, MainTexts::rebuildPlanTip, QStringLiteral("cmdSpieltagsplan"));
     auto* print = planButton(MainTexts::printPlan, QString(), QStringLiteral("cmdDrucken"));
     connect(dayEarlier, &QPushButton::clicked, this, [this] { shiftSelected(-1, 0); });
@@ -133,13 +141,17 @@ void PlanPage::rebuildText()
 {
     if (!m_state)
         return;
+    if (m_state->season.teamCount() == 0) {
+        m_text->setPlainText(MainTexts::planNoSeason);
+        return;
+    }
     buildMatchdayPlan(m_state->season, *m_table, m_games).renderTo(*m_text->document());
     m_text->moveCursor(QTextCursor::Start);
 }
 
 void PlanPage::print()
 {
-    printTextEdit(this, m_dialogs, *m_text);
+    printTextEdit(this, m_dialogs, *m_text, true);
 }
 
 } // namespace torvio

@@ -1,5 +1,6 @@
 #include "ui/main/TableViews.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -38,11 +39,25 @@ void setCell(QTreeWidgetItem* item, int column, const QString& text, const CellS
 
 void fitListView(QTreeWidget* view, int extraHeight)
 {
+    // A column never grows beyond the width of a long club name: a longer
+    // text ends in "…" and shows whole in its tooltip.
+    const int widest = view->fontMetrics().averageCharWidth() * 34;
     for (int c = 0; c < view->columnCount(); ++c) {
         if (view->isColumnHidden(c))
             continue;
         view->resizeColumnToContents(c);
-        view->setColumnWidth(c, view->columnWidth(c) + 6);
+        if (view->columnWidth(c) + 6 <= widest) {
+            view->setColumnWidth(c, view->columnWidth(c) + 6);
+            continue;
+        }
+        view->setColumnWidth(c, widest);
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = view->topLevelItem(row);
+            QFont font = item->font(c);
+            const int needed = QFontMetrics(font).horizontalAdvance(item->text(c)) + 12;
+            if (needed > widest && item->toolTip(c).isEmpty())
+                item->setToolTip(c, item->text(c));
+        }
     }
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,7 +29,9 @@ struct CellStyle
 void setCell(QTreeWidgetItem* item, int column, const QString& text, const CellStyle& style = {});
 
 // Sizes the columns to their contents and the view so that every row and
-// every visible column shows without scrolling.
+// every visible column shows without scrolling. A column is at most as wide
+// as 34 average characters; longer texts are cut with "…" and get their
+// whole text as tooltip.
 void fitListView(QTreeWidget* view, int extraHeight = 4);
 
 } // namespace torvio

@@ -27,7 +27,9 @@ VenuePage::VenuePage(Venue venue, QWidget* parent) : MainPage(parent), m_venue(v
     m_games->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_chooser = new QComboBox;
     m_chooser->setObjectName(home ? QStringLiteral("cboSaisonteamsH") : QStringLiteral("cboSaisonteamsA"));
-    m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long club name must not widen the window.
+    m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_chooser->setMinimumContentsLength(26);
     auto* label = new QLabel(home ? MainTexts::homeGamesOf : MainTexts::awayGamesOf);
     label->setObjectName(QStringLiteral("lblTeamChooser"));
     connect(m_chooser, &QComboBox::activated, this, [this](int index) { listGames(index + 1); });

@@ -160,7 +160,7 @@ void SettingsWindow::chooseFont()
         return;
     m_preview.fontName = font->family();
     if (font->pointSizeF() > 0)
-        m_preview.fontSize = font->pointSizeF();
+        m_preview.fontSize = clampFontSize(font->pointSizeF());
     m_preview.bold = font->bold();
     // Qt's font dialog has no colour: the colour of the captions follows.
     const auto colour =

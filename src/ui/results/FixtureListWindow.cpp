@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -30,6 +31,8 @@ namespace torvio {
 namespace {
 
 constexpr double kIndentTwips = 200;
+const QString kNeedsExtension =
+    QStringLiteral(" Der Dateiname muss auf .rtf (Rich-Text) oder .txt (Nur Text) enden ! ");
 
 // Point sizes of the characters in [from, to).
 std::set<double> sizesIn(const QTextDocument& doc, int from, int to)
@@ -220,6 +223,11 @@ void FixtureListWindow::save()
                                             QStringLiteral("Rich-Text-Datei (*.rtf);;Nur Text (*.txt)"));
     if (path.isEmpty())
         return;
+    if (!path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) &&
+        !path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+        m_dialogs.message(this, kNeedsExtension, MessageIcon::Exclamation);
+        return;
+    }
     const WriteResult written = exportFixtureList(path, *m_text->document());
     if (!written)
         m_dialogs.message(this, QLatin1Char(' ') + written.error().message + QLatin1Char(' '), MessageIcon::Stop);

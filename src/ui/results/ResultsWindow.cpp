@@ -11,11 +11,13 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -338,10 +340,36 @@ void ResultsWindow::fillCrossTable()
             item->setToolTip(crossTableTooltip(season, r, c));
         }
     }
-    m_grid->setColumnWidth(0, 170);
+    // The first column holds the season's longest name (in bold, as the
+    // favourite stands), the others the longest date of 8 points; the
+    // print takes the same widths.
+    int nameWidth = 170;
+    int cellWidth = 64;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const QTableWidgetItem* item = m_grid->item(r, c);
+            if (!item || item->text().isEmpty() || (r == 0 && c == 0))
+                continue;
+            QFont font = item->font();
+            if (c == 0)
+                font.setBold(true);
+            const int width = QFontMetrics(font).horizontalAdvance(item->text()) + 12;
+            (c == 0 ? nameWidth : cellWidth) = std::max(c == 0 ? nameWidth : cellWidth, width);
+        }
+    }
+    m_grid->setColumnWidth(0, nameWidth);
     for (int c = 1; c < size; ++c)
-        m_grid->setColumnWidth(c, 64);
+        m_grid->setColumnWidth(c, cellWidth);
     m_grid->setUpdatesEnabled(true);
+    // Room for the whole table of 18 clubs (a larger one scrolls), within the screen.
+    int width = 2 * m_grid->frameWidth() + nameWidth + 18 * cellWidth;
+    int height = 2 * m_grid->frameWidth();
+    for (int r = 0; r < std::min(size, 19); ++r)
+        height += m_grid->rowHeight(r);
+    QSize wanted(width, height);
+    if (const QScreen* screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(60, 160));
+    m_grid->setMinimumSize(wanted);
 }
 
 void ResultsWindow::printCrossTable()

@@ -109,13 +109,30 @@ private slots:
         QCOMPARE(marked, 34);
     }
 
+    // A long name stands cut to 20 characters in the list: the cut name is marked.
+    void longFavouriteMarkedAsShown()
+    {
+        Harness h;
+        h.state.season.favouriteShort = QStringLiteral("BMG");
+        h.window = std::make_unique<FixtureListWindow>(h.state, *h.settings, h.dialogs);
+        int marked = 0;
+        for (QTextBlock b = h.window->text()->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text() == QStringLiteral("Borussia Mönchenglad")) {
+                    QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(192, 0, 0));
+                    ++marked;
+                }
+        QCOMPARE(marked, 34);
+    }
+
     void savingByExtension_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("starts");
         QTest::newRow("rich text") << "plan.rtf" << QByteArray("{\\rtf1");
         QTest::newRow("plain text") << "plan.txt" << QByteArray("1. FU\xdf" "BALL-BUNDESLIGA\r\nSAISON 2009.10\r\n");
-        QTest::newRow("neither: empty file") << "plan.doc" << QByteArray();
+        QTest::newRow("upper-case extension") << "plan.RTF" << QByteArray("{\\rtf1");
+        QTest::newRow("neither: refused, nothing written") << "plan.doc" << QByteArray("missing");
     }
     void savingByExtension()
     {
@@ -124,18 +141,22 @@ private slots:
         Harness h;
         h.dialogs.files.enqueue(h.dir.filePath(name));
         h.click("cmdSavePlan");
-        QCOMPARE(h.dialogs.shown.last().text, QStringLiteral(" Spielplan speichern "));
+        QCOMPARE(h.dialogs.shown.first().text, QStringLiteral(" Spielplan speichern "));
         QVERIFY(h.dialogs.lastFolder.endsWith(QStringLiteral("Spielplan2009-10")));
         const QByteArray bytes = h.read(name);
         QVERIFY(bytes.startsWith(starts));
         if (name.endsWith(QLatin1String(".txt")))
             QVERIFY(bytes.endsWith("\r\n\r\n") && !bytes.contains("\r\r"));
-        if (name.endsWith(QLatin1String(".rtf")))
+        if (name.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
             QVERIFY(bytes.endsWith("}\r\n") && bytes.contains("Hamburger SV") && bytes.contains("\\red192\\green0\\blue0"));
-        if (starts.isEmpty())
-            QCOMPARE(bytes, QByteArray());
-        h.click("cmdSavePlan"); // cancelled: nothing written, no message
-        QCOMPARE(h.dialogs.messages().size(), 0);
+            // the font table keeps the columns in any word processor
+            QVERIFY2(bytes.contains("\\fmodern\\fprq1\\fcharset0 Courier New;}"), bytes.left(300).constData());
+            QVERIFY(!bytes.contains("\\fnil"));
+        }
+        const int messages = starts == "missing" ? 1 : 0;
+        QCOMPARE(h.dialogs.messages().size(), messages);
+        h.click("cmdSavePlan"); // cancelled: nothing written, no further message
+        QCOMPARE(h.dialogs.messages().size(), messages);
     }
 };
 

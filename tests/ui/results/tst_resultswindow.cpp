@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -243,6 +244,61 @@ private slots:
         }
         for (int c = 0; c < grid.columnCount(); ++c)
             QCOMPARE(grid.columnWidth(c), widths[c]);
+    }
+
+    // Every name and date stands whole in its column, and 18 clubs show
+    // without scrolling.
+    void crossTableFits_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("18 clubs with 1. FC Kaiserslautern") << "Liga1997.98";
+        QTest::newRow("20 clubs") << "Liga1991.92";
+    }
+
+    void crossTableFits()
+    {
+        QFETCH(QString, file);
+        Harness h(file, ResultsWindow::CrossTable, [](Season& s) { keepResultsUpTo(s, 3); });
+        const QTableWidget& grid = *h.window->crossTable();
+        saveShot(*h.window, QStringLiteral("cross-") + file);
+        for (int r = 1; r < grid.rowCount(); ++r) {
+            for (int c = 0; c < grid.columnCount(); ++c) {
+                const QTableWidgetItem* item = grid.item(r, c);
+                if (!item || item->text().isEmpty())
+                    continue;
+                QFont font = item->font();
+                font.setBold(c == 0 || font.bold());
+                QVERIFY2(QFontMetrics(font).horizontalAdvance(item->text()) < grid.columnWidth(c),
+                         qPrintable(item->text()));
+            }
+        }
+        if (h.state.season.teamCount() == 18) {
+            int width = 0;
+            for (int c = 0; c < grid.columnCount(); ++c)
+                width += grid.columnWidth(c);
+            // on a screen with room for it (the test screen may be smaller)
+            if (h.window->screen()->availableGeometry().width() >= width + 60 + 2 * grid.frameWidth())
+                QVERIFY(grid.viewport()->width() >= width);
+            else
+                QVERIFY(grid.minimumWidth() >= h.window->screen()->availableGeometry().width() - 60 - 1);
+        }
+    }
+
+    void pdfFallbackNamesAndErrors()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::CrossTable);
+        // a name without the extension gets ".pdf"
+        h.dialogs.answers.enqueue(true);
+        h.dialogs.files.enqueue(h.dir.filePath(QStringLiteral("kreuz")));
+        QTest::mouseClick(h.window->printButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(h.dir.filePath(QStringLiteral("kreuz.pdf"))));
+        QVERIFY(h.dialogs.messages().isEmpty());
+        // a file that cannot be written is reported
+        h.dialogs.answers.enqueue(true);
+        h.dialogs.files.enqueue(h.dir.filePath(QStringLiteral("fehlt/kreuz.pdf")));
+        QTest::mouseClick(h.window->printButton(), Qt::LeftButton);
+        QCOMPARE(h.dialogs.messages().size(), 1);
+        QVERIFY(h.dialogs.messages().first().contains(QStringLiteral("kreuz.pdf")));
     }
 };
 

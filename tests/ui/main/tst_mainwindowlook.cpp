@@ -1,0 +1,217 @@
+#include "common/Seasons.h"
+#include "common/Shots.h"
+#include "common/UiContext.h"
+#include "season/SeasonFileWriter.h"
+#include "season/Settings.h"
+#include "ui/main/MainTexts.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/OverallTablePage.h"
+#include "ui/main/PlanPage.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+const QString kLongName = QStringLiteral(
+    "Ballspielverein Borussia 09 e. V. Dortmund und Umgebung mit einem sehr langen Zusatz X");
+
+// A program folder with the shipped 2009/10 season (its first club renamed
+// when longName is set), settings prepared by the caller, and the window.
+struct Harness : UiContext
+{
+    std::unique_ptr<MainWindow> window;
+
+    explicit Harness(const std::function<void(Harness&)>& prepare = {},
+                     const QString& longName = {})
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
+        Season s = shippedSeason(QStringLiteral("Liga2009.10"));
+        if (!longName.isEmpty())
+            s.team(1).longName = longName;
+        SeasonFileWriter writer;
+        writer.writeFile(s, dir.filePath(QStringLiteral("Daten/Liga2009.10")));
+        if (prepare)
+            prepare(*this);
+        state.programFolder = dir.path();
+        state.dataFolder = DataFolder::inProgramFolder(dir.path());
+        window = std::make_unique<MainWindow>(state, *settings, dialogs);
+        window->startUp();
+        window->show();
+    }
+
+    QWidget* button(const char* name) const
+    {
+        return window->findChild<QPushButton*>(QLatin1String(name));
+    }
+    // Whether the widget lies wholly inside the window.
+    bool inside(const QWidget* w) const
+    {
+        const QRect r(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        return window->rect().contains(r);
+    }
+};
+
+} // namespace
+
+class TestMainWindowLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keepsOneSize_data()
+    {
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<QString>("fontSize");
+        QTest::addColumn<QString>("longName");
+        QTest::newRow("shipped") << "look-shipped"
+                                 << "Liga2009.10"
+                                 << "10" << QString();
+        QTest::newRow("long club name") << "look-longname"
+                                        << "Liga2009.10"
+                                        << "10" << kLongName;
+        QTest::newRow("tab font 5000") << "look-tabfont"
+                                       << "Liga2009.10"
+                                       << "5000" << QString();
+        QTest::newRow("no season") << "look-noseason"
+                                   << "Liga2030.31"
+                                   << "10" << QString();
+    }
+
+    void keepsOneSize()
+    {
+        QFETCH(QString, shot);
+        QFETCH(QString, season);
+        QFETCH(QString, fontSize);
+        QFETCH(QString, longName);
+        const Harness reference;
+        const QSize size = reference.window->size();
+        QVERIFY2(size.width() <= 1366 && size.height() <= 768 - 40,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+
+        Harness h(
+            [&](Harness& x) {
+                x.settings->setText(SettingKey::Saison, season);
+                x.settings->setText(SettingKey::TabFontSize, fontSize);
+            },
+            longName);
+        saveShot(*h.window, shot);
+        QCOMPARE(h.window->size(), size);
+        QVERIFY(h.inside(h.button("cmdBeenden")));
+        // all 30 columns of the table stand inside the window
+        QTreeWidget* view = h.window->overallPage()->view();
+        int right = 0;
+        for (int c = 0; c < view->columnCount(); ++c) {
+            if (!view->isColumnHidden(c))
+                right = view->header()->sectionViewportPosition(c) + view->columnWidth(c);
+        }
+        QVERIFY(view->mapTo(h.window.get(), QPoint(right, 0)).x() <= h.window->width());
+        // the other tabs and paging leave the size alone
+        for (int i = 1; i < 5; ++i) {
+            h.window->tabs()->setCurrentIndex(i);
+            QCOMPARE(h.window->size(), size);
+        }
+        h.window->tabs()->setCurrentIndex(0);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(h.window->overallPage()->stepBackButton(), Qt::LeftButton);
+        QCOMPARE(h.window->size(), size);
+    }
+
+    void longNamesAreCutWithTheirTooltip()
+    {
+        const Harness h({}, kLongName);
+        QTreeWidget* view = h.window->overallPage()->view();
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = view->topLevelItem(row);
+            if (item->text(2) == kLongName) {
+                QCOMPARE(item->toolTip(2), kLongName);
+                QVERIFY(view->columnWidth(2) < view->fontMetrics().horizontalAdvance(kLongName));
+                return;
+            }
+        }
+        QFAIL("the long name is not in the table");
+    }
+
+    void emptyState_data()
+    {
+        QTest::addColumn<QString>("season");
+        QTest::newRow("missing start file") << "Liga2030.31";
+        QTest::newRow("damaged start file") << "Liga2031.32";
+        QTest::newRow("empty start file") << "Liga2032.33";
+    }
+
+    void emptyState()
+    {
+        QFETCH(QString, season);
+        Harness h([&](Harness& x) {
+            x.settings->setText(SettingKey::Saison, season);
+            QFile damaged(x.dir.filePath(QStringLiteral("Daten/Liga2031.32")));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("18\nkein Saisonformat\n");
+            QFile empty(x.dir.filePath(QStringLiteral("Daten/Liga2032.33")));
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        });
+        QCOMPARE(h.window->seasonCaption()->text(), MainTexts::noSeason);
+        QCOMPARE(h.window->overallPage()->view()->topLevelItemCount(), 0);
+        QVERIFY(!h.window->overallPage()->caption()->isVisible());
+        QCOMPARE(h.window->planPage()->planText()->toPlainText(), MainTexts::planNoSeason);
+        h.dialogs.shown.clear();
+        QTest::mouseClick(h.window->findChild<QToolButton*>(QStringLiteral("cmdNaechsteSaison")),
+                          Qt::LeftButton);
+        QTest::mouseClick(h.window->findChild<QToolButton*>(QStringLiteral("cmdVorherigeSaison")),
+                          Qt::LeftButton);
+        for (const QString& m : h.dialogs.messages())
+            QVERIFY2(!m.contains(QStringLiteral("LIGA1.")) && !m.contains(QStringLiteral("LIGA0.")),
+                     qPrintable(m));
+    }
+
+    void emptySeasonSettingTakesTheDefault()
+    {
+        const Harness h([](Harness& x) { x.settings->setText(SettingKey::Saison, QString()); });
+        QCOMPARE(h.window->seasonCaption()->text(), QStringLiteral("2009.10"));
+        QVERIFY(h.dialogs.shown.isEmpty());
+    }
+
+    void textReadsOnTheBackground_data()
+    {
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<int>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light yellow")
+            << "look-light" << (255 + 256 * 255 + 65536 * 200) << QColor(Qt::black);
+        QTest::newRow("dark green") << "look-dark" << 256 * 100 << QColor(Qt::white);
+        QTest::newRow("dark blue") << "look-darkblue" << 65536 * 96 << QColor(Qt::white);
+    }
+
+    void textReadsOnTheBackground()
+    {
+        QFETCH(QString, shot);
+        QFETCH(int, background);
+        QFETCH(QColor, text);
+        const Harness h(
+            [&](Harness& x) { x.settings->setNumber(SettingKey::HGColor, background); });
+        saveShot(*h.window, shot);
+        QCOMPARE(h.window->seasonCaption()->palette().color(QPalette::WindowText), text);
+        auto* legend = h.window->findChild<QLabel*>(QStringLiteral("lblLegende"));
+        QVERIFY(legend);
+        QCOMPARE(legend->palette().color(QPalette::WindowText), text);
+        auto* planCaption = h.window->findChild<QLabel*>(QStringLiteral("lblSptZeiten"));
+        QCOMPARE(planCaption->palette().color(QPalette::WindowText), text);
+    }
+};
+
+QTEST_MAIN(TestMainWindowLook)
+#include "tst_mainwindowlook.moc"

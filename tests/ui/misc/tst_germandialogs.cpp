@@ -1,0 +1,152 @@
+#include "common/Shots.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/GermanLanguage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+using namespace torvio;
+
+// Qt's German texts come from a distribution package; without it the
+// program shows Qt's English texts and these checks cannot run.
+#define SKIP_WITHOUT_GERMAN()                                                                      \
+    if (!m_german)                                                                                 \
+    QSKIP(qPrintable(QStringLiteral("Qt's German translations (qtbase_de.qm, package "             \
+                                    "qt6-translations-l10n) are not installed in ") +              \
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+
+namespace {
+QString plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+QStringList buttonTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        texts << plain(b->text());
+    return texts;
+}
+} // namespace
+
+// Qt's standard dialogs and buttons speak German once the program has set
+// up its language.
+class TestGermanDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_german = installGermanLanguage();
+        QCOMPARE(QLocale().language(), QLocale::German);
+    }
+
+    void messageBoxButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << QStringLiteral("Ja");
+        QTest::newRow("no") << int(QMessageBox::No) << QStringLiteral("Nein");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << QStringLiteral("Abbrechen");
+        QTest::newRow("ok") << int(QMessageBox::Ok) << QStringLiteral("OK");
+    }
+
+    void messageBoxButtons()
+    {
+        SKIP_WITHOUT_GERMAN();
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        QMessageBox box(QMessageBox::Question, Dialogs::title(), QStringLiteral("Frage ?"),
+                        QMessageBox::StandardButton(button));
+        QCOMPARE(plain(box.button(QMessageBox::StandardButton(button))->text()), text);
+    }
+
+    void fileAndPrintDialogs()
+    {
+        SKIP_WITHOUT_GERMAN();
+        QFileDialog open(nullptr, QStringLiteral("Saisondatei öffnen"),
+                         QStringLiteral(TORVIO_DATA "/Daten"));
+        open.setOption(QFileDialog::DontUseNativeDialog);
+        open.show();
+        QTest::qWait(300); // the folder is listed in the background
+        QVERIFY(buttonTexts(open).contains(QStringLiteral("Abbrechen")));
+        QVERIFY(buttonTexts(open).contains(QStringLiteral("Öffnen")));
+        saveShot(open, QStringLiteral("german-open-dialog"));
+
+        QPrinter printer;
+        QPrintDialog print(&printer);
+        print.show();
+        QVERIFY2(buttonTexts(print).contains(QStringLiteral("Drucken")),
+                 qPrintable(buttonTexts(print).join(QLatin1Char(','))));
+        QVERIFY(buttonTexts(print).contains(QStringLiteral("Abbrechen")));
+        saveShot(print, QStringLiteral("german-print-dialog"));
+    }
+
+    // A dialog stands over the shown window it belongs to, not at the
+    // screen's corner over a window still being set up.
+    void dialogsStandOverTheirWindow()
+    {
+        QWidget window;
+        auto* child = new QWidget(&window);
+        QWidget hidden;
+        QCOMPARE(dialogAnchor(child), nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(dialogAnchor(child), &window);
+        QApplication::setActiveWindow(&window);
+        QCOMPARE(dialogAnchor(&hidden), &window);
+        QCOMPARE(dialogAnchor(nullptr), &window);
+    }
+
+    void saveNamesGetTheFilterExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("saved");
+        const QString rtf = QStringLiteral("Rich-Text-Datei (*.rtf)");
+        const QString txt = QStringLiteral("Nur Text (*.txt)");
+        QTest::newRow("proposed name, RTF")
+            << "/d/Spielplan2009-10" << rtf << "/d/Spielplan2009-10.rtf";
+        QTest::newRow("proposed name, text")
+            << "/d/Spielplan2009-10" << txt << "/d/Spielplan2009-10.txt";
+        QTest::newRow("no filter chosen") << "/d/plan" << QString() << "/d/plan.rtf";
+        QTest::newRow("other listed extension stays") << "/d/plan.TXT" << rtf << "/d/plan.TXT";
+        QTest::newRow("dot in the name") << "/d/Liga2009.10" << rtf << "/d/Liga2009.10.rtf";
+        QTest::newRow("cancelled") << "" << rtf << "";
+    }
+
+    void saveNamesGetTheFilterExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        QTEST(withFilterExtension(
+                  typed, QStringLiteral("Rich-Text-Datei (*.rtf);;Nur Text (*.txt)"), selected),
+              "saved");
+    }
+
+    void openedNamesInAnyCase()
+    {
+        const QString folder = QStringLiteral(TORVIO_DATA "/Daten/");
+        QCOMPARE(existingInAnyCase(folder + QStringLiteral("liga1991.92")),
+                 folder + QStringLiteral("Liga1991.92"));
+        QCOMPARE(existingInAnyCase(folder + QStringLiteral("Liga1991.92")),
+                 folder + QStringLiteral("Liga1991.92"));
+        QCOMPARE(existingInAnyCase(folder + QStringLiteral("liga1891.92")), QString());
+        QCOMPARE(existingInAnyCase(QStringLiteral(TORVIO_DATA "/daten")), QString());
+    }
+
+private:
+    bool m_german = false;
+};
+
+QTEST_MAIN(TestGermanDialogs)
+#include "tst_germandialogs.moc"
