@@ -1,25 +1,15 @@
-#include "cli/Commands.h"
+#include "common/CliRun.h"
 
 #include <QTest>
 
 using namespace torvio;
 
 namespace {
-struct Output
-{
-    int status;
-    QString out;
-    QString err;
-};
+using Output = CliOutput;
 
-Output runCli(const QStringList& args)
+Output allTime(const QStringList& args)
 {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = cli::run(QStringList{QStringLiteral("alltime")} + args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
+    return runCli(QStringList{QStringLiteral("alltime")} + args);
 }
 const QString kData = QStringLiteral(TORVIO_DATA "/Daten");
 const QString kFixtures = QStringLiteral(TORVIO_FIXTURES "/Daten");
@@ -33,7 +23,7 @@ private slots:
     // standard error, and the exit status stays 0.
     void outputFormat()
     {
-        const Output r = runCli({QStringLiteral("--data"), kFixtures, QStringLiteral("32"),
+        const Output r = allTime({QStringLiteral("--data"), kFixtures, QStringLiteral("32"),
                                  QStringLiteral("--last-year"), QStringLiteral("1968")});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out.split(QLatin1Char('\n')).first(),
@@ -50,7 +40,7 @@ private slots:
     void teamsAndFavourite()
     {
         const Output r =
-            runCli({QStringLiteral("--data"), kData, QStringLiteral("38"), QStringLiteral("--team"),
+            allTime({QStringLiteral("--data"), kData, QStringLiteral("38"), QStringLiteral("--team"),
                     QStringLiteral("MSV"), QStringLiteral("--last-year"), QStringLiteral("1964"),
                     QStringLiteral("--favourite"), QStringLiteral("MSV Duisburg")});
         QCOMPARE(r.status, 0);
@@ -69,7 +59,7 @@ private slots:
     void pairing()
     {
         const Output r =
-            runCli({QStringLiteral("--data"), kData, QStringLiteral("21"), QStringLiteral("--team"),
+            allTime({QStringLiteral("--data"), kData, QStringLiteral("21"), QStringLiteral("--team"),
                     QStringLiteral("HSV"), QStringLiteral("--team2"), QStringLiteral("SVW"),
                     QStringLiteral("--last-year"), QStringLiteral("1963")});
         QCOMPARE(r.status, 0);
@@ -84,7 +74,7 @@ private slots:
     // column per season and the count column.
     void membershipGrid()
     {
-        const Output r = runCli({QStringLiteral("--data"), kData, QStringLiteral("48"),
+        const Output r = allTime({QStringLiteral("--data"), kData, QStringLiteral("48"),
                                  QStringLiteral("--last-year"), QStringLiteral("1964")});
         QCOMPARE(r.status, 0);
         const QStringList lines = r.out.split(QLatin1Char('\n'));
@@ -117,7 +107,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(int, status);
-        const Output r = runCli(args);
+        const Output r = allTime(args);
         QCOMPARE(r.status, status);
         QVERIFY(r.out.isEmpty());
         QVERIFY(!r.err.isEmpty());

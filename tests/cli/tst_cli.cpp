@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "common/CliRun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,22 +7,7 @@
 using namespace torvio;
 
 namespace {
-struct Output
-{
-    int status;
-    QString out;
-    QString err;
-};
-
-Output runCli(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = cli::run(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
+using Output = CliOutput;
 const QString kData = QStringLiteral(TORVIO_DATA "/Daten");
 const QString kFixtures = QStringLiteral(TORVIO_FIXTURES "/Daten");
 } // namespace

@@ -1,5 +1,5 @@
 // torvio-cli seasonstat: the output lines are a contract for scripts.
-#include "cli/Commands.h"
+#include "common/CliRun.h"
 #include "common/Seasons.h"
 #include "season/DataFolder.h"
 #include "season/SeasonStore.h"
@@ -11,23 +11,12 @@ using namespace torvio;
 
 namespace {
 
-struct Output
-{
-    int status;
-    QString out;
-    QString err;
-};
+using Output = CliOutput;
 
 Output seasonStat(const QString& folder, const QString& file, const QStringList& more)
 {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = cli::run(
-        QStringList{QStringLiteral("seasonstat"), QStringLiteral("--data"), folder, file} + more, o,
-        e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
+    return runCli(QStringList{QStringLiteral("seasonstat"), QStringLiteral("--data"), folder, file} +
+                  more);
 }
 
 const QString kFixtures = QStringLiteral(TORVIO_FIXTURES "/Daten");

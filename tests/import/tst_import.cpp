@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "common/CliRun.h"
 #include "common/Seasons.h"
 #include "import/ClubNames.h"
 #include "import/FootballTxt.h"
@@ -58,22 +58,7 @@ struct Folder
     ClubNames names() const { return ClubNames::load(data, {}); }
 };
 
-struct Output
-{
-    int status;
-    QString out;
-    QString err;
-};
-
-Output runCli(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = cli::run(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
+using Output = CliOutput;
 
 } // namespace
 
