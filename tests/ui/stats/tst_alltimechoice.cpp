@@ -1,5 +1,6 @@
 // The all-time window with the pairing chooser, the one-club kinds, the
 // result matrix, a run kind and the league membership grid.
+#include "ListClicks.h"
 #include "common/Shots.h"
 #include "common/UiContext.h"
 
@@ -14,25 +15,6 @@
 #include <QTreeWidget>
 
 using namespace torvio;
-
-namespace {
-
-void clickItem(QTreeWidget* list, int row)
-{
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-int rowOf(QTreeWidget* list, int column, const QString& text)
-{
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(column) == text)
-            return i;
-    return -1;
-}
-
-} // namespace
 
 class TestAllTimeChoice : public QObject
 {

@@ -1,3 +1,4 @@
+#include "ListClicks.h"
 #include "common/Shots.h"
 #include "common/UiContext.h"
 
@@ -16,25 +17,6 @@
 #include <QTreeWidget>
 
 using namespace torvio;
-
-namespace {
-
-void clickItem(QTreeWidget* list, int row)
-{
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-int rowOf(QTreeWidget* list, int column, const QString& text)
-{
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(column) == text)
-            return i;
-    return -1;
-}
-
-} // namespace
 
 class TestAllTimeWindow : public QObject
 {
