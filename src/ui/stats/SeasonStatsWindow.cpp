@@ -4,8 +4,10 @@
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
 #include "ui/common/AppState.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QComboBox>
@@ -39,7 +41,6 @@ constexpr double kIndent = 200 / 15.0;
 const QColor kRed(255, 0, 0);
 const QColor kGrey(192, 192, 192);
 const QColor kMarker(0, 128, 0);
-const QColor kCaption(64, 64, 64);
 
 // The family where it exists, the system's fixed-pitch font otherwise.
 QFont fixedFont(const QString& family, double pointSize)
@@ -90,17 +91,8 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     const Season& season = state.season;
     const QFont base = ownFont(font().family(), font().pointSizeF());
 
-    auto* seasonText = new QLabel(T::seasonLabel);
-    seasonText->setObjectName(QStringLiteral("Label1"));
-    auto* seasonLabel = new QLabel(season.seasonFileName.right(7));
-    seasonLabel->setObjectName(QStringLiteral("lblSaison"));
-    QFont big = base;
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    for (QLabel* l : {seasonText, seasonLabel}) {
-        l->setFont(big);
-        l->setStyleSheet(QStringLiteral("color: white;"));
-    }
+    auto* seasonCaption = new SeasonCaption(T::seasonLabel);
+    seasonCaption->showSeason(season.seasonFileName);
 
     // The buttons, top to bottom in the order of the catalogue.
     auto* buttons = new QVBoxLayout;
@@ -184,8 +176,7 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     m_panels->setMinimumSize(kPanelWidth + 60, kPanelHeight);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(seasonText);
-    top->addWidget(seasonLabel);
+    top->addWidget(seasonCaption);
     top->addStretch();
     auto* body = new QHBoxLayout;
     body->addLayout(buttons);
@@ -213,7 +204,7 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     fillBackground(*this, colourFromNumber(settings.colour(SettingKey::HGColor)));
     const QColor panelColour = colourFromNumber(settings.colour(SettingKey::HGWinColor));
     for (QGroupBox* f : {m_textFrame, m_listFrame, m_placementsFrame})
-        fillBackground(*f, panelColour, kCaption);
+        fillBackground(*f, panelColour, textColourOn(panelColour));
 
     resize(kPanelWidth + 360, kPanelHeight + 90);
     perform(QStringLiteral("no-defeat"));
