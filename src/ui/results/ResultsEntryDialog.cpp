@@ -29,7 +29,8 @@ const QString kAskApply = QStringLiteral(" Soll/en die Ergebnis-Änderung/en üb
 const QString kRefused = QStringLiteral(" Unerlaubte Eingabe: '0123456789:'  !");
 QString wrongFormat(const QString& text)
 {
-    return QStringLiteral("Falsches Ergebnis-Format: ") + text + QStringLiteral(" ! Bitte prüfen ! ");
+    return QStringLiteral("Falsches Ergebnis-Format: ") + text +
+           QStringLiteral(" ! Bitte prüfen ! ");
 }
 const QStringList kScores = {
     QStringLiteral("0:0"), QStringLiteral("0:1"), QStringLiteral("0:2"), QStringLiteral("0:3"),
@@ -66,53 +67,9 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     headingFont.setBold(true);
     m_heading->setFont(headingFont);
 
-    m_grid = new QTableWidget(season.gamesPerMatchday(), 3);
-    m_grid->setObjectName(QStringLiteral("grdErgInput"));
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setTabKeyNavigation(false);
-    m_grid->setColumnWidth(0, 230);
-    m_grid->setColumnWidth(1, 230);
-    m_grid->setColumnWidth(2, 90);
-    m_grid->setMinimumWidth(560);
-    m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * std::max(season.gamesPerMatchday(), 1) + 6);
-    m_grid->installEventFilter(this);
-    connect(m_grid, &QTableWidget::currentCellChanged, this, &ResultsEntryDialog::currentCellChanged);
-
-    m_help = new QListWidget;
-    m_help->setObjectName(QStringLiteral("List1"));
-    m_help->addItems(kScores);
-    m_help->setFixedWidth(70);
-    connect(m_help, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = m_grid->currentRow() < 0 ? 0 : m_grid->currentRow();
-        if (row >= m_grid->rowCount())
-            return;
-        m_grid->item(row, kResultColumn)->setText(item->text());
-        setChanged(true);
-        moveToRow((row + 1) % m_grid->rowCount());
-        m_grid->setFocus();
-    });
-    auto* helpBox = new QGroupBox(QStringLiteral(" Eingabehilfe "));
-    helpBox->setObjectName(QStringLiteral("fraEingabehilfe"));
-    auto* helpLayout = new QVBoxLayout(helpBox);
-    helpLayout->addWidget(m_help);
-    helpLayout->addWidget(new QLabel(QStringLiteral("Rücktaste = Zeichen löschen")));
-    helpLayout->addWidget(new QLabel(QStringLiteral("Entf = Ergebnis löschen")));
-
-    m_upDown = new QSpinBox;
-    m_upDown->setObjectName(QStringLiteral("UpDown1"));
-    m_upDown->setToolTip(QStringLiteral(" Spieltage blättern "));
-    m_upDown->setRange(1, std::max(season.matchdayCount(), 1));
-    m_upDown->setKeyboardTracking(false);
-    // The control takes clicks on its arrows only: it never keeps the
-    // keyboard focus, so that typed results always reach the grid.
-    m_upDown->setFocusPolicy(Qt::NoFocus);
-    if (QLineEdit* number = m_upDown->findChild<QLineEdit*>()) {
-        number->setReadOnly(true);
-        number->setFocusPolicy(Qt::NoFocus);
-    }
+    buildGrid(season);
+    QGroupBox* helpBox = buildInputHelp();
+    buildMatchdayStepper(season);
     m_apply = new QPushButton(QStringLiteral("&Uebernehmen"));
     m_apply->setObjectName(QStringLiteral("cmdUebernehmen"));
     auto* close = new QPushButton(QStringLiteral("&Beenden"));
@@ -156,6 +113,69 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     m_grid->setFocus();
 }
 
+void ResultsEntryDialog::buildGrid(const Season& season)
+{
+    m_grid = new QTableWidget(season.gamesPerMatchday(), 3);
+    m_grid->setObjectName(QStringLiteral("grdErgInput"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setColumnWidth(0, 230);
+    m_grid->setColumnWidth(1, 230);
+    m_grid->setColumnWidth(2, 90);
+    m_grid->setMinimumWidth(560);
+    m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() *
+                                 std::max(season.gamesPerMatchday(), 1) +
+                             6);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableWidget::currentCellChanged, this,
+            &ResultsEntryDialog::currentCellChanged);
+}
+
+// The list of frequent results: a click enters one into the current game
+// and moves on to the next.
+QGroupBox* ResultsEntryDialog::buildInputHelp()
+{
+    m_help = new QListWidget;
+    m_help->setObjectName(QStringLiteral("List1"));
+    m_help->addItems(kScores);
+    m_help->setFixedWidth(70);
+    connect(m_help, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = m_grid->currentRow() < 0 ? 0 : m_grid->currentRow();
+        if (row >= m_grid->rowCount())
+            return;
+        m_grid->item(row, kResultColumn)->setText(item->text());
+        setChanged(true);
+        moveToRow((row + 1) % m_grid->rowCount());
+        m_grid->setFocus();
+    });
+    auto* helpBox = new QGroupBox(QStringLiteral(" Eingabehilfe "));
+    helpBox->setObjectName(QStringLiteral("fraEingabehilfe"));
+    auto* helpLayout = new QVBoxLayout(helpBox);
+    helpLayout->addWidget(m_help);
+    helpLayout->addWidget(new QLabel(QStringLiteral("Rücktaste = Zeichen löschen")));
+    helpLayout->addWidget(new QLabel(QStringLiteral("Entf = Ergebnis löschen")));
+    return helpBox;
+}
+
+void ResultsEntryDialog::buildMatchdayStepper(const Season& season)
+{
+    m_upDown = new QSpinBox;
+    m_upDown->setObjectName(QStringLiteral("UpDown1"));
+    m_upDown->setToolTip(QStringLiteral(" Spieltage blättern "));
+    m_upDown->setRange(1, std::max(season.matchdayCount(), 1));
+    m_upDown->setKeyboardTracking(false);
+    // The control takes clicks on its arrows only: it never keeps the
+    // keyboard focus, so that typed results always reach the grid.
+    m_upDown->setFocusPolicy(Qt::NoFocus);
+    if (QLineEdit* number = m_upDown->findChild<QLineEdit*>()) {
+        number->setReadOnly(true);
+        number->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 int ResultsEntryDialog::shownMatchday() const
 {
     return m_matchday;
@@ -178,7 +198,8 @@ void ResultsEntryDialog::showMatchday(int matchday)
         return;
     m_matchday = matchday;
     m_state.shownMatchday = matchday;
-    m_heading->setText(QStringLiteral("  %1. Spieltag am %2  ").arg(matchday).arg(season.matchdayDate(matchday)));
+    m_heading->setText(
+        QStringLiteral("  %1. Spieltag am %2  ").arg(matchday).arg(season.matchdayDate(matchday)));
     m_filling = true;
     m_grid->setUpdatesEnabled(false);
     m_grid->clearContents();
@@ -217,7 +238,8 @@ void ResultsEntryDialog::moveToRow(int row)
     m_grid->setCurrentCell(row, kResultColumn);
 }
 
-void ResultsEntryDialog::currentCellChanged(int row, int column, int previousRow, int previousColumn)
+void ResultsEntryDialog::currentCellChanged(int row, int column, int previousRow,
+                                            int previousColumn)
 {
     if (m_filling)
         return;

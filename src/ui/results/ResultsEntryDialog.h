@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -12,6 +13,7 @@ namespace torvio {
 
 struct AppState;
 class Dialogs;
+class Season;
 
 // frmErgInput: the results of one matchday at a time, typed in the result
 // column or picked from the input help, checked whenever the cursor leaves a
@@ -44,6 +46,9 @@ protected:
     void changeEvent(QEvent* event) override; // the grid takes the focus on activation
 
 private:
+    void buildGrid(const Season& season);
+    QGroupBox* buildInputHelp();
+    void buildMatchdayStepper(const Season& season);
     void setChanged(bool changed);
     void moveToRow(int row);
     void currentCellChanged(int row, int column, int previousRow, int previousColumn);
