@@ -37,17 +37,9 @@ int lastStartYear()
 }
 } // namespace
 
-SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs, Tab tab, QWidget* parent)
-    : QDialog(parent), m_state(state), m_settings(settings), m_dialogs(dialogs)
+// The header fields: start year, number of clubs, points per win, relegated.
+QGroupBox* SeasonEditor::buildHeader()
 {
-    setObjectName(QStringLiteral("frmSaisondateiEdit"));
-    installHelpKey(*this, HelpTopic::editSeason);
-    setWindowTitle(EditorTexts::title);
-    m_openingName = state.season.seasonFileName;
-
-    auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
-    m_seasonLabel = caption->label();
-
     auto field = [this](const char* name, int length, const QString& tip) {
         auto* f = new QLineEdit;
         f->setObjectName(QLatin1String(name));
@@ -78,16 +70,16 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     grid->addWidget(m_relegatedLabel, 1, 2);
     grid->addWidget(m_relegated, 1, 3);
     grid->setColumnStretch(4, 1);
+    return header;
+}
 
-    auto* newSeason = new QPushButton(EditorTexts::newSeason);
-    newSeason->setObjectName(QStringLiteral("cmdNeueSaison"));
-    connect(newSeason, &QPushButton::clicked, this, &SeasonEditor::startNewSeason);
-
+void SeasonEditor::buildTabs()
+{
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_teamsTab = new TeamsTab(state, dialogs);
-    m_pairingTab = new PairingTab(state, dialogs);
-    m_notesTab = new NotesTab(state, dialogs);
+    m_teamsTab = new TeamsTab(m_state, m_dialogs);
+    m_pairingTab = new PairingTab(m_state, m_dialogs);
+    m_notesTab = new NotesTab(m_state, m_dialogs);
     m_tabs->addTab(m_teamsTab, EditorTexts::tabTeams);
     m_tabs->addTab(m_pairingTab, EditorTexts::tabPairings);
     m_tabs->addTab(m_notesTab, EditorTexts::tabNotes);
@@ -97,17 +89,11 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
             m_tabs->setCurrentIndex(Teams);
         }
     });
+}
 
-    m_apply = new QPushButton(EditorTexts::apply);
-    m_apply->setObjectName(QStringLiteral("cmdOK"));
-    auto* close = new QPushButton(EditorTexts::close);
-    close->setObjectName(QStringLiteral("cmdBeenden"));
-    m_declare = new QPushButton(EditorTexts::declare);
-    m_declare->setObjectName(QStringLiteral("cmdDeclareAktSais"));
-    connect(m_apply, &QPushButton::clicked, this, &SeasonEditor::apply);
-    connect(close, &QPushButton::clicked, this, &SeasonEditor::closeWithButton);
-    connect(m_declare, &QPushButton::clicked, this, &SeasonEditor::declareCurrent);
-
+// Every edit in a tab or a header field marks the season as changed.
+void SeasonEditor::connectEdits()
+{
     connect(m_teamsTab, &TeamsTab::changed, this, [this] { setChanged(true); });
     connect(m_teamsTab, &TeamsTab::favouriteChanged, this, [this] { setChanged(true); });
     connect(m_teamsTab, &TeamsTab::clubsConfirmed, this, [this] {
@@ -119,6 +105,39 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     connect(m_pairingTab, &PairingTab::readinessChanged, this, &SeasonEditor::updateApplyButton);
     for (QLineEdit* f : {m_points, m_relegated})
         connect(f, &QLineEdit::textEdited, this, [this] { setChanged(true); });
+}
+
+SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs, Tab tab,
+                           QWidget* parent)
+    : QDialog(parent), m_state(state), m_settings(settings), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmSaisondateiEdit"));
+    installHelpKey(*this, HelpTopic::editSeason);
+    setWindowTitle(EditorTexts::title);
+    m_openingName = state.season.seasonFileName;
+
+    auto* caption = new SeasonCaption(QStringLiteral(" Saison"));
+    m_seasonLabel = caption->label();
+
+    QGroupBox* header = buildHeader();
+
+    auto* newSeason = new QPushButton(EditorTexts::newSeason);
+    newSeason->setObjectName(QStringLiteral("cmdNeueSaison"));
+    connect(newSeason, &QPushButton::clicked, this, &SeasonEditor::startNewSeason);
+
+    buildTabs();
+
+    m_apply = new QPushButton(EditorTexts::apply);
+    m_apply->setObjectName(QStringLiteral("cmdOK"));
+    auto* close = new QPushButton(EditorTexts::close);
+    close->setObjectName(QStringLiteral("cmdBeenden"));
+    m_declare = new QPushButton(EditorTexts::declare);
+    m_declare->setObjectName(QStringLiteral("cmdDeclareAktSais"));
+    connect(m_apply, &QPushButton::clicked, this, &SeasonEditor::apply);
+    connect(close, &QPushButton::clicked, this, &SeasonEditor::closeWithButton);
+    connect(m_declare, &QPushButton::clicked, this, &SeasonEditor::declareCurrent);
+
+    connectEdits();
 
     auto* top = new QHBoxLayout;
     top->addWidget(caption);
@@ -168,7 +187,8 @@ void SeasonEditor::showHeader()
     m_teams->setReadOnly(true);
     m_points->setReadOnly(false);
     m_relegated->setReadOnly(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_teams, m_points, m_relegated, m_teamsLabel, m_pointsLabel, m_relegatedLabel})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_teams, m_points, m_relegated, m_teamsLabel,
+                                                      m_pointsLabel, m_relegatedLabel})
         w->show();
     for (QLineEdit* f : {m_year, m_teams, m_points, m_relegated}) {
         f->setEnabled(true);
@@ -283,8 +303,9 @@ bool SeasonEditor::passesEnterRule(QLineEdit* field, QString* failure) const
     const QString text = field->text();
     bool ok = false;
     if (field == m_teams) {
-        ok = text == QLatin1String("4") || text == QLatin1String("16") || text == QLatin1String("18") ||
-             text == QLatin1String("20") || text == QLatin1String("22");
+        ok = text == QLatin1String("4") || text == QLatin1String("16") ||
+             text == QLatin1String("18") || text == QLatin1String("20") ||
+             text == QLatin1String("22");
         *failure = EditorTexts::badTeamCount;
     } else if (field == m_points) {
         ok = text == QLatin1String("2") || text == QLatin1String("3");
@@ -368,8 +389,7 @@ void SeasonEditor::loadExisting(const QString& name)
 {
     const ReadResult<Season> loaded = loadSharedSeason(m_state, name);
     if (!loaded) {
-        m_dialogs.message(this, seasonUnreadableMessage(loaded.error()),
-                          MessageIcon::Stop);
+        m_dialogs.message(this, seasonUnreadableMessage(loaded.error()), MessageIcon::Stop);
         beginNewSeasonFile(name);
         return;
     }
@@ -460,7 +480,8 @@ void SeasonEditor::declareCurrent()
     m_settings.setText(SettingKey::Saison, m_state.season.seasonFileName);
     const WriteResult written = m_settings.sync();
     if (!written)
-        m_dialogs.message(this, EditorTexts::settingsNotWritten(written.error().message), MessageIcon::Stop);
+        m_dialogs.message(this, EditorTexts::settingsNotWritten(written.error().message),
+                          MessageIcon::Stop);
 }
 
 } // namespace torvio

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,13 +24,22 @@ class SeasonEditor : public QDialog
 {
     Q_OBJECT
 public:
-    enum Tab { Teams = 0, Pairings = 1, Notes = 2 };
+    enum Tab
+    {
+        Teams = 0,
+        Pairings = 1,
+        Notes = 2
+    };
 
     SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs, Tab tab,
                  QWidget* parent = nullptr);
 
     // Editing the loaded season, or a new season being set up.
-    enum class Mode { Edit, New };
+    enum class Mode
+    {
+        Edit,
+        New
+    };
     Mode mode() const { return m_mode; }
     // Edits not yet written to the season file: any edit sets this state,
     // applying or discarding clears it.
@@ -63,6 +73,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QGroupBox* buildHeader();
+    void buildTabs();
+    void connectEdits();
     void confirmField(QLineEdit* field);
     bool checkStartYear();
     void seasonFileCheck(int year);
