@@ -23,12 +23,19 @@
 namespace torvio {
 
 namespace {
-enum SeasonColumn { Number, LongName, ShortName, Deduction, Marker };
+enum SeasonColumn
+{
+    Number,
+    LongName,
+    ShortName,
+    Deduction,
+    Marker
+};
 const QString kNeu = QStringLiteral("NEU");
 } // namespace
 
-TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+// The season's clubs and, beside them, the register of all clubs.
+void TeamsTab::buildLists()
 {
     m_season = new QTreeWidget;
     m_season->setObjectName(QStringLiteral("lvSaisonTeams"));
@@ -53,7 +60,11 @@ TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     });
     m_registerHeading = new QLabel(EditorTexts::allTeams);
     m_registerHeading->setObjectName(QStringLiteral("Label4"));
+}
 
+// The arrows between the two lists and the confirming button.
+void TeamsTab::buildMoveButtons()
+{
     m_toSeason = new QToolButton;
     m_toSeason->setObjectName(QStringLiteral("cmdAll2Akt"));
     m_toSeason->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -67,7 +78,10 @@ TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     connect(m_toSeason, &QToolButton::clicked, this, &TeamsTab::addSelectedClub);
     connect(m_fromSeason, &QToolButton::clicked, this, &TeamsTab::removeSelectedClubs);
     connect(m_confirm, &QPushButton::clicked, this, &TeamsTab::confirmClubs);
+}
 
+void TeamsTab::buildFavourite()
+{
     m_favouriteFrame = new QGroupBox(EditorTexts::favouriteFrame);
     m_favouriteFrame->setObjectName(QStringLiteral("Frame2"));
     m_favourite = new QLineEdit;
@@ -78,7 +92,11 @@ TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     connect(m_favourite, &QLineEdit::textChanged, this, &TeamsTab::favouriteChanged);
     auto* favLayout = new QVBoxLayout(m_favouriteFrame);
     favLayout->addWidget(m_favourite);
+}
 
+// Favourite, markers and deduction of the selected club.
+void TeamsTab::buildEditButtons()
+{
     m_editButtons = new QWidget;
     auto* buttons = new QGridLayout(m_editButtons);
     auto button = [this](const QString& text, const QString& tip, const char* name) {
@@ -87,11 +105,15 @@ TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    QPushButton* fav = button(EditorTexts::setFavourite, EditorTexts::setFavouriteTip, "cmdLiebmann");
-    QPushButton* noFav = button(EditorTexts::noFavourite, EditorTexts::noFavouriteTip, "cmdDelLiebMann");
+    QPushButton* fav =
+        button(EditorTexts::setFavourite, EditorTexts::setFavouriteTip, "cmdLiebmann");
+    QPushButton* noFav =
+        button(EditorTexts::noFavourite, EditorTexts::noFavouriteTip, "cmdDelLiebMann");
     QPushButton* champ = button(EditorTexts::champion, EditorTexts::championTip, "cmdMeisterMark");
-    QPushButton* promo = button(EditorTexts::promoted, EditorTexts::promotedTip, "cmdAufsteigerMark");
-    QPushButton* cup = button(EditorTexts::cupWinner, EditorTexts::cupWinnerTip, "cmdPokalsiegerMark");
+    QPushButton* promo =
+        button(EditorTexts::promoted, EditorTexts::promotedTip, "cmdAufsteigerMark");
+    QPushButton* cup =
+        button(EditorTexts::cupWinner, EditorTexts::cupWinnerTip, "cmdPokalsiegerMark");
     QPushButton* ded = button(EditorTexts::deduction, EditorTexts::deductionTip, "cmdPunkteabzug");
     buttons->addWidget(fav, 0, 0);
     buttons->addWidget(noFav, 0, 1);
@@ -105,6 +127,15 @@ TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     connect(promo, &QPushButton::clicked, this, [this] { toggleMarker(QLatin1Char('A')); });
     connect(cup, &QPushButton::clicked, this, [this] { toggleMarker(QLatin1Char('P')); });
     connect(ded, &QPushButton::clicked, this, &TeamsTab::enterDeduction);
+}
+
+TeamsTab::TeamsTab(AppState& state, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+{
+    buildLists();
+    buildMoveButtons();
+    buildFavourite();
+    buildEditButtons();
 
     m_registerBox = new QWidget;
     auto* registerLayout = new QHBoxLayout(m_registerBox);
@@ -225,7 +256,8 @@ void TeamsTab::proposeSeasonTeams(int startYear)
 
 void TeamsTab::updateConfirmVisibility()
 {
-    m_confirm->setVisible(choosingClubs() && m_season->topLevelItemCount() == m_state.season.teamCount());
+    m_confirm->setVisible(choosingClubs() &&
+                          m_season->topLevelItemCount() == m_state.season.teamCount());
 }
 
 void TeamsTab::addSelectedClub()
@@ -251,8 +283,9 @@ void TeamsTab::addSelectedClub()
     }
     for (int i = 0; i < m_season->topLevelItemCount(); ++i) {
         if (m_season->topLevelItem(i)->text(ShortName) == chosen->text(1)) {
-            m_dialogs.message(this, EditorTexts::alreadyInSeason(m_season->topLevelItem(i)->text(LongName)),
-                              MessageIcon::Exclamation);
+            m_dialogs.message(
+                this, EditorTexts::alreadyInSeason(m_season->topLevelItem(i)->text(LongName)),
+                MessageIcon::Exclamation);
             return;
         }
     }
@@ -361,7 +394,8 @@ void TeamsTab::enterDeduction()
     QTreeWidgetItem* row = selectedSeasonRow();
     if (!row)
         return;
-    const auto text = m_dialogs.input(this, QStringLiteral("Punktabzug für ") + row->text(LongName), QString());
+    const auto text =
+        m_dialogs.input(this, QStringLiteral("Punktabzug für ") + row->text(LongName), QString());
     if (!text)
         return;
     bool digits = !text->isEmpty();

@@ -56,6 +56,10 @@ signals:
     void clubsConfirmed();
 
 private:
+    void buildLists();
+    void buildMoveButtons();
+    void buildFavourite();
+    void buildEditButtons();
     void addSeasonRow(const RegisterEntry& club, int deduction, const QString& marker);
     void renumber();
     void updateConfirmVisibility();
