@@ -28,21 +28,21 @@ const QColor kWhite(255, 255, 255);
 const QString kNN = QStringLiteral("NN");
 } // namespace
 
-PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+void PairingTab::buildClubList()
 {
     m_clubs = new QTreeWidget;
     m_clubs->setObjectName(QStringLiteral("lvTeams"));
     m_clubs->setHeaderLabels({QStringLiteral("Saison-Mannschaften"), QStringLiteral("Kurzname")});
     m_clubs->setRootIsDecorated(false);
     m_clubs->setColumnWidth(0, 220);
-    connect(m_clubs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        placeClub(m_clubs->indexOfTopLevelItem(item) + 1);
-    });
-    auto* clear = new QPushButton(EditorTexts::clearMarks);
-    clear->setObjectName(QStringLiteral("cmdDelMark"));
-    connect(clear, &QPushButton::clicked, this, &PairingTab::clearMarks);
+    connect(m_clubs, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { placeClub(m_clubs->indexOfTopLevelItem(item) + 1); });
+}
 
+// Paging through the matchdays, the matchday's number and date, and the
+// calendar to pick the date from.
+QHBoxLayout* PairingTab::buildMatchdayRow()
+{
     auto* back = new QToolButton;
     back->setObjectName(QStringLiteral("imgSptRueck"));
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -83,6 +83,20 @@ PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     });
     connect(m_calendar, &QCalendarWidget::clicked, this, &PairingTab::pickDate);
     connect(m_calendar, &QCalendarWidget::activated, this, &PairingTab::pickDate);
+    auto* dayRow = new QHBoxLayout;
+    dayRow->addWidget(back);
+    dayRow->addWidget(m_number);
+    dayRow->addWidget(new QLabel(QStringLiteral(". Spieltag am:")));
+    dayRow->addWidget(m_date);
+    dayRow->addWidget(calendarButton);
+    dayRow->addWidget(forward);
+    dayRow->addStretch();
+    return dayRow;
+}
+
+// The slider over the matchdays and the grid of the matchday's games.
+void PairingTab::buildSliderAndGrid()
+{
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setObjectName(QStringLiteral("sldSpieltage"));
     m_slider->setToolTip(EditorTexts::chooseMatchday);
@@ -94,7 +108,8 @@ PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
 
     m_grid = new QTableWidget(0, 2);
     m_grid->setObjectName(QStringLiteral("grdSpieltagText"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Heim-Mannschaft"), QStringLiteral("Gast-Mannschaft")});
+    m_grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Heim-Mannschaft"), QStringLiteral("Gast-Mannschaft")});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection); // the cursor cell shows yellow
@@ -103,17 +118,21 @@ PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
         if (!m_filling && row >= 0 && column >= 0)
             chooseSlot(row + 1, column);
     });
+}
+
+PairingTab::PairingTab(AppState& state, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs)
+{
+    buildClubList();
+    auto* clear = new QPushButton(EditorTexts::clearMarks);
+    clear->setObjectName(QStringLiteral("cmdDelMark"));
+    connect(clear, &QPushButton::clicked, this, &PairingTab::clearMarks);
+
+    QHBoxLayout* dayRow = buildMatchdayRow();
+    buildSliderAndGrid();
 
     auto* frame = new QGroupBox(QStringLiteral(" Spielplan "));
     frame->setObjectName(QStringLiteral("fraSpielplan"));
-    auto* dayRow = new QHBoxLayout;
-    dayRow->addWidget(back);
-    dayRow->addWidget(m_number);
-    dayRow->addWidget(new QLabel(QStringLiteral(". Spieltag am:")));
-    dayRow->addWidget(m_date);
-    dayRow->addWidget(calendarButton);
-    dayRow->addWidget(forward);
-    dayRow->addStretch();
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(dayRow);
     frameLayout->addWidget(m_slider);
@@ -132,7 +151,8 @@ void PairingTab::setClubs()
     const Season& season = m_state.season;
     m_clubs->clear();
     for (int i = 1; i <= season.teamCount(); ++i) {
-        auto* item = new QTreeWidgetItem(QStringList{season.team(i).longName, season.team(i).shortName});
+        auto* item =
+            new QTreeWidgetItem(QStringList{season.team(i).longName, season.team(i).shortName});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(0, Qt::Unchecked);
         m_clubs->addTopLevelItem(item);
@@ -312,8 +332,10 @@ void PairingTab::applyToSeason()
     if (m_matchday > season.firstHalfMatchdays())
         return;
     for (int j = 1; j <= int(m_pairing.size()); ++j) {
-        season.setPairing(2 * j - 1, m_matchday, std::clamp(m_pairing[j - 1][0], 0, season.teamCount()));
-        season.setPairing(2 * j, m_matchday, std::clamp(m_pairing[j - 1][1], 0, season.teamCount()));
+        season.setPairing(2 * j - 1, m_matchday,
+                          std::clamp(m_pairing[j - 1][0], 0, season.teamCount()));
+        season.setPairing(2 * j, m_matchday,
+                          std::clamp(m_pairing[j - 1][1], 0, season.teamCount()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QCalendarWidget;
+class QHBoxLayout;
 class QLineEdit;
 class QSlider;
 class QTableWidget;
@@ -58,6 +59,9 @@ signals:
     void edited(); // a club placed or a date picked
 
 private:
+    void buildClubList();
+    QHBoxLayout* buildMatchdayRow();
+    void buildSliderAndGrid();
     void setCell(int row, int column, const QString& text);
     void markCursor();
     // The grid's current cell follows the cursor, so that the grid taking
