@@ -1,6 +1,8 @@
 #pragma once
 
+#include "season/TeamRegister.h"
 #include "stats/alltime/Archive.h"
+#include "stats/alltime/Catalogue.h"
 #include "text/Windows1252.h"
 
 #include <QFile>
@@ -78,3 +80,30 @@ struct FixtureArchive
     }
     torvio::DataFolder folder() const { return torvio::DataFolder(dir.path()); }
 };
+
+namespace torvio::alltime {
+
+inline const DataFolder kShipped(QStringLiteral(TORVIO_DATA "/Daten"));
+
+// Runs the catalogue's kind at this position over the archive in folder.
+inline Evaluation evaluate(int position, const DataFolder& folder, int lastYear,
+                           const ChosenTeams& chosen = {})
+{
+    EvaluationInput input;
+    input.folder = folder;
+    input.lastYear = lastYear;
+    input.teams = readRegisterFile(folder.find(QStringLiteral("alleteams.dat"))).valueOr({});
+    input.chosen = chosen;
+    return runKind(*kindAt(position), input);
+}
+
+// The texts of the shown lines.
+inline QStringList texts(const Evaluation& e)
+{
+    QStringList lines;
+    for (const EvaluationLine& line : e.lines)
+        lines << line.text;
+    return lines;
+}
+
+} // namespace torvio::alltime

@@ -12,27 +12,6 @@ using namespace torvio::alltime;
 
 namespace {
 
-const DataFolder kShipped(QStringLiteral(TORVIO_DATA "/Daten"));
-
-Evaluation evaluate(int position, const DataFolder& folder, int lastYear,
-                    const ChosenTeams& chosen = {})
-{
-    EvaluationInput input;
-    input.folder = folder;
-    input.lastYear = lastYear;
-    input.teams = readRegisterFile(folder.find(QStringLiteral("alleteams.dat"))).valueOr({});
-    input.chosen = chosen;
-    return runKind(*kindAt(position), input);
-}
-
-QStringList texts(const Evaluation& e)
-{
-    QStringList lines;
-    for (const EvaluationLine& line : e.lines)
-        lines << line.text;
-    return lines;
-}
-
 // The shipped line of a season in an evaluation, or an empty text.
 QString lineOf(const Evaluation& e, const QString& label)
 {
