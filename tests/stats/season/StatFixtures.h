@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Seasons.h"
 #include "season/Season.h"
 
 #include <QDate>
@@ -14,24 +15,7 @@
 inline torvio::Season statSeason(int n, int pointsPerWin = 3,
                                  const QString& fileName = QStringLiteral("Liga2000.01"))
 {
-    using namespace torvio;
-    Season s(n);
-    s.seasonFileName = fileName;
-    s.pointsPerWin = pointsPerWin;
-    for (int i = 1; i <= n; ++i)
-        s.team(i) = Team{QStringLiteral("T%1").arg(i), QStringLiteral("Team %1").arg(i), 0, {}};
-    std::vector<int> ring(n);
-    for (int i = 0; i < n; ++i)
-        ring[i] = i + 1;
-    for (int m = 1; m < n; ++m) {
-        for (int g = 0; g < n / 2; ++g) {
-            const int a = ring[g], b = ring[n - 1 - g];
-            const bool swap = (m + g) % 2 == 0;
-            s.setPairing(2 * g + 1, m, swap ? b : a);
-            s.setPairing(2 * g + 2, m, swap ? a : b);
-        }
-        std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
-    }
+    torvio::Season s = roundRobin(n, fileName, pointsPerWin);
     const QDate start(2000, 8, 5);
     for (int m = 1; m <= s.matchdayCount(); ++m)
         s.setMatchdayDate(m, start.addDays(7 * (m - 1)).toString(QStringLiteral("dd.MM.yyyy")));
