@@ -2,7 +2,7 @@
 
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
-#include "ui/common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 

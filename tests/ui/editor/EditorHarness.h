@@ -3,7 +3,7 @@
 #include "season/SeasonFileReader.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
-#include "ui/common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/editor/SeasonEditor.h"
 
 #include "common/UiContext.h"

@@ -4,7 +4,7 @@
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
-#include "ui/common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"

@@ -2,7 +2,7 @@
 #include "common/UiContext.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
-#include "ui/common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/results/FixtureListWindow.h"
 
 #include <QCheckBox>

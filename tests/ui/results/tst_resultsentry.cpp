@@ -6,7 +6,7 @@
 #include "common/WriteFaults.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
-#include "ui/common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverallTablePage.h"
 #include "ui/results/ResultsEntryDialog.h"

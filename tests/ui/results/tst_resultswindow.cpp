@@ -3,7 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/GridPrinting.h"
-#include "ui/common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/results/ResultsWindow.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/common/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QPrinter>
 
