@@ -19,10 +19,33 @@ void ScriptedDialogs::message(QWidget*, const QString& text, MessageIcon icon)
     shown.append({QStringLiteral("message"), text, icon, title()});
 }
 
+QStringList ScriptedDialogs::questions() const
+{
+    QStringList texts;
+    for (const Shown& s : shown) {
+        if (s.kind == QLatin1String("question"))
+            texts << s.text;
+    }
+    return texts;
+}
+
+Dialogs::Answer ScriptedDialogs::nextAnswer()
+{
+    if (whileAsking)
+        whileAsking();
+    return answers.isEmpty() ? Answer::No : answers.dequeue().answer;
+}
+
 bool ScriptedDialogs::question(QWidget*, const QString& text, MessageIcon icon, bool yesPreselected)
 {
     shown.append({QStringLiteral("question"), text, icon, title(), yesPreselected});
-    return answers.isEmpty() ? false : answers.dequeue();
+    return nextAnswer() == Answer::Yes;
+}
+
+Dialogs::Answer ScriptedDialogs::questionWithCancel(QWidget*, const QString& text)
+{
+    shown.append({QStringLiteral("question"), text, MessageIcon::Question, title(), true, true});
+    return nextAnswer();
 }
 
 std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, const QString&)

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 namespace torvio {
 
 // The test double of Dialogs: records every message and question and
@@ -21,10 +23,22 @@ public:
         MessageIcon icon = MessageIcon::Information;
         QString title;
         bool yesPreselected = true; // questions: the answer Enter gives
+        bool cancelOffered = false; // questions: "Abbrechen" besides Yes and No
     };
 
+    // A queued answer to a question: true is Yes, false No, and escape (or
+    // Answer::Cancel) what Escape gives. A question without "Abbrechen"
+    // takes Escape as No, as the real message box does.
+    struct Reply
+    {
+        Reply(bool yes) : answer(yes ? Answer::Yes : Answer::No) {}
+        Reply(Answer a) : answer(a) {}
+        Answer answer;
+    };
+    static constexpr Answer escape = Answer::Cancel;
+
     QList<Shown> shown;
-    QQueue<bool> answers;           // questions
+    QQueue<Reply> answers;          // questions
     QQueue<QString> inputs;         // input boxes; a null QString cancels
     QQueue<QString> files;          // open and save dialogs; empty cancels
     QQueue<QColor> colours;
@@ -38,12 +52,17 @@ public:
     bool lastSelectionOffered = false;
     QColor lastInitialColour; // what the last colour dialog opened with
     QFont lastInitialFont;    // what the last font dialog opened with
+    // Runs while a question is open, before it is answered: what the user (or
+    // a still pressed mouse button) does to the window behind the box.
+    std::function<void()> whileAsking;
 
-    QStringList messages() const; // texts of the messages shown, in order
+    QStringList messages() const;  // texts of the messages shown, in order
+    QStringList questions() const; // texts of the questions asked, in order
 
     void message(QWidget* parent, const QString& text, MessageIcon icon) override;
     bool question(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
                   bool yesPreselected = true) override;
+    Answer questionWithCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt,
                                  const QString& initial) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
@@ -56,6 +75,9 @@ public:
                               const QString& caption = QString()) override;
     bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
                bool* printSelection) override;
+
+private:
+    Answer nextAnswer();
 };
 
 } // namespace torvio

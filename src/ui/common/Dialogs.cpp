@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace torvio {
@@ -84,6 +85,25 @@ bool QtDialogs::question(QWidget* parent, const QString& text, MessageIcon icon,
     box.setDefaultButton(yesPreselected ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+Dialogs::Answer QtDialogs::questionWithCancel(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogAnchor(parent));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt,

@@ -29,6 +29,11 @@ public:
     // that Enter keeps what is there.
     virtual bool question(QWidget* parent, const QString& text,
                           MessageIcon icon = MessageIcon::Question, bool yesPreselected = true) = 0;
+    enum class Answer { Yes, No, Cancel };
+    // "Ja", "Nein" or "Abbrechen", Yes preselected: the question before edits
+    // would be kept or dropped. Escape and the close box answer Cancel, after
+    // which the window stays as it was.
+    virtual Answer questionWithCancel(QWidget* parent, const QString& text) = 0;
     // nullopt when cancelled.
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt,
                                          const QString& initial) = 0;
@@ -70,6 +75,7 @@ public:
     void message(QWidget* parent, const QString& text, MessageIcon icon) override;
     bool question(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question,
                   bool yesPreselected = true) override;
+    Answer questionWithCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt,
                                  const QString& initial) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
