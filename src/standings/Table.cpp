@@ -1,6 +1,5 @@
 #include "standings/Table.h"
 
-#include "season/CarryOver.h"
 #include "season/DataFolder.h"
 
 #include <algorithm>
@@ -185,31 +184,6 @@ QString homeCurve(const QString& fullCurve)
 QString awayCurve(const QString& fullCurve)
 {
     return withoutLetters(fullCurve, QLatin1StringView("sun"));
-}
-
-bool isSeasonComplete(const Season& season, const Table& table)
-{
-    if (season.matchdayCount() == 0 || table.last != season.matchdayCount())
-        return false;
-    for (int m = 1; m <= season.matchdayCount(); ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            if (season.gameResult(g, m).isEmpty())
-                return false;
-        }
-    }
-    return true;
-}
-
-WriteResult updateCarryOver(const Season& season, const Table& table, const DataFolder& folder)
-{
-    if (table.mode != TableMode::Overall || !isSeasonComplete(season, table))
-        return {};
-    const int staying = std::clamp(season.teamCount() - season.relegatedCount, 0,
-                                   int(table.rows.size()));
-    QList<RegisterEntry> clubs;
-    for (int i = 0; i < staying; ++i)
-        clubs.append({table.rows[i].shortName, table.rows[i].longName});
-    return writeCarryOver(folder, season.seasonLabel(), clubs);
 }
 
 } // namespace torvio

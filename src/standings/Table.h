@@ -76,13 +76,4 @@ Table computeTable(const Season& season, int first, int last, TableMode mode);
 QString homeCurve(const QString& fullCurve); // s u n and the dots
 QString awayCurve(const QString& fullCurve); // S U N and the dots
 
-// True when the computed range ends at the last matchday and every game of
-// the season has a result: the moment to write the carry-over file.
-bool isSeasonComplete(const Season& season, const Table& table);
-
-// Writes the carry-over file of a complete season from an overall table's
-// first n − relegated rows. Succeeds without writing when the season is not
-// complete or the table is not an overall table.
-WriteResult updateCarryOver(const Season& season, const Table& table, const DataFolder& folder);
-
 } // namespace torvio

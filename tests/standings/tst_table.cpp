@@ -234,29 +234,6 @@ private slots:
         QTEST(markerTooltip(marker), "tip");
     }
 
-    void carryOverWrittenOnlyForACompleteSeason()
-    {
-        QTemporaryDir dir;
-        const DataFolder folder(dir.path());
-        Season s = shippedSeason(QStringLiteral("Liga2009.10"));
-        const QString file = dir.filePath(QStringLiteral("Bestteams2009.10"));
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 33, TableMode::Overall), folder));
-        QVERIFY(!QFile::exists(file));
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Home), folder));
-        QVERIFY(!QFile::exists(file));
-        const QString kept = s.result(1, 2);
-        s.setResult(1, 2, QString());
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder));
-        QVERIFY(!QFile::exists(file));
-        s.setResult(1, 2, kept);
-        QVERIFY(updateCarryOver(s, computeTable(s, 1, 34, TableMode::Overall), folder));
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = f.readAll().split('\n');
-        QCOMPARE(lines.first(), QByteArray(" 16 \r")); // 18 clubs, 2 relegated
-        QCOMPARE(lines.at(1), QByteArray("FC Bayern M\xfcnchen,FCB\r"));
-    }
-
     void realChampions_data()
     {
         QTest::addColumn<QString>("file");

@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "season/Settings.h"
+#include "standings/CarryOverUpdate.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
@@ -206,9 +207,15 @@ void MainWindow::applyTabFont()
 bool MainWindow::load(const QString& fileName)
 {
     const ReadResult<Season> loaded = loadSharedSeason(m_state, fileName);
-    if (!loaded)
+    if (!loaded) {
         m_dialogs.message(this, seasonUnreadableMessage(loaded.error()), MessageIcon::Stop);
-    return loaded.ok();
+        return false;
+    }
+    // A complete season shown without its carry-over file gets one.
+    const WriteResult carried = writeMissingCarryOver(m_state.dataFolder, m_state.season);
+    if (!carried)
+        m_dialogs.message(this, carryOverNotWritten(carried.error()), MessageIcon::Stop);
+    return true;
 }
 
 void MainWindow::startUp()
@@ -247,10 +254,6 @@ void MainWindow::refresh()
         m_seasonCaption->showSeason(season.seasonFileName);
     else
         m_seasonCaption->label()->setText(MainTexts::noSeason);
-    // The carry-over file of a completed season. Its failure must not
-    // disturb showing the table: the editor then finds no carry-over file
-    // and proposes the clubs from the register alone.
-    (void)updateCarryOver(season, m_tables.overall, m_state.dataFolder);
 }
 
 void MainWindow::stepBack()
