@@ -12,9 +12,9 @@ inline const QString startYear = QStringLiteral(" Saisonbeginn im Jahr");
 inline const QString teamCount = QStringLiteral(" Anzahl Mannschaften");
 inline const QString points = QStringLiteral(" Punkte für Sieg");
 inline const QString relegated = QStringLiteral(" Anzahl Absteiger");
-inline QString startYearTip(int lastYear)
+inline QString startYearTip(int firstYear, int lastYear)
 {
-    return QStringLiteral(" Saisondateien für Zeitraum 1963 - %1  ").arg(lastYear);
+    return QStringLiteral(" Saisondateien für Zeitraum %1 - %2  ").arg(firstYear).arg(lastYear);
 }
 inline const QString teamCountTip = QStringLiteral(" Anzahl Mannschaften von 16 - 22  ");
 inline const QString pointsTip = QStringLiteral(" 2 oder 3 Siegpunkte ");

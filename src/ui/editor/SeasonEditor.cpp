@@ -1,5 +1,6 @@
 #include "ui/editor/SeasonEditor.h"
 
+#include "season/NewSeason.h"
 #include "season/SeasonStore.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
@@ -30,10 +31,9 @@ namespace torvio {
 
 namespace {
 const QColor kLightRed(255, 128, 128);
-// New seasons up to the one that starts next year.
-int lastStartYear()
+int currentYear()
 {
-    return QDate::currentDate().year() + 1;
+    return QDate::currentDate().year();
 }
 } // namespace
 
@@ -50,7 +50,8 @@ QGroupBox* SeasonEditor::buildHeader()
         f->installEventFilter(this);
         return f;
     };
-    m_year = field("txtSaisonbeginn", 4, EditorTexts::startYearTip(lastStartYear()));
+    m_year = field("txtSaisonbeginn", 4,
+                   EditorTexts::startYearTip(kFirstSeasonStartYear, latestStartYear(currentYear())));
     m_teams = field("txtanzTeams", 2, EditorTexts::teamCountTip);
     m_points = field("txtPunktefuerSieg", 1, EditorTexts::pointsTip);
     m_relegated = field("txtAbsteiger", 1, EditorTexts::relegatedTip);
@@ -301,20 +302,16 @@ void SeasonEditor::revealNext(QLineEdit* field, QWidget* label)
 bool SeasonEditor::passesEnterRule(QLineEdit* field, QString* failure) const
 {
     const QString text = field->text();
-    bool ok = false;
     if (field == m_teams) {
-        ok = text == QLatin1String("4") || text == QLatin1String("16") ||
-             text == QLatin1String("18") || text == QLatin1String("20") ||
-             text == QLatin1String("22");
         *failure = EditorTexts::badTeamCount;
-    } else if (field == m_points) {
-        ok = text == QLatin1String("2") || text == QLatin1String("3");
-        *failure = EditorTexts::badPoints;
-    } else if (field == m_relegated) {
-        ok = text.size() == 1 && text.at(0) >= QLatin1Char('1') && text.at(0) <= QLatin1Char('6');
-        *failure = EditorTexts::badRelegated;
+        return isValidTeamCount(text);
     }
-    return ok;
+    if (field == m_points) {
+        *failure = EditorTexts::badPoints;
+        return isValidPointsPerWin(text);
+    }
+    *failure = EditorTexts::badRelegated;
+    return field == m_relegated && isValidRelegatedCount(text);
 }
 
 void SeasonEditor::confirmField(QLineEdit* field)
@@ -353,9 +350,7 @@ void SeasonEditor::confirmField(QLineEdit* field)
 
 bool SeasonEditor::checkStartYear()
 {
-    bool ok = false;
-    const int year = m_year->text().toInt(&ok);
-    if (!ok || year < 1962 || year > lastStartYear()) {
+    if (!isValidStartYear(m_year->text(), currentYear())) {
         m_dialogs.message(this, EditorTexts::badYear, MessageIcon::Stop);
         setFieldState(m_year, false);
         m_year->setFocus();
@@ -366,13 +361,13 @@ bool SeasonEditor::checkStartYear()
     m_teamsLabel->show();
     m_teams->show();
     m_teams->setFocus();
-    seasonFileCheck(year);
+    seasonFileCheck(m_year->text().toInt());
     return true;
 }
 
 void SeasonEditor::seasonFileCheck(int year)
 {
-    const QString name = QStringLiteral("liga") + seasonLabelForStartYear(year);
+    const QString name = newSeasonFileName(year);
     m_mode = Mode::New;
     if (m_state.dataFolder.contains(name)) {
         if (m_dialogs.question(this, EditorTexts::fileExists(name), MessageIcon::Exclamation) ||
