@@ -90,12 +90,16 @@ NotesTab::NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     m_save->setEnabled(false);
 }
 
-void NotesTab::load()
+void NotesTab::load(Missing missing)
 {
     const QString label = m_state.season.seasonLabel();
     const ReadResult<QByteArray> bytes = readSeasonNotes(m_state.dataFolder, label);
     if (!bytes) {
-        m_dialogs.message(this, EditorTexts::notesMissing(label), MessageIcon::Stop);
+        // The notes of the season before must not stay on show: a save would
+        // put them into this season's file.
+        clear();
+        if (missing == Missing::Report)
+            m_dialogs.message(this, EditorTexts::notesMissing(label), MessageIcon::Stop);
     } else {
         const ReadResult<RtfPage> read =
             RtfReader::read(*bytes, *m_text->document(), DataFolder::notesFileName(label));
@@ -107,6 +111,13 @@ void NotesTab::load()
             m_page = RtfPage{};
         }
     }
+    m_save->setEnabled(false);
+}
+
+void NotesTab::clear()
+{
+    m_text->clear();
+    m_page = RtfPage{};
     m_save->setEnabled(false);
 }
 
@@ -131,9 +142,17 @@ bool NotesTab::hasChanges() const
 
 bool NotesTab::askToSave()
 {
-    if (hasChanges() && m_dialogs.question(this, EditorTexts::askSaveNotes))
+    if (!hasChanges())
+        return true;
+    switch (m_dialogs.questionWithCancel(this, EditorTexts::askSaveNotes)) {
+    case Dialogs::Answer::Yes:
         return save();
-    return true;
+    case Dialogs::Answer::No:
+        return true;
+    case Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void NotesTab::mergeFormat(const QTextCharFormat& format)

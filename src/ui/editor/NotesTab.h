@@ -24,13 +24,18 @@ public:
 
     NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Loads the notes of the season named by the season file name; says so
-    // when there are none.
-    void load();
+    // Shows the notes of the season named by the season file name, saved;
+    // an empty box when there are none, which is said unless quiet (a season
+    // being set up has none yet).
+    enum class Missing { Report, Quiet };
+    void load(Missing missing = Missing::Report);
+    // An empty box, saved: no season is loaded while a new one is set up.
+    void clear();
     bool save();
     bool hasChanges() const;
-    // Asks whether to save unsaved notes, and saves on Yes. False when the
-    // notes were to be saved and could not be.
+    // Asks whether to save unsaved notes ("Ja", "Nein", "Abbrechen"): Yes
+    // saves, No lets them go. False when the user cancels or the notes were
+    // to be saved and could not be: the notes stay as they are.
     bool askToSave();
 
     void toggleBold();

@@ -224,17 +224,26 @@ QString SeasonEditor::whyNotApplicable() const
 
 bool SeasonEditor::settleChanges()
 {
-    if (!m_changed)
-        return true;
-    const QString reason = whyNotApplicable();
-    if (reason.isEmpty()) {
-        if (m_dialogs.question(this, EditorTexts::askApply))
-            return apply();
-    } else if (!m_dialogs.question(this, EditorTexts::cannotApply(reason), MessageIcon::Exclamation,
-                                   false)) {
-        return false;
+    bool dropEdits = false;
+    if (m_changed) {
+        const QString reason = whyNotApplicable();
+        if (reason.isEmpty()) {
+            const Dialogs::Answer answer = m_dialogs.questionWithCancel(this, EditorTexts::askApply);
+            if (answer == Dialogs::Answer::Cancel || (answer == Dialogs::Answer::Yes && !apply()))
+                return false;
+            dropEdits = answer == Dialogs::Answer::No;
+        } else if (m_dialogs.question(this, EditorTexts::cannotApply(reason),
+                                      MessageIcon::Exclamation, false)) {
+            dropEdits = true;
+        } else {
+            return false;
+        }
     }
-    setChanged(false); // discarded: the main window reads the file again
+    // "Abbrechen" on the notes keeps the edits too, even those just declined.
+    if (!m_notesTab->askToSave())
+        return false;
+    if (dropEdits)
+        setChanged(false); // dropped: the main window reads the file again
     return true;
 }
 
@@ -264,6 +273,7 @@ void SeasonEditor::startNewSeason()
     for (QLabel* l : {m_teamsLabel, m_pointsLabel, m_relegatedLabel})
         l->hide();
     m_teamsTab->startNewSeason();
+    m_notesTab->clear(); // no season is loaded until the start year is confirmed
     m_tabs->hide();
     m_declare->setEnabled(false);
     m_mode = Mode::New;
@@ -408,6 +418,7 @@ void SeasonEditor::beginNewSeasonFile(const QString& name)
     m_seasonLabel->setText(torvio::seasonLabel(name));
     m_pairingTab->clubList()->clear();
     m_pairingTab->clearDate();
+    m_notesTab->load(NotesTab::Missing::Quiet); // notes written ahead of the season file
     m_declare->setEnabled(false);
     setChanged(true); // a season that is not written yet
 }
@@ -440,14 +451,9 @@ bool SeasonEditor::apply()
     return true;
 }
 
-bool SeasonEditor::askBeforeClosing()
-{
-    return settleChanges() && m_notesTab->askToSave();
-}
-
 void SeasonEditor::closeWithButton()
 {
-    if (!askBeforeClosing())
+    if (!settleChanges())
         return; // every edit stays, so that the user can apply again
     m_state.season.seasonFileName = m_openingName;
     accept();
@@ -462,7 +468,7 @@ void SeasonEditor::reject()
 // is, so that the main window goes on with the season worked on.
 void SeasonEditor::closeEvent(QCloseEvent* event)
 {
-    if (!askBeforeClosing()) {
+    if (!settleChanges()) {
         event->ignore();
         return;
     }

@@ -90,10 +90,11 @@ private:
     void updateApplyButton();
     // Why the edits cannot be applied now; empty when they can.
     QString whyNotApplicable() const;
-    // Before edits would be lost: applies or discards them as the user says.
-    // False when the window is to stay as it is.
+    // Before the season on show is left (closing, "Neue Saison", and so
+    // before another season is loaded): unapplied edits, then unsaved notes,
+    // are kept or dropped as the user says. False when the user cancels or a
+    // write failed: the window stays as it is, with every edit.
     bool settleChanges();
-    bool askBeforeClosing();
 
     AppState& m_state;
     Settings& m_settings;
