@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The texts of the season editor, in one place.
@@ -102,6 +103,31 @@ inline const QString seasonEmpty = QStringLiteral(" Die Liste der aktuellen Sais
 inline const QString newTeamTitle = QStringLiteral("Neues Team für 1. Bundesliga");
 inline const QString newTeamLong = QStringLiteral("Langer Mannschaftsname ");
 inline const QString newTeamShort = QStringLiteral("Kurzer Mannschaftsname (5 Zeichen) ");
+// The season before has games without results, so no clubs are carried over.
+inline QString previousSeasonOpen(const QString& label, const QList<int>& matchdays)
+{
+    // Runs of three or more matchdays read "20. bis 34."
+    QStringList parts;
+    for (qsizetype i = 0; i < matchdays.size();) {
+        qsizetype j = i;
+        while (j + 1 < matchdays.size() && matchdays[j + 1] == matchdays[j] + 1)
+            ++j;
+        if (j - i >= 2) {
+            parts << QStringLiteral("%1. bis %2.").arg(matchdays[i]).arg(matchdays[j]);
+        } else {
+            for (qsizetype k = i; k <= j; ++k)
+                parts << QStringLiteral("%1.").arg(matchdays[k]);
+        }
+        i = j + 1;
+    }
+    QString days = parts.isEmpty() ? QString() : parts.takeLast();
+    if (!parts.isEmpty())
+        days = parts.join(QStringLiteral(", ")) + QStringLiteral(" und ") + days;
+    return QStringLiteral(" Die Saison %1 ist noch nicht abgeschlossen: es fehlen Ergebnisse am "
+                          "%2 Spieltag. Die Mannschaften der neuen Saison bitte aus der Liste "
+                          "aller Bundesliga-Mannschaften wählen. ")
+        .arg(label, days);
+}
 inline const QString teamsFirst = QStringLiteral("Es müssen zunächst die Saison-Teams komplett erfaßt werden ! ");
 inline const QString invalidInput = QStringLiteral("Ungültige Eingabe !");
 // A typed name with characters that the season file (Windows-1252) cannot hold.

@@ -1,6 +1,7 @@
 #include "ui/editor/TeamsTab.h"
 
-#include "season/CarryOver.h"
+#include "season/NewSeason.h"
+#include "standings/CarryOverUpdate.h"
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
 #include "text/Windows1252.h"
@@ -225,17 +226,11 @@ bool TeamsTab::choosingClubs() const
 void TeamsTab::proposeSeasonTeams(int startYear)
 {
     Season& season = m_state.season;
-    const int n = season.teamCount();
     m_season->clear();
-    // Without the previous season's carry-over file the clubs are chosen
-    // from the register alone.
-    if (const auto clubs = readCarryOverBefore(m_state.dataFolder, startYear)) {
-        for (int i = 0; i < clubs->size() && i < n; ++i) {
-            season.team(i + 1).longName = clubs->at(i).longName;
-            season.team(i + 1).shortName = clubs->at(i).shortName;
-            addSeasonRow(clubs->at(i), 0, QString());
-        }
-    }
+    const CarryOverProposal proposal = proposeCarriedOverClubs(m_state.dataFolder, startYear);
+    startBlankPlan(season, proposal.clubs);
+    for (int i = 0; i < proposal.clubs.size() && i < season.teamCount(); ++i)
+        addSeasonRow(proposal.clubs.at(i), 0, QString());
     m_register->clear();
     // A register that cannot be read offers no clubs, as an empty one does.
     const ReadResult<TeamRegister> all =
@@ -243,15 +238,17 @@ void TeamsTab::proposeSeasonTeams(int startYear)
     for (const RegisterEntry& e : all ? *all : TeamRegister())
         m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{e.longName, e.shortName}));
     m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{kNeu, kNeu}));
-    for (int m = 1; m <= season.matchdayCount(); ++m)
-        season.setMatchdayDate(m, QStringLiteral("Datum"));
-    for (int m = 1; m <= season.firstHalfMatchdays(); ++m)
-        for (int s = 1; s <= n; ++s)
-            season.setPairing(s, m, 0);
     m_registerBox->show();
     m_registerHeading->show();
     m_favouriteFrame->hide();
     updateConfirmVisibility();
+    if (!proposal.openMatchdays.isEmpty())
+        m_dialogs.message(this,
+                          EditorTexts::previousSeasonOpen(proposal.previousLabel,
+                                                          proposal.openMatchdays),
+                          MessageIcon::Information);
+    if (!proposal.writeFailure.isEmpty())
+        m_dialogs.message(this, proposal.writeFailure, MessageIcon::Stop);
 }
 
 void TeamsTab::updateConfirmVisibility()

@@ -33,7 +33,8 @@ public:
     // Mode "Neu": markers, deductions and favourite are gone for good.
     void startNewSeason();
     // Proposes the clubs that stayed after the season before and offers the
-    // register; resets dates and pairings of the season.
+    // register; resets dates and pairings of the season. Says so when the
+    // season before is not complete yet.
     void proposeSeasonTeams(int startYear);
     bool choosingClubs() const;
 
