@@ -2,6 +2,7 @@
 
 #include "season/Settings.h"
 #include "standings/CrossTable.h"
+#include "standings/TeamGames.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/SeasonCaption.h"
@@ -25,6 +26,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace torvio {
 
@@ -262,25 +266,28 @@ void ResultsWindow::fillMatchday(int matchday)
 void ResultsWindow::showTeamResults(int team)
 {
     const Season& season = m_state.season;
-    if (team < 1 || team > season.teamCount())
-        return;
-    for (int m = 1; m <= season.matchdayCount(); ++m) {
-        if (season.matchdayDate(m) == QLatin1String("Datum"))
-            return;
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            if (h == 0 || a == 0 || (h != team && a != team))
-                continue;
-            auto* item = new QTreeWidgetItem;
-            item->setText(0, season.matchdayDate(m));
-            item->setText(1, season.team(h).longName);
-            item->setText(2, season.team(a).longName);
-            item->setText(3, season.result(h, a));
-            item->setTextAlignment(3, Qt::AlignCenter);
-            setBold(item, h == team ? 1 : 2, true);
-            m_teamView->addTopLevelItem(item);
-        }
+    // Home and away games in matchday order, up to the first matchday
+    // without a date.
+    QList<TeamGame> games;
+    const QList<TeamGame> home = teamGames(season, team, Venue::Home);
+    const QList<TeamGame> away = teamGames(season, team, Venue::Away);
+    std::merge(home.begin(), home.end(), away.begin(), away.end(), std::back_inserter(games),
+               [](const TeamGame& a, const TeamGame& b) { return a.matchday < b.matchday; });
+    int undated = 1;
+    while (undated <= season.matchdayCount() &&
+           season.matchdayDate(undated) != QLatin1String("Datum"))
+        ++undated;
+    for (const TeamGame& game : games) {
+        if (game.matchday >= undated)
+            break;
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, game.date);
+        item->setText(1, season.team(game.home).longName);
+        item->setText(2, season.team(game.away).longName);
+        item->setText(3, game.result);
+        item->setTextAlignment(3, Qt::AlignCenter);
+        setBold(item, game.home == team ? 1 : 2, true);
+        m_teamView->addTopLevelItem(item);
     }
 }
 
