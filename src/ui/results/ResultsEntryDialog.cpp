@@ -2,6 +2,7 @@
 
 #include "season/EntryRules.h"
 #include "season/SeasonStore.h"
+#include "standings/CarryOverUpdate.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
@@ -359,6 +360,11 @@ bool ResultsEntryDialog::apply()
     }
     m_state.season = std::move(season);
     setChanged(false);
+    // The season's last result: the clubs that stay are written for the next
+    // season (again after a correction, as the order may have changed).
+    const WriteResult carried = writeCarryOverIfComplete(m_state.dataFolder, m_state.season);
+    if (!carried)
+        m_dialogs.message(this, carryOverNotWritten(carried.error()), MessageIcon::Stop);
     return true;
 }
 

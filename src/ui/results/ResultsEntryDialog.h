@@ -26,8 +26,9 @@ public:
 
     int shownMatchday() const;
     bool hasChanges() const;
-    // Writes the results of the shown matchday and saves the season file.
-    // On a failed write the user is told, and the window stays changed.
+    // Writes the results of the shown matchday and saves the season file;
+    // once the season is complete, also the carry-over file. On a failed
+    // write the user is told, and the window stays changed.
     bool apply();
     void showMatchday(int matchday);
 
