@@ -21,6 +21,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace torvio {
 
 namespace {
@@ -43,6 +46,26 @@ const QStringList kScores = {
 constexpr int kResultColumn = 2;
 const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
+
+// The matchday arrows: a click (or the wheel) only requests a step, and the
+// window decides whether and where to go. The box itself never changes its
+// value on a step, so that a question in between cannot make it run on.
+class MatchdayStepper : public QSpinBox
+{
+public:
+    std::function<void(int)> stepRequested;
+    void stepBy(int steps) override
+    {
+        if (stepRequested)
+            stepRequested(steps);
+    }
+    // Stops a repeat of a held arrow: the box forgets the pressed button.
+    void stopRepeating()
+    {
+        setEnabled(false);
+        setEnabled(true);
+    }
+};
 
 } // namespace
 
@@ -108,8 +131,6 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
 
     const int opening = season.matchdayCount() > 0 ? openingMatchday(season) : 1;
     showMatchday(opening);
-    m_upDown->setValue(opening);
-    connect(m_upDown, &QSpinBox::valueChanged, this, &ResultsEntryDialog::stepTo);
     setChanged(false);
     m_grid->setFocus();
 }
@@ -163,7 +184,13 @@ QGroupBox* ResultsEntryDialog::buildInputHelp()
 
 void ResultsEntryDialog::buildMatchdayStepper(const Season& season)
 {
-    m_upDown = new QSpinBox;
+    auto* stepper = new MatchdayStepper;
+    stepper->stepRequested = [this, stepper](int steps) {
+        if (hasChanges()) // a question comes: a held arrow must not step on behind it
+            stepper->stopRepeating();
+        stepTo(std::clamp(m_matchday + steps, 1, std::max(m_state.season.matchdayCount(), 1)));
+    };
+    m_upDown = stepper;
     m_upDown->setObjectName(QStringLiteral("UpDown1"));
     m_upDown->setToolTip(QStringLiteral(" Spieltage blättern "));
     m_upDown->setRange(1, std::max(season.matchdayCount(), 1));
@@ -199,6 +226,7 @@ void ResultsEntryDialog::showMatchday(int matchday)
         return;
     m_matchday = matchday;
     m_state.shownMatchday = matchday;
+    m_upDown->setValue(matchday);
     m_heading->setText(
         QStringLiteral("  %1. Spieltag am %2  ").arg(matchday).arg(season.matchdayDate(matchday)));
     m_filling = true;
@@ -368,42 +396,36 @@ bool ResultsEntryDialog::apply()
     return true;
 }
 
-void ResultsEntryDialog::askToApply()
+bool ResultsEntryDialog::settleChanges()
 {
     if (!hasChanges())
-        return;
-    if (m_dialogs.question(this, kAskApply)) {
-        if (!apply())
-            return; // the user was told; the edits stay on screen
+        return true;
+    if (m_asking) // a step or close request while the question is open
+        return false;
+    m_asking = true;
+    const Dialogs::Answer answer = m_dialogs.questionWithCancel(this, kAskApply);
+    bool settled = false;
+    if (answer == Dialogs::Answer::Yes) {
+        settled = apply(); // a failed write was reported; the edits stay on screen
+    } else if (answer == Dialogs::Answer::No) {
+        setChanged(false);
+        settled = true;
     }
-    setChanged(false);
+    m_asking = false;
+    return settled;
 }
 
 void ResultsEntryDialog::stepTo(int matchday)
 {
-    if (matchday == m_matchday)
-        return;
-    askToApply();
-    if (hasChanges()) { // the write failed: stay on the matchday with the edits
-        const QSignalBlocker block(m_upDown);
-        m_upDown->setValue(m_matchday);
-        m_grid->setFocus();
-        return;
-    }
-    showMatchday(matchday);
+    if (matchday != m_matchday && settleChanges())
+        showMatchday(matchday);
     m_grid->setFocus();
 }
 
 void ResultsEntryDialog::reject()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    askToApply();
-    m_closing = false;
-    if (hasChanges()) // a failed write keeps the window open, so nothing typed is lost
-        return;
-    QDialog::reject();
+    if (settleChanges()) // else cancelled or a failed write: nothing typed is lost
+        QDialog::reject();
 }
 
 } // namespace torvio

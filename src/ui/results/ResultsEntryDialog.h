@@ -38,8 +38,8 @@ public:
     QPushButton* applyButton() const { return m_apply; }
     QLabel* heading() const { return m_heading; }
 
-    // Closing: asks about unapplied changes once; stays open when the
-    // season file could not be written.
+    // Closing: asks about unapplied changes once; stays open when the user
+    // cancels or the season file could not be written.
     void reject() override;
 
 protected:
@@ -55,8 +55,12 @@ private:
     void currentCellChanged(int row, int column, int previousRow, int previousColumn);
     // Tests the text of a result cell; a failing text is reported and emptied.
     bool checkCell(int row);
+    // The step of the matchday arrows: one question about unapplied changes,
+    // then the matchday asked for, or none on "Abbrechen" or a failed write.
     void stepTo(int matchday);
-    void askToApply();
+    // Asks "Ja", "Nein", "Abbrechen" about unapplied changes. False when the
+    // window is to stay as it is (cancelled, or the write failed).
+    bool settleChanges();
 
     AppState& m_state;
     Dialogs& m_dialogs;
@@ -67,7 +71,7 @@ private:
     QLabel* m_heading = nullptr;
     int m_matchday = 1;
     bool m_filling = false;
-    bool m_closing = false;
+    bool m_asking = false; // the question about unapplied changes is open
 };
 
 } // namespace torvio
