@@ -6,10 +6,13 @@
 #include "ui/editor/PairingTab.h"
 #include "ui/editor/TeamsTab.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -17,57 +20,28 @@ using namespace torvio;
 
 namespace {
 
-// Starts a new season with the given header; answers to existing-file
-// questions come from the queue.
-void newSeason(EditorHarness& h, const QString& year, const QString& teams = QStringLiteral("18"),
-               const QString& points = QStringLiteral("3"), const QString& relegated = QStringLiteral("2"))
+void clickCell(QTableWidget* grid, int row, int column)
 {
-    QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
-    h.enter(h.editor->startYearField(), year);
-    if (h.editor->mode() != SeasonEditor::Mode::New)
-        return;
-    for (auto [field, text] : {std::pair{h.editor->teamCountField(), teams}, {h.editor->pointsField(), points},
-                               {h.editor->relegatedField(), relegated}}) {
-        if (!field->isVisible())
-            return;
-        h.enter(field, text);
-    }
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(row, column)).center());
 }
 
-void selectRegister(EditorHarness& h, const QString& shortName)
+// Opens the calendar with its button and clicks the day.
+void pickDateWithCalendar(EditorHarness& h, const QDate& date)
 {
-    QTreeWidget* reg = h.editor->teamsTab()->registerList();
-    for (int i = 0; i < reg->topLevelItemCount(); ++i)
-        if (reg->topLevelItem(i)->text(1) == shortName)
-            reg->setCurrentItem(reg->topLevelItem(i));
-}
-
-void addClubs(EditorHarness& h, const QStringList& shortNames)
-{
-    for (const QString& s : shortNames) {
-        selectRegister(h, s);
-        h.editor->teamsTab()->addSelectedClub();
-    }
-}
-
-void clickClubs(PairingTab* tab, const QList<int>& teams)
-{
-    QTreeWidget* list = tab->clubList();
-    for (int t : teams) {
-        QTreeWidgetItem* item = list->topLevelItem(t - 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
-}
-
-QList<int> range(int from, int to)
-{
-    QList<int> out;
-    for (int i = from; i <= to; ++i)
-        out << i;
-    return out;
+    h.click(h.child<QToolButton>("cmdKalender"));
+    QCalendarWidget* calendar = h.editor->pairingTab()->calendar();
+    QVERIFY(calendar->isVisible());
+    calendar->setCurrentPage(date.year(), date.month());
+    calendar->setSelectedDate(date);
+    auto* view = calendar->findChild<QTableView*>();
+    QVERIFY(view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->currentIndex()).center());
 }
 
 } // namespace
+
 
 class TestSeasonEditor : public QObject
 {
@@ -91,7 +65,7 @@ private slots:
     void newSeasonFromStartYearToSavedFile()
     {
         EditorHarness h;
-        newSeason(h, QStringLiteral("2010"));
+        h.newSeason(QStringLiteral("2010"));
         QCOMPARE(h.editor->mode(), SeasonEditor::Mode::New);
         QVERIFY(h.dialogs.shown.size() == 1); // only the notes message of the opening
         QVERIFY(h.editor->tabs()->isVisible());
@@ -99,13 +73,13 @@ private slots:
         QCOMPARE(teams->seasonList()->topLevelItemCount(), 16); // from Bestteams2009.10
         QCOMPARE(teams->registerList()->topLevelItemCount(), 59);  // the register and NEU
         QVERIFY(!teams->confirmButton()->isVisible());
-        addClubs(h, {QStringLiteral("FCK"), QStringLiteral("STP")});
+        h.addClubs({QStringLiteral("FCK"), QStringLiteral("STP")});
         QVERIFY(teams->confirmButton()->isVisible());
         saveShot(*h.editor, QStringLiteral("editor-new"));
         QTest::mouseClick(teams->confirmButton(), Qt::LeftButton);
         QCOMPARE(h.editor->tabs()->currentIndex(), 1);
         PairingTab* pairing = h.editor->pairingTab();
-        clickClubs(pairing, range(1, 18));
+        h.clickClubs(pairing, h.range(1, 18));
         QCOMPARE(pairing->grid()->item(8, 1)->text(), QStringLiteral("FC St. Pauli"));
         QCOMPARE(pairing->cursorRow(), 9);
         QVERIFY(!h.editor->applyButton()->isEnabled()); // no date yet
@@ -157,7 +131,7 @@ private slots:
         QFETCH(QString, message);
         EditorHarness h;
         h.dialogs.shown.clear();
-        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
+        h.click(h.child("cmdNeueSaison"));
         QLineEdit* fields[] = {h.editor->startYearField(), h.editor->teamCountField(), h.editor->pointsField(),
                                h.editor->relegatedField()};
         QVERIFY(!fields[1]->isVisible());
@@ -192,14 +166,11 @@ private slots:
         EditorHarness h;
         for (bool a : answers)
             h.dialogs.answers.enqueue(a);
-        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdNeueSaison")), Qt::LeftButton);
+        h.click(h.child("cmdNeueSaison"));
         h.enter(h.editor->startYearField(), QStringLiteral("2009"));
         QTest::keyClick(h.editor->startYearField(), Qt::Key_Return); // a second Enter asks nothing more
         QTEST(int(h.editor->mode()), "mode");
-        QStringList questions;
-        for (const auto& s : h.dialogs.shown)
-            if (s.kind == QLatin1String("question"))
-                questions << s.text;
+        const QStringList questions = h.dialogs.questions();
         QCOMPARE(questions.size(), answers.size());
         QCOMPARE(questions.first(), EditorTexts::fileExists(QStringLiteral("liga2009.10")));
         QVERIFY(questions.first().contains(QStringLiteral("LIGA2009.10")));
@@ -210,15 +181,15 @@ private slots:
     void clubListMessages()
     {
         EditorHarness h;
-        newSeason(h, QStringLiteral("2010"));
+        h.newSeason(QStringLiteral("2010"));
         TeamsTab* teams = h.editor->teamsTab();
         h.dialogs.shown.clear();
         teams->registerList()->setCurrentItem(nullptr);
         teams->addSelectedClub();
-        selectRegister(h, QStringLiteral("FCB"));
+        h.selectRegister(QStringLiteral("FCB"));
         teams->addSelectedClub(); // already there, although chosen anew
-        addClubs(h, {QStringLiteral("FCK"), QStringLiteral("STP")});
-        selectRegister(h, QStringLiteral("RBL"));
+        h.addClubs({QStringLiteral("FCK"), QStringLiteral("STP")});
+        h.selectRegister(QStringLiteral("RBL"));
         teams->addSelectedClub(); // a 19th club
         QCOMPARE(h.dialogs.messages(),
                  (QStringList{EditorTexts::noneSelected, EditorTexts::alreadyInSeason(QStringLiteral("FC Bayern München")),
@@ -231,10 +202,10 @@ private slots:
         QCOMPARE(teams->seasonList()->topLevelItem(16)->text(0), QStringLiteral("17"));
         // a new club typed in, its short name cut to five
         h.dialogs.inputs << QStringLiteral("Neuer Verein, e. V.") << QStringLiteral("NEUVER");
-        selectRegister(h, QStringLiteral("NEU"));
+        h.selectRegister(QStringLiteral("NEU"));
         teams->addSelectedClub();
         QCOMPARE(h.dialogs.messages().last(), EditorTexts::enterNameFirst);
-        selectRegister(h, QStringLiteral("NEUVE"));
+        h.selectRegister(QStringLiteral("NEUVE"));
         teams->addSelectedClub();
         QCOMPARE(teams->seasonList()->topLevelItem(17)->text(2), QStringLiteral("NEUVE"));
         // the tab guard
@@ -289,18 +260,18 @@ private slots:
     {
         QFETCH(int, clubs);
         EditorHarness h;
-        newSeason(h, QStringLiteral("2010"), QString::number(clubs));
-        addClubs(h, QStringList{QStringLiteral("FCK"), QStringLiteral("STP"), QStringLiteral("RBL"), QStringLiteral("FCA")}.mid(0, clubs - 16));
+        h.newSeason(QStringLiteral("2010"), QString::number(clubs));
+        h.addClubs(QStringList{QStringLiteral("FCK"), QStringLiteral("STP"), QStringLiteral("RBL"), QStringLiteral("FCA")}.mid(0, clubs - 16));
         h.editor->teamsTab()->confirmClubs();
         PairingTab* pairing = h.editor->pairingTab();
         QCOMPARE(pairing->grid()->rowCount(), clubs / 2);
         QCOMPARE(pairing->grid()->item(0, 0)->text(), QStringLiteral("NN"));
-        clickClubs(pairing, range(1, clubs));
+        h.clickClubs(pairing, h.range(1, clubs));
         for (int row = 0; row < clubs / 2; ++row)
             QVERIFY(pairing->grid()->item(row, 1)->text() != QLatin1String("NN"));
         QCOMPARE(pairing->cursorRow(), clubs / 2);
         h.dialogs.shown.clear();
-        clickClubs(pairing, {1});
+        h.clickClubs(pairing, {1});
         QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::alreadyPlaced});
         QCOMPARE(pairing->slider()->maximum(), 2 * clubs - 2);
     }
@@ -310,15 +281,15 @@ private slots:
     void readinessNeedsEveryClubOnce()
     {
         EditorHarness h;
-        newSeason(h, QStringLiteral("2010"));
-        addClubs(h, {QStringLiteral("FCK"), QStringLiteral("STP")});
+        h.newSeason(QStringLiteral("2010"));
+        h.addClubs({QStringLiteral("FCK"), QStringLiteral("STP")});
         h.editor->teamsTab()->confirmClubs();
         PairingTab* pairing = h.editor->pairingTab();
-        QList<int> first = range(1, 17);
+        QList<int> first = h.range(1, 17);
         first.removeOne(3);
-        clickClubs(pairing, first); // 16 clubs: rows 1 to 8
-        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdDelMark")), Qt::LeftButton);
-        clickClubs(pairing, {10, 11}); // 3 and 18 missing, 10 and 11 twice: the same sum
+        h.clickClubs(pairing, first); // 16 clubs: rows 1 to 8
+        h.click(h.child("cmdDelMark"));
+        h.clickClubs(pairing, {10, 11}); // 3 and 18 missing, 10 and 11 twice: the same sum
         pairing->pickDate(QDate(2010, 8, 20));
         QVERIFY(!pairing->isReady());
         QVERIFY(!h.editor->applyButton()->isEnabled());
@@ -337,11 +308,47 @@ private slots:
         QCOMPARE(pairing->grid()->item(0, 1)->text(), home);
         pairing->step(-17);
         pairing->chooseSlot(1, 0);
-        QTest::mouseClick(h.editor->findChild<QPushButton*>(QStringLiteral("cmdDelMark")), Qt::LeftButton);
-        clickClubs(pairing, {5});
+        h.click(h.child("cmdDelMark"));
+        h.clickClubs(pairing, {5});
         pairing->step(1);
         pairing->step(-1);
         QCOMPARE(pairing->grid()->item(0, 0)->text(), home); // the edit was discarded
+    }
+
+    // Picking a date leaves the pairing cursor where the user put it; a club
+    // that is overwritten in its slot loses its check mark.
+    void theCursorStaysAfterADate()
+    {
+        EditorHarness h;
+        QApplication::setActiveWindow(h.editor.get());
+        h.newSeason(QStringLiteral("2010"));
+        h.addClubs({QStringLiteral("FCK"), QStringLiteral("STP")});
+        h.click(h.editor->teamsTab()->confirmButton());
+        PairingTab* pairing = h.editor->pairingTab();
+        QTreeWidget* clubs = pairing->clubList();
+        h.clickClubs(pairing, {1, 2, 3, 4});
+        QCOMPARE(pairing->cursorRow(), 3);
+        pickDateWithCalendar(h, QDate(2010, 8, 20));
+        QCOMPARE(pairing->dateBox()->text(), QStringLiteral("20.08.2010"));
+        QVERIFY(!pairing->calendar()->isVisible());
+        QCOMPARE(pairing->cursorRow(), 3);
+        QCOMPARE(pairing->cursorColumn(), 0);
+        saveShot(*h.editor, QStringLiteral("editor-pairing-cursor"));
+        h.dialogs.shown.clear();
+        h.clickClubs(pairing, {5});
+        QCOMPARE(pairing->grid()->item(0, 0)->text(), h.state.season.team(1).longName);
+        QCOMPARE(pairing->grid()->item(2, 0)->text(), h.state.season.team(5).longName);
+        // a chosen slot is overwritten, and its club is free again
+        clickCell(pairing->grid(), 1, 1); // match 2, away: club 4
+        h.clickClubs(pairing, {6});
+        QCOMPARE(pairing->grid()->item(1, 1)->text(), h.state.season.team(6).longName);
+        QCOMPARE(clubs->topLevelItem(3)->checkState(0), Qt::Unchecked);
+        QCOMPARE(clubs->topLevelItem(5)->checkState(0), Qt::Checked);
+        h.clickClubs(pairing,
+                   {4}); // free again: the cursor moved on to match 3, home, where club 5 stood
+        QVERIFY(h.dialogs.messages().isEmpty());
+        QCOMPARE(pairing->grid()->item(2, 0)->text(), h.state.season.team(4).longName);
+        QCOMPARE(clubs->topLevelItem(4)->checkState(0), Qt::Unchecked);
     }
 };
 
