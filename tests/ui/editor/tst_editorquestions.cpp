@@ -3,7 +3,9 @@
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -14,6 +16,25 @@ using namespace torvio;
 // Every question before edits could be lost: which is asked when, what each
 // answer does to the window and the files, and that "Abbrechen" (Escape)
 // always leads back to the editor as it was.
+
+namespace {
+
+using Answer = Dialogs::Answer;
+
+// The four ways to leave the season on show.
+void leave(EditorHarness& h, const QString& how)
+{
+    if (how == QLatin1String("Beenden"))
+        h.click(h.child("cmdBeenden"));
+    else if (how == QLatin1String("close box"))
+        h.editor->close();
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(h.editor->teamsTab()->seasonList(), Qt::Key_Escape);
+    else
+        h.click(h.child("cmdNeueSaison"));
+}
+
+} // namespace
 
 class TestEditorQuestions : public QObject
 {
@@ -201,6 +222,143 @@ private slots:
         QVERIFY(!real.question(h.editor.get(), asked[1].text, MessageIcon::Exclamation, false));
         QVERIFY(noIsDefault);
         QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    // "Abbrechen" (Escape on the question) leaves the editor as it was with
+    // every edit, on whichever question and whatever way the season is left;
+    // a second Escape is "Abbrechen" again, never "Nein". "Nein" to the edits
+    // drops nothing while the notes question is cancelled.
+    void cancelKeepsEveryEdit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("notesQuestion"); // "Nein" to the edits, Escape to the notes
+        for (const char* how : {"Beenden", "close box", "Escape", "Neue Saison"}) {
+            QTest::addRow("%s, edits question", how) << QString::fromLatin1(how) << false;
+            QTest::addRow("%s, notes question", how) << QString::fromLatin1(how) << true;
+        }
+    }
+    void cancelKeepsEveryEdit()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, notesQuestion);
+        EditorHarness h;
+        QApplication::setActiveWindow(h.editor.get());
+        const QByteArray before = h.bytes(QStringLiteral("Liga2009.10"));
+        h.markChampion(2);
+        QTest::keyClicks(h.editor->notesTab()->text(), QStringLiteral("Notiz"));
+        h.dialogs.shown.clear();
+        QStringList asked;
+        for (int round = 0; round < 2; ++round) {
+            if (notesQuestion)
+                h.dialogs.answers << false;
+            h.dialogs.answers << ScriptedDialogs::escape;
+            leave(h, how);
+            asked << EditorTexts::askApply;
+            if (notesQuestion)
+                asked << EditorTexts::askSaveNotes;
+        }
+        QCOMPARE(h.dialogs.questions(), asked);
+        for (const auto& q : h.questions())
+            QVERIFY(q.cancelOffered);
+        QVERIFY(h.editor->isVisible());
+        QCOMPARE(h.editor->mode(), SeasonEditor::Mode::Edit);
+        QCOMPARE(h.editor->seasonLabel()->text(), QStringLiteral("2009.10"));
+        QVERIFY(h.editor->hasChanges());
+        QVERIFY(h.editor->applyButton()->isEnabled());
+        QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(1)->text(4), QStringLiteral("M"));
+        QCOMPARE(h.editor->notesTab()->text()->toPlainText(), QStringLiteral("Notiz"));
+        QVERIFY(h.editor->notesTab()->hasChanges());
+        QCOMPARE(h.bytes(QStringLiteral("Liga2009.10")), before);
+        QVERIFY(!QFile::exists(h.data(QStringLiteral("Info2009.10"))));
+
+        // and the edits still go where they belong
+        h.dialogs.answers << true << true;
+        h.click(h.child("cmdBeenden"));
+        QVERIFY(!h.editor->isVisible());
+        QCOMPARE(h.onDisk().team(2).marker, QStringLiteral("M"));
+        QVERIFY(h.bytes(QStringLiteral("Info2009.10")).contains("Notiz"));
+    }
+
+    // Notes typed for one season are asked about before another season is
+    // taken up, and never shown with (or saved into) another season.
+    void notesBelongToTheirSeason_data()
+    {
+        QTest::addColumn<int>("answer");        // to the notes question on "Neue Saison"
+        QTest::addColumn<QString>("notes2008"); // empty: 2008/09 has no notes file
+        QTest::newRow("Ja saves them, 2008/09 has notes") << int(Answer::Yes) << "Chronik 2008";
+        QTest::newRow("Nein drops them, 2008/09 has none") << int(Answer::No) << "";
+        QTest::newRow("Ja saves them, 2008/09 has none") << int(Answer::Yes) << "";
+        QTest::newRow("Abbrechen stays") << int(Answer::Cancel) << "";
+    }
+    void notesBelongToTheirSeason()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, notes2008);
+        EditorHarness h(SeasonEditor::Notes);
+        QFile::copy(QStringLiteral(TORVIO_DATA "/Daten/Liga2008.09"),
+                    h.data(QStringLiteral("Liga2008.09")));
+        if (!notes2008.isEmpty()) {
+            QFile info(h.data(QStringLiteral("Info2008.09")));
+            QVERIFY(info.open(QIODevice::WriteOnly));
+            info.write("{\\rtf1\\ansi " + notes2008.toLatin1() + "\\par}\r\n");
+        }
+        const QByteArray notesBefore = h.bytes(QStringLiteral("Info2008.09"));
+        QTextEdit* notes = h.editor->notesTab()->text();
+        QTest::keyClicks(notes, QStringLiteral("Notizen 2009"));
+        h.dialogs.shown.clear();
+        h.dialogs.answers << Answer(answer) << true; // the notes; load the existing file
+        h.newSeason(QStringLiteral("2008"));
+        QCOMPARE(h.dialogs.questions().first(), EditorTexts::askSaveNotes);
+        QCOMPARE(QFile::exists(h.data(QStringLiteral("Info2009.10"))), answer == int(Answer::Yes));
+        if (answer == int(Answer::Cancel)) {
+            QCOMPARE(h.dialogs.questions().size(), 1);
+            QCOMPARE(h.editor->mode(), SeasonEditor::Mode::Edit);
+            QCOMPARE(h.editor->seasonLabel()->text(), QStringLiteral("2009.10"));
+            QCOMPARE(notes->toPlainText(), QStringLiteral("Notizen 2009"));
+            QVERIFY(h.editor->notesTab()->hasChanges());
+            return;
+        }
+        if (answer == int(Answer::Yes))
+            QVERIFY(h.bytes(QStringLiteral("Info2009.10")).contains("Notizen 2009"));
+        QCOMPARE(h.dialogs.questions().last(),
+                 EditorTexts::fileExists(QStringLiteral("liga2008.09")));
+        QCOMPARE(h.editor->seasonLabel()->text(), QStringLiteral("2008.09"));
+        QCOMPARE(notes->toPlainText(), notes2008);
+        QVERIFY(!h.editor->notesTab()->hasChanges());
+
+        // What is typed now belongs to 2008/09, and closing asks for it.
+        h.editor->tabs()->setCurrentIndex(SeasonEditor::Notes);
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, QStringLiteral(" neu"));
+        QVERIFY(h.editor->notesTab()->hasChanges());
+        h.dialogs.shown.clear();
+        h.dialogs.answers << true;
+        h.click(h.child("cmdBeenden"));
+        QCOMPARE(h.dialogs.questions(), QStringList{EditorTexts::askSaveNotes});
+        QVERIFY(!h.editor->isVisible());
+        const QByteArray saved = h.bytes(QStringLiteral("Info2008.09"));
+        QVERIFY(saved != notesBefore);
+        QVERIFY(saved.contains(" neu"));
+        QVERIFY(!saved.contains("Notizen 2009"));
+        QVERIFY(saved.contains(notes2008.toLatin1()));
+    }
+
+    // The real question: "Ja", "Nein" and "Abbrechen", and Escape cancels.
+    void theRealQuestionOffersAbbrechen()
+    {
+        QtDialogs real;
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(real.questionWithCancel(nullptr, EditorTexts::askApply), Answer::Cancel);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Abbrechen", "Ja", "Nein"}));
     }
 };
 
