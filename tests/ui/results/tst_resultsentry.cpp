@@ -1,73 +1,19 @@
-#include "season/EntryRules.h"
-#include "season/SeasonFileReader.h"
+#include "ResultsEntryHarness.h"
 
 #include "common/Seasons.h"
-#include "common/UiContext.h"
-#include "common/WriteFaults.h"
+#include "common/Shots.h"
+#include "season/EntryRules.h"
 #include "season/Settings.h"
-#include "ui/common/AppState.h"
-#include "support/ScriptedDialogs.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverallTablePage.h"
-#include "ui/results/ResultsEntryDialog.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include "common/Shots.h"
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <memory>
-
 using namespace torvio;
-
-namespace {
-
-const QString kFixture = QStringLiteral(TORVIO_FIXTURES "/Daten/Liga1968.69");
-
-// The 4-club fixture in a data folder of its own: matchdays 1 to 3 complete,
-// on matchday 4 (the mirror of matchday 1) 2-1 played 1:1 and 4-3 open.
-struct Harness : UiContext
-{
-    std::unique_ptr<ResultsEntryDialog> window;
-
-    Harness()
-    {
-        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
-        QFile::copy(kFixture, dataFile());
-        state.dataFolder = DataFolder(dir.filePath(QStringLiteral("Daten")));
-        if (!loadSharedSeason(state, QStringLiteral("Liga1968.69")))
-            qFatal("fixture");
-        window = std::make_unique<ResultsEntryDialog>(state, dialogs);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-    }
-    QString dataFile() const { return dir.filePath(QStringLiteral("Daten/Liga1968.69")); }
-    QTableWidget* grid() const { return window->grid(); }
-    QString cell(int row) const { return grid()->item(row, 2)->text(); }
-    void type(const QString& keys) const { QTest::keyClicks(grid(), keys); }
-    void key(Qt::Key k) const { QTest::keyClick(grid(), k); }
-    Season onDisk() const
-    {
-        SeasonFileReader reader;
-        return *reader.readFile(dataFile());
-    }
-};
-
-const QString kAsk = QStringLiteral(" Soll/en die Ergebnis-Änderung/en übernommen werden ? ");
-
-} // namespace
 
 class TestResultsEntry : public QObject
 {
@@ -195,110 +141,13 @@ private slots:
         QVERIFY(h.window->applyButton()->isEnabled());
     }
 
-    void steppingAsksAboutChanges_data()
-    {
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("No discards") << false;
-        QTest::newRow("Yes applies the shown matchday") << true;
-    }
-    void steppingAsksAboutChanges()
-    {
-        QFETCH(bool, yes);
-        Harness h;
-        h.key(Qt::Key_Delete);
-        h.dialogs.answers.enqueue(yes);
-        h.window->upDown()->setValue(5);
-        QCOMPARE(h.dialogs.shown.last().text, kAsk);
-        QCOMPARE(h.window->shownMatchday(), 5);
-        QVERIFY(!h.window->applyButton()->isEnabled());
-        QCOMPARE(h.onDisk().result(2, 1), yes ? QString() : QStringLiteral("1:1"));
-        h.window->upDown()->setValue(4);
-        QCOMPARE(h.cell(0), yes ? QString() : QStringLiteral("1:1"));
-        QCOMPARE(h.dialogs.shown.size(), 1); // clean: no second question
-        h.window->upDown()->setValue(7);
-        QCOMPARE(h.window->upDown()->value(), 6);
-    }
-
-    void closingAsksAtMostOnce()
-    {
-        Harness h;
-        h.window->reject(); // clean: nothing asked
-        QVERIFY(h.dialogs.shown.isEmpty());
-        Harness changed;
-        changed.type(QStringLiteral("5"));
-        changed.dialogs.answers.enqueue(true);
-        changed.window->reject();
-        QCOMPARE(changed.dialogs.shown.size(), 1);
-        QVERIFY(!changed.window->isVisible());
-        QCOMPARE(changed.onDisk().result(2, 1), QStringLiteral("1:15"));
-    }
-
-    void aFailedWriteLosesNothing()
-    {
-        Harness h;
-        QVERIFY(QFile::remove(h.dataFile()));
-        QVERIFY(QDir().mkpath(h.dataFile() + QStringLiteral("/blocked"))); // a folder where the file belongs
-        h.key(Qt::Key_Delete);
-        h.type(QStringLiteral("4:0"));
-        QVERIFY(!h.window->apply());
-        QVERIFY(h.dialogs.messages().last().contains(QStringLiteral("Liga1968.69")));
-        QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
-        QVERIFY(h.window->applyButton()->isEnabled());
-        QCOMPARE(h.cell(0), QStringLiteral("4:0"));
-        h.dialogs.answers.enqueue(true);
-        h.window->reject(); // the write fails again: the window stays open
-        QVERIFY(h.window->isVisible());
-    }
-
-    // Results reach the shared season only once the file holds them: after a
-    // failed apply and "Nein" on closing, season and file are as before.
-    void aFailedApplyLeavesTheSeasonAsItWas_data()
-    {
-        QTest::addColumn<int>("fault");
-        QTest::newRow("disk full") << int(WriteFault::SizeLimit);
-        QTest::newRow("folder in the way") << int(WriteFault::FolderInTheWay);
-    }
-    void aFailedApplyLeavesTheSeasonAsItWas()
-    {
-        QFETCH(int, fault);
-        Harness h;
-        const Season before = h.state.season;
-        QFile file(h.dataFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        file.close();
-        h.key(Qt::Key_Delete);
-        h.type(QStringLiteral("4:0"));
-        {
-            WriteFaultHolder holder(WriteFault(fault), h.dataFile());
-            QVERIFY(!h.window->apply());
-            QCOMPARE(h.state.season, before);
-            h.dialogs.answers.enqueue(false); // closing: "Nein"
-            h.window->reject();
-        }
-        QVERIFY(!h.window->isVisible());
-        QCOMPARE(h.state.season, before);
-        QCOMPARE(h.state.season.result(2, 1), QStringLiteral("1:1"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), bytes);
-    }
-
     // A click on the arrows steps the matchday and gives the keyboard back to
     // the result column: typed results never land in the matchday number.
     void theArrowsGiveTheFocusBack()
     {
         Harness h;
         QSpinBox* spin = h.window->upDown();
-        QStyleOptionSpinBox option;
-        option.initFrom(spin);
-        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown |
-                             QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
-        option.frame = true;
-        option.buttonSymbols = spin->buttonSymbols();
-        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        const QRect up =
-            spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
-        QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+        QTest::mouseClick(spin, Qt::LeftButton, {}, arrow(spin, QStyle::SC_SpinBoxUp));
         QCOMPARE(h.window->shownMatchday(), 5);
         QWidget* focus = QApplication::focusWidget();
         QCOMPARE(focus, h.grid());
