@@ -1,6 +1,8 @@
 #include "ResultsEntryHarness.h"
 
 #include "common/WriteFaults.h"
+#include "season/CarryOver.h"
+#include "standings/CarryOverUpdate.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,7 +10,8 @@
 using namespace torvio;
 
 // Results entry before typed results could be lost: the question about them
-// on stepping and closing, what each answer does, failed writes.
+// on stepping and closing, what each answer does, failed writes, and the
+// carry-over file after the season's last result.
 class TestResultsEntryQuestions : public QObject
 {
     Q_OBJECT
@@ -102,6 +105,143 @@ private slots:
         QCOMPARE(file.readAll(), bytes);
     }
 
+    // One click on an arrow while results are typed: one question and one
+    // step, whatever a held button would do behind the question; after "Ja"
+    // the matchday asked for, after a failed write the one with the edits.
+    void oneClickOneMatchday_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Ja") << int(Dialogs::Answer::Yes) << false << 3;
+        QTest::newRow("Nein") << int(Dialogs::Answer::No) << false << 3;
+        QTest::newRow("Abbrechen") << int(Dialogs::Answer::Cancel) << false << 4;
+        QTest::newRow("Ja, disk full") << int(Dialogs::Answer::Yes) << true << 4;
+    }
+    void oneClickOneMatchday()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, diskFull);
+        QFETCH(int, shown);
+        Harness h;
+        const QByteArray before = h.fileBytes();
+        h.key(Qt::Key_Delete);
+        h.type(QStringLiteral("4:4"));
+        QSpinBox* spin = h.window->upDown();
+        // what a repeating arrow would request while the question is open
+        h.dialogs.whileAsking = [spin] {
+            for (int i = 0; i < 3; ++i)
+                spin->stepBy(-1);
+        };
+        h.dialogs.answers << Dialogs::Answer(answer);
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            if (diskFull)
+                full = std::make_unique<FileSizeLimit>(16);
+            QTest::mousePress(spin, Qt::LeftButton, {}, arrow(spin, QStyle::SC_SpinBoxDown));
+        }
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, arrow(spin, QStyle::SC_SpinBoxDown));
+        QCOMPARE(h.dialogs.questions(), QStringList{kAsk});
+        QCOMPARE(h.dialogs.messages().size(), diskFull ? 1 : 0);
+        QCOMPARE(h.window->shownMatchday(), shown);
+        QCOMPARE(spin->value(), shown);
+        QVERIFY(
+            h.window->heading()->text().startsWith(QStringLiteral("  %1. Spieltag").arg(shown)));
+        const bool applied = answer == int(Dialogs::Answer::Yes) && !diskFull;
+        QCOMPARE(h.onDisk().result(2, 1), applied ? QStringLiteral("4:4") : QStringLiteral("1:1"));
+        if (!applied)
+            QCOMPARE(h.fileBytes(), before);
+        const bool kept = shown == 4;
+        QCOMPARE(h.window->applyButton()->isEnabled(), kept);
+        if (kept)
+            QCOMPARE(h.cell(0), QStringLiteral("4:4"));
+    }
+
+    // "Abbrechen" (Escape on the question) keeps the window with the typed
+    // results, however the user wanted to leave the matchday; a second
+    // Escape too. Then "Ja" writes them.
+    void cancelKeepsTheTypedResults_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"arrow", "Beenden", "Escape", "close box"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void cancelKeepsTheTypedResults()
+    {
+        QFETCH(QString, how);
+        Harness h;
+        const QByteArray before = h.fileBytes();
+        h.key(Qt::Key_Delete);
+        h.type(QStringLiteral("3:0"));
+        for (int round = 0; round < 2; ++round) {
+            h.dialogs.answers << ScriptedDialogs::escape;
+            if (how == QLatin1String("arrow"))
+                QTest::mouseClick(h.window->upDown(), Qt::LeftButton, {},
+                                  arrow(h.window->upDown(), QStyle::SC_SpinBoxUp));
+            else if (how == QLatin1String("Beenden"))
+                QTest::mouseClick(h.window->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
+                                  Qt::LeftButton);
+            else if (how == QLatin1String("Escape"))
+                h.key(Qt::Key_Escape);
+            else
+                h.window->close();
+        }
+        QCOMPARE(h.dialogs.questions(), (QStringList{kAsk, kAsk}));
+        QVERIFY(h.dialogs.shown.first().cancelOffered);
+        QVERIFY(h.window->isVisible());
+        QCOMPARE(h.window->shownMatchday(), 4);
+        QCOMPARE(h.window->upDown()->value(), 4);
+        QCOMPARE(h.cell(0), QStringLiteral("3:0"));
+        QVERIFY(h.window->applyButton()->isEnabled());
+        QCOMPARE(h.fileBytes(), before);
+        h.dialogs.answers << true;
+        h.window->reject();
+        QVERIFY(!h.window->isVisible());
+        QCOMPARE(h.onDisk().result(2, 1), QStringLiteral("3:0"));
+    }
+
+    // The season's last result applied writes the carry-over file, or says
+    // that it could not; the season file holds the result either way.
+    void theLastResultWritesTheCarryOverFile_data()
+    {
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("written") << false;
+        QTest::newRow("write fails") << true;
+    }
+    void theLastResultWritesTheCarryOverFile()
+    {
+        QFETCH(bool, writeFails);
+        Harness h;
+        const QString carryOver = h.dir.filePath(QStringLiteral("Daten/Bestteams1968.69"));
+        std::unique_ptr<FolderInTheWay> fault;
+        if (writeFails)
+            fault = std::make_unique<FolderInTheWay>(carryOver);
+        QSpinBox* spin = h.window->upDown();
+        h.key(Qt::Key_Down);
+        h.enter({QStringLiteral("2:0")}); // matchday 4, then 5 and 6
+        for (const QStringList& results : {QStringList{"1:0", "0:0"}, QStringList{"3:1", "0:2"}}) {
+            QVERIFY(h.window->apply());
+            QVERIFY(h.dialogs.messages().isEmpty());
+            if (!writeFails)
+                QVERIFY(!QFile::exists(carryOver));
+            QTest::mouseClick(spin, Qt::LeftButton, {}, arrow(spin, QStyle::SC_SpinBoxUp));
+            h.enter(results);
+        }
+        QVERIFY(h.window->apply());
+        const Season disk = h.onDisk();
+        QCOMPARE(disk.result(2, 4), QStringLiteral("0:2"));
+        QVERIFY(isSeasonComplete(disk));
+        if (writeFails) {
+            QCOMPARE(h.dialogs.messages().size(), 1);
+            QVERIFY(h.dialogs.messages().first().contains(QStringLiteral("Bestteams1968.69")));
+            QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
+            return;
+        }
+        QVERIFY(h.dialogs.messages().isEmpty());
+        QFile written(carryOver);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), carryOverBytes(stayingClubs(disk)));
+    }
 };
 
 QTEST_MAIN(TestResultsEntryQuestions)
