@@ -23,8 +23,8 @@ int latestStartYear(int currentYear);
 // Each header field as typed: the start year by its number, the others only
 // as one of their listed values as a whole ("018" is no club count).
 bool isValidStartYear(const QString& text, int currentYear);
-bool isValidTeamCount(const QString& text);   // 4, 16, 18, 20 or 22
-bool isValidPointsPerWin(const QString& text); // 2 or 3
+bool isValidTeamCount(const QString& text);      // 4, 16, 18, 20 or 22
+bool isValidPointsPerWin(const QString& text);   // 2 or 3
 bool isValidRelegatedCount(const QString& text); // 1 to 6
 
 // The name a new season file gets: "liga" + label ("liga2010.11"); the data

@@ -70,8 +70,7 @@ CarryOverProposal proposeCarriedOverClubs(const DataFolder& folder, int startYea
     }
     // Without a readable season before there is nothing to carry over, and
     // the clubs come from the register alone.
-    const ReadResult<Season> before =
-        loadSeason(folder, seasonFileNameForStartYear(startYear - 1));
+    const ReadResult<Season> before = loadSeason(folder, seasonFileNameForStartYear(startYear - 1));
     if (!before)
         return proposal;
     proposal.openMatchdays = matchdaysWithOpenGames(*before);

@@ -41,9 +41,9 @@ QString carryOverNotWritten(const WriteError& error);
 struct CarryOverProposal
 {
     QList<RegisterEntry> clubs;
-    QString previousLabel;   // "2024.25" for 2025
+    QString previousLabel;    // "2024.25" for 2025
     QList<int> openMatchdays; // the season before is not complete: its open matchdays
-    QString writeFailure;    // the carry-over file could not be written: why
+    QString writeFailure;     // the carry-over file could not be written: why
 };
 CarryOverProposal proposeCarriedOverClubs(const DataFolder& folder, int startYear);
 

@@ -19,23 +19,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         // the start year by its number, in a year 2026
-        QTest::newRow("year 1962") << "year" << "1962" << true;
-        QTest::newRow("year 1961") << "year" << "1961" << false;
-        QTest::newRow("year next year") << "year" << "2027" << true;
-        QTest::newRow("year after next") << "year" << "2028" << false;
-        QTest::newRow("year with a zero before") << "year" << "02010" << true;
-        QTest::newRow("year empty") << "year" << "" << false;
+        QTest::newRow("year 1962") << "year"
+                                   << "1962" << true;
+        QTest::newRow("year 1961") << "year"
+                                   << "1961" << false;
+        QTest::newRow("year next year") << "year"
+                                        << "2027" << true;
+        QTest::newRow("year after next") << "year"
+                                         << "2028" << false;
+        QTest::newRow("year with a zero before") << "year"
+                                                 << "02010" << true;
+        QTest::newRow("year empty") << "year"
+                                    << "" << false;
         // the others only as a listed value, as a whole
         for (const char* t : {"4", "16", "18", "20", "22"})
             QTest::addRow("clubs %s", t) << "clubs" << t << true;
         for (const char* t : {"2", "17", "018", "", "24"})
             QTest::addRow("clubs '%s'", t) << "clubs" << t << false;
-        QTest::newRow("points 2") << "points" << "2" << true;
-        QTest::newRow("points 3") << "points" << "3" << true;
+        QTest::newRow("points 2") << "points"
+                                  << "2" << true;
+        QTest::newRow("points 3") << "points"
+                                  << "3" << true;
         for (const char* t : {"1", "4", "03", ""})
             QTest::addRow("points '%s'", t) << "points" << t << false;
-        QTest::newRow("relegated 1") << "relegated" << "1" << true;
-        QTest::newRow("relegated 6") << "relegated" << "6" << true;
+        QTest::newRow("relegated 1") << "relegated"
+                                     << "1" << true;
+        QTest::newRow("relegated 6") << "relegated"
+                                     << "6" << true;
         for (const char* t : {"0", "7", "12", ""})
             QTest::addRow("relegated '%s'", t) << "relegated" << t << false;
     }
@@ -43,8 +53,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        const bool valid = field == QLatin1String("year")    ? isValidStartYear(text, 2026)
-                           : field == QLatin1String("clubs") ? isValidTeamCount(text)
+        const bool valid = field == QLatin1String("year")     ? isValidStartYear(text, 2026)
+                           : field == QLatin1String("clubs")  ? isValidTeamCount(text)
                            : field == QLatin1String("points") ? isValidPointsPerWin(text)
                                                               : isValidRelegatedCount(text);
         QTEST(valid, "valid");
@@ -74,10 +84,10 @@ private slots:
             clubs.append({QStringLiteral("C%1").arg(i), QStringLiteral("Club %1").arg(i)});
         startBlankPlan(s, clubs);
         for (int i = 1; i <= 4; ++i) {
-            QCOMPARE(s.team(i).shortName, i <= carried ? QStringLiteral("C%1").arg(i)
-                                                        : QStringLiteral("T%1").arg(i));
+            QCOMPARE(s.team(i).shortName,
+                     i <= carried ? QStringLiteral("C%1").arg(i) : QStringLiteral("T%1").arg(i));
             QCOMPARE(s.team(i).longName, i <= carried ? QStringLiteral("Club %1").arg(i)
-                                                       : QStringLiteral("Team %1").arg(i));
+                                                      : QStringLiteral("Team %1").arg(i));
         }
         for (int m = 1; m <= s.matchdayCount(); ++m) {
             QCOMPARE(s.matchdayDate(m), QStringLiteral("Datum"));

@@ -27,7 +27,8 @@ Season decidedSeason()
     for (int m = 1; m <= s.matchdayCount(); ++m) {
         for (int g = 1; g <= s.gamesPerMatchday(); ++g) {
             const int h = s.homeTeam(g, m), a = s.awayTeam(g, m);
-            s.setResult(h, a, strength[h] > strength[a] ? QStringLiteral("1:0") : QStringLiteral("0:1"));
+            s.setResult(h, a,
+                        strength[h] > strength[a] ? QStringLiteral("1:0") : QStringLiteral("0:1"));
         }
     }
     return s;
@@ -106,10 +107,10 @@ private slots:
         QTest::addColumn<QList<int>>("openMatchdays");
         QTest::addColumn<QByteArray>("fileAfter");
         const QStringList order{"T3", "T1", "T4"};
-        QTest::newRow("its carry-over file")
-            << "carry-over file" << QStringList{"AND"} << QList<int>{}
-            << QByteArray(" 1 \r\nAnders,AND\r\n");
-        QTest::newRow("a complete season file") << "complete" << order << QList<int>{} << kFinalOrder;
+        QTest::newRow("its carry-over file") << "carry-over file" << QStringList{"AND"}
+                                             << QList<int>{} << QByteArray(" 1 \r\nAnders,AND\r\n");
+        QTest::newRow("a complete season file")
+            << "complete" << order << QList<int>{} << kFinalOrder;
         QTest::newRow("an incomplete season file")
             << "incomplete" << QStringList{} << QList<int>{4} << QByteArray();
         QTest::newRow("no season before") << "" << QStringList{} << QList<int>{} << QByteArray();
