@@ -1,3 +1,4 @@
+#include "common/Shots.h"
 #include "common/WriteFaults.h"
 #include "EditorHarness.h"
 
@@ -91,6 +92,8 @@ private slots:
             return;
         }
         QCOMPARE(h.seasonClubs(), shortNames(kStaying2024));
+        if (!writeFails)
+            saveShot(*h.editor, QStringLiteral("editor-new-from-season-file"));
         if (writeFails) {
             QCOMPARE(h.dialogs.messages().size(), 1);
             QVERIFY(h.dialogs.messages().first().contains(kCarryOver));

@@ -1,5 +1,7 @@
 #include "EditorHarness.h"
 
+#include "common/Shots.h"
+
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
 
@@ -325,6 +327,9 @@ private slots:
         QCOMPARE(h.editor->seasonLabel()->text(), QStringLiteral("2008.09"));
         QCOMPARE(notes->toPlainText(), notes2008);
         QVERIFY(!h.editor->notesTab()->hasChanges());
+        h.editor->tabs()->setCurrentIndex(SeasonEditor::Notes);
+        if (!notes2008.isEmpty())
+            saveShot(*h.editor, QStringLiteral("editor-notes-after-loading"));
 
         // What is typed now belongs to 2008/09, and closing asks for it.
         h.editor->tabs()->setCurrentIndex(SeasonEditor::Notes);

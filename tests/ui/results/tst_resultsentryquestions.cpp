@@ -1,5 +1,6 @@
 #include "ResultsEntryHarness.h"
 
+#include "common/Shots.h"
 #include "common/WriteFaults.h"
 #include "season/CarryOver.h"
 #include "standings/CarryOverUpdate.h"
@@ -151,6 +152,8 @@ private slots:
         QCOMPARE(h.onDisk().result(2, 1), applied ? QStringLiteral("4:4") : QStringLiteral("1:1"));
         if (!applied)
             QCOMPARE(h.fileBytes(), before);
+        if (answer == int(Dialogs::Answer::Yes) && !diskFull)
+            saveShot(*h.window, QStringLiteral("results-entry-after-one-click"));
         const bool kept = shown == 4;
         QCOMPARE(h.window->applyButton()->isEnabled(), kept);
         if (kept)
