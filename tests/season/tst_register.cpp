@@ -8,6 +8,17 @@
 
 using namespace torvio;
 
+namespace {
+// Writes the bytes as the named file in the folder; returns its path.
+QString writeIn(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
+}
+} // namespace
+
 class TestRegister : public QObject
 {
     Q_OBJECT
@@ -33,15 +44,45 @@ private slots:
         QVERIFY(checkRegister(bytes, QStringLiteral("alleteams.dat")).isEmpty());
     }
 
-    void reportsALonelyField()
+    // A damaged register is an error naming the line where it went wrong;
+    // the lenient reader leaves the stray field out, so the names after it
+    // still pair up.
+    void damagedRegister_data()
     {
-        const QByteArray bytes("\"A\",\"Alpha\"\r\n\"B\"\r\n");
-        const auto reg = readRegister(bytes);
-        QCOMPARE(reg.size(), 1);
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<TeamRegister>("lenient");
+        const RegisterEntry a{QStringLiteral("A"), QStringLiteral("Alpha")};
+        const RegisterEntry b{QStringLiteral("B"), QStringLiteral("Beta")};
+        const RegisterEntry c{QStringLiteral("C"), QStringLiteral("Gamma")};
+        QTest::newRow("lonely last field") << QByteArray("\"A\",\"Alpha\"\r\n\"B\"\r\n") << 2
+                                           << "Feld „B“ ohne Partner" << TeamRegister{a};
+        QTest::newRow("stray line") << QByteArray("\"A\",\"Alpha\"\r\nAlpha\r\n\"B\",\"Beta\"\r\n\"C\",\"Gamma\"\r\n")
+                                    << 2 << "Feld „Alpha“ ohne Partner" << TeamRegister{a, b, c};
+        QTest::newRow("a field too many") << QByteArray("A,Alpha\r\nB,Beta,Bremen\r\nC,Gamma\r\n") << 2
+                                          << "Feld „Bremen“ ohne Partner" << TeamRegister{a, b, c};
+        QTest::newRow("two stray lines")
+            << QByteArray("A,Alpha\r\nX\r\nB,Bremen\r\nY\r\nC,Gamma\r\n") << 3
+            << "Kurzname „Bremen“ länger als 5 Zeichen"
+            << TeamRegister{a, {QStringLiteral("X"), QStringLiteral("B")}, {QStringLiteral("Bremen"), QStringLiteral("Y")}, c};
+        QTest::newRow("unclosed quote") << QByteArray("A,Alpha\r\nB,\"Beta\r\n") << 2
+                                        << "schließendes Anführungszeichen fehlt" << TeamRegister{a, {QStringLiteral("B"), QStringLiteral("Beta\r\n")}};
+    }
+    void damagedRegister()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const auto read = readRegisterFile(writeIn(dir, QStringLiteral("Alleteams.dat"), bytes));
+        QVERIFY(!read);
+        QCOMPARE(read.error().file, QStringLiteral("Alleteams.dat"));
+        QTEST(read.error().line, "line");
+        QVERIFY2(read.error().message.startsWith(message), qPrintable(read.error().message));
         const QList<ReadError> problems = checkRegister(bytes, QStringLiteral("alleteams.dat"));
         QCOMPARE(problems.size(), 1);
-        QCOMPARE(problems.first().line, 2);
-        QCOMPARE(problems.first().file, QStringLiteral("alleteams.dat"));
+        QCOMPARE(problems.first().line, read.error().line);
+        QTEST(readRegister(bytes), "lenient");
     }
 
     void shippedRegisterAndMissingFile()
