@@ -1,5 +1,7 @@
 #pragma once
 
+#include "season/ReadError.h"
+
 #include <QString>
 
 // The texts of the all-time statistics window, in one place.
@@ -27,6 +29,11 @@ inline const QString gegen = QStringLiteral("gegen");
 inline const QString clearTip = QStringLiteral(" Mausklick löscht Text ");
 inline const QString cmdAbbruch = QStringLiteral("&Abbruch");
 inline const QString cmdStart = QStringLiteral("&Start");
+
+inline QString registerUnreadable(const ReadError& error)
+{
+    return QStringLiteral(" Das Vereinsregister kann nicht gelesen werden:\n%1 ").arg(error.toString());
+}
 
 // Printing.
 inline const QString noPrinterPdf = QStringLiteral(

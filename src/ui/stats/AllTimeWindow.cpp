@@ -90,9 +90,11 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
 
     buildTeamChooser();
 
-    const QString registerPath = m_state.dataFolder.find(DataFolder::registerFileName());
-    if (!registerPath.isEmpty())
-        m_teams = readRegisterFile(registerPath).valueOr({});
+    const auto teams = readRegisterFile(m_state.dataFolder.find(DataFolder::registerFileName()));
+    if (teams)
+        m_teams = *teams;
+    else
+        m_registerError = teams.error();
     for (const RegisterEntry& entry : m_teams)
         m_favourite->addItem(entry.longName);
     m_favourite->model()->sort(0);
@@ -236,6 +238,11 @@ void AllTimeWindow::chooseKind(int position)
     m_list->setFont(listFont(ListFont::Proportional));
     m_grid->hide();
     m_evaluation = {};
+    if (!m_registerError.isNull()) {
+        m_kind = nullptr;
+        m_dialogs.message(this, AllTimeTexts::registerUnreadable(m_registerError), MessageIcon::Stop);
+        return;
+    }
     if (kind->evaluate && kind->choice != TeamChoice::None) {
         showTeamChooser(*kind);
         return;
