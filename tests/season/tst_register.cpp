@@ -115,6 +115,33 @@ private slots:
         QCOMPARE(missing.error().file, QStringLiteral("Bestteams2009.10"));
     }
 
+    // The carry-over file as it stands on disk, found in any letter case,
+    // and the variations a file edited elsewhere brings.
+    void readsCarryOver_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TeamRegister>("expected");
+        const TeamRegister two = {{QStringLiteral("FCB"), QStringLiteral("FC Bayern M\u00fcnchen")},
+                                  {QStringLiteral("X"), QStringLiteral("Stadt, Verein")}};
+        QFile fixture(QStringLiteral(TORVIO_FIXTURES "/carryover/two-clubs"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QTest::newRow("as the program writes it") << fixture.readAll() << two;
+        QTest::newRow("LF, no final line end, blanks") << QByteArray("2\nFC Bayern M\xfcnchen , FCB\nStadt, Verein,X") << two;
+        QTest::newRow("UTF-8") << QByteArray(" 2 \r\nFC Bayern M\xc3\xbcnchen,FCB\r\nStadt, Verein,X\r\n") << two;
+        QTest::newRow("lines beyond the count") << QByteArray(" 1 \r\nFC Bayern M\xfcnchen,FCB\r\nStadt, Verein,X\r\n")
+                                                << TeamRegister{two.first()};
+        QTest::newRow("no club") << QByteArray(" 0 \r\n") << TeamRegister{};
+    }
+    void readsCarryOver()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        writeIn(dir, QStringLiteral("BESTTEAMS2024.25"), bytes);
+        const auto read = readCarryOverBefore(DataFolder(dir.path()), 2025);
+        QVERIFY2(read, read ? "" : qPrintable(read.error().toString()));
+        QTEST(*read, "expected");
+    }
+
     void damagedCarryOver_data()
     {
         QTest::addColumn<QByteArray>("bytes");
