@@ -305,25 +305,25 @@ void MainWindow::toggleLastPlacement()
 void MainWindow::previousSeason()
 {
     const int year = m_state.season.startYear();
-    if (year < 1963) {
+    if (year < kFirstSeasonYear) {
         m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
         return;
     }
-    if (year == 1963) {
+    if (year == kFirstSeasonYear) {
         m_dialogs.message(this, MainTexts::noOlderFile, MessageIcon::Stop);
         return;
     }
-    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year - 1));
+    goToSeason(DataFolder::seasonFileName(year - 1));
 }
 
 void MainWindow::nextSeason()
 {
     const int year = m_state.season.startYear();
-    if (year < 1963) {
+    if (year < kFirstSeasonYear) {
         m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
         return;
     }
-    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year + 1));
+    goToSeason(DataFolder::seasonFileName(year + 1));
 }
 
 void MainWindow::goToSeason(const QString& candidate)
