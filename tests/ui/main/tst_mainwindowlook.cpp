@@ -1,12 +1,12 @@
 #include "common/Seasons.h"
 #include "common/Shots.h"
-#include "common/UiContext.h"
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
+#include "support/MainWindowHarness.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -31,26 +31,18 @@ const QString kLongName = QStringLiteral(
 
 // A program folder with the shipped 2009/10 season (its first club renamed
 // when longName is set), settings prepared by the caller, and the window.
-struct Harness : UiContext
+struct Harness : MainWindowHarness
 {
-    std::unique_ptr<MainWindow> window;
-
     explicit Harness(const std::function<void(Harness&)>& prepare = {},
                      const QString& longName = {})
     {
-        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
         Season s = shippedSeason(QStringLiteral("Liga2009.10"));
         if (!longName.isEmpty())
             s.team(1).longName = longName;
-        SeasonFileWriter writer;
-        writer.writeFile(s, dir.filePath(QStringLiteral("Daten/Liga2009.10")));
+        SeasonFileWriter::writeFile(s, dataPath(QStringLiteral("Liga2009.10")));
         if (prepare)
             prepare(*this);
-        state.programFolder = dir.path();
-        state.dataFolder = DataFolder::inProgramFolder(dir.path());
-        window = std::make_unique<MainWindow>(state, *settings, dialogs);
-        window->startUp();
-        window->show();
+        start();
     }
 
     QWidget* button(const char* name) const
