@@ -98,6 +98,9 @@ private slots:
             [&](Harness& x) {
                 x.settings->setText(SettingKey::Saison, season);
                 x.settings->setText(SettingKey::TabFontSize, fontSize);
+                // a season not on file: the folder holds none, so none opens
+                if (!QFile::exists(x.dataPath(season)))
+                    QFile::remove(x.dataPath(QStringLiteral("Liga2009.10")));
             },
             longName);
         saveShot(*h.window, shot);
@@ -149,12 +152,12 @@ private slots:
     {
         QFETCH(QString, season);
         Harness h([&](Harness& x) {
+            // only the start file, if any: no other season to fall back on
+            QFile::remove(x.dataPath(QStringLiteral("Liga2009.10")));
             x.settings->setText(SettingKey::Saison, season);
-            QFile damaged(x.dir.filePath(QStringLiteral("Daten/Liga2031.32")));
-            QVERIFY(damaged.open(QIODevice::WriteOnly));
-            damaged.write("18\nkein Saisonformat\n");
-            QFile empty(x.dir.filePath(QStringLiteral("Daten/Liga2032.33")));
-            QVERIFY(empty.open(QIODevice::WriteOnly));
+            QFile start(x.dataPath(season));
+            if (season != QLatin1String("Liga2030.31") && start.open(QIODevice::WriteOnly))
+                start.write(season == QLatin1String("Liga2031.32") ? "18\nkein Saisonformat\n" : "");
         });
         QCOMPARE(h.window->seasonCaption()->text(), MainTexts::noSeason);
         QCOMPARE(h.window->overallPage()->view()->topLevelItemCount(), 0);
@@ -170,7 +173,7 @@ private slots:
                      qPrintable(m));
     }
 
-    void emptySeasonSettingTakesTheDefault()
+    void emptySeasonSettingOpensTheSeasonOnFile()
     {
         const Harness h([](Harness& x) { x.settings->setText(SettingKey::Saison, QString()); });
         QCOMPARE(h.window->seasonCaption()->text(), QStringLiteral("2009.10"));
