@@ -35,10 +35,4 @@ inline QString registerUnreadable(const ReadError& error)
     return QStringLiteral(" Das Vereinsregister kann nicht gelesen werden:\n%1 ").arg(error.toString());
 }
 
-// Printing.
-inline const QString noPrinterPdf = QStringLiteral(
-    " Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ");
-inline const QString pdfTitle = QStringLiteral(" Als PDF speichern ");
-inline const QString pdfFilter = QStringLiteral("PDF-Datei (*.pdf)");
-
 } // namespace torvio::AllTimeTexts
