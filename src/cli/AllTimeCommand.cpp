@@ -81,9 +81,12 @@ int allTimeCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
             return Usage;
         }
     }
-    const QString registerPath = input.folder.find(DataFolder::registerFileName());
-    if (!registerPath.isEmpty())
-        input.teams = readRegisterFile(registerPath).valueOr({});
+    const auto teams = readRegisterFile(input.folder.find(DataFolder::registerFileName()));
+    if (!teams) {
+        err << teams.error().toString() << '\n';
+        return Problems;
+    }
+    input.teams = *teams;
 
     auto chooseTeam = [&](const char* option, QString* shortName, QString* longName) {
         const QString name = QLatin1String(option);

@@ -17,7 +17,12 @@ ClubNames ClubNames::load(const DataFolder& folder, const QString& shippedData)
         path = DataFolder::inProgramFolder(shippedData).find(fileName());
     if (path.isEmpty())
         return {};
-    return ClubNames(readRegisterFile(path).valueOr({}));
+    const ReadResult<TeamRegister> entries = readRegisterFile(path);
+    if (entries)
+        return ClubNames(*entries);
+    ClubNames damaged;
+    damaged.m_error = entries.error();
+    return damaged;
 }
 
 } // namespace torvio

@@ -22,8 +22,10 @@ public:
     static QString fileName() { return QStringLiteral("vereinsnamen.dat"); }
 
     // The table of the data folder; where that folder has none (a folder set
-    // up by an older version), the one of the shipped data.
+    // up by an older version), the one of the shipped data. A table that
+    // cannot be read is empty and carries the error, which stops an import.
     static ClubNames load(const DataFolder& folder, const QString& shippedData);
+    const ReadError& readError() const { return m_error; }
 
     // The short name for a spelling (exact match), or an empty text.
     QString shortName(const QString& spelling) const { return m_shortBySpelling.value(spelling); }
@@ -31,6 +33,7 @@ public:
 
 private:
     QHash<QString, QString> m_shortBySpelling;
+    ReadError m_error;
 };
 
 } // namespace torvio

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace torvio {
 
 namespace {
@@ -61,10 +63,120 @@ ReadError fail(const QString& file, int line, const QString& message)
     return ReadError{file, line, message};
 }
 
+// What is left of a cut or garbled score ("3-", "x-0", "-"): a dash with at
+// most three characters on either side, a digit or an empty side among them.
+// Club names with a dash ("Rot-Weiss Essen") have longer parts.
+bool isScoreFragment(const QString& token)
+{
+    static const QRegularExpression re(QStringLiteral("^[^\\s-]{0,3}-[^\\s-]{0,3}$"));
+    if (!re.match(token).hasMatch())
+        return false;
+    const bool digit = std::any_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); });
+    return digit || token.startsWith(QLatin1Char('-')) || token.endsWith(QLatin1Char('-'));
+}
+
+// The score fragment a club name holds where a game line's score was cut or
+// garbled and so became part of the name ("Holstein Kiel 3-"); empty for a
+// real name.
+QString scoreFragmentInName(const QString& name)
+{
+    const QStringList tokens = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& token : tokens) {
+        if (isScoreFragment(token))
+            return token;
+    }
+    return {};
+}
+
+ReadError unreadableScore(const QString& file, int line, const QString& fragment)
+{
+    return fail(file, line, QStringLiteral("Ergebnis „%1“ nicht lesbar").arg(fragment));
+}
+
+// In a line that is no game: a score fragment where the second layout has
+// its score, between two names set off by two blanks ("Home  x-0  Away").
+QString scoreFragmentIn(const QString& line)
+{
+    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+    const QStringList parts = line.split(gap);
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+        if (isScoreFragment(parts[i]))
+            return parts[i];
+    }
+    return {};
+}
+
+// Where the first byte stands that is no part of a well-formed UTF-8
+// sequence (an overlong form, a surrogate, beyond U+10FFFF, cut short);
+// -1 when there is none.
+qsizetype firstBadUtf8Byte(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const auto lead = uchar(bytes[i]);
+        int length = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            least = 0x10000;
+        } else {
+            return i;
+        }
+        if (i + length > n)
+            return i;
+        char32_t code = lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = uchar(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return -1;
+}
+
+// A file that is not UTF-8, named by the line and the column (in
+// characters) of its first bad byte.
+ReadError notUtf8(const QString& file, const QByteArray& bytes, qsizetype bad)
+{
+    int line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < bad; ++i) {
+        const char c = bytes[i];
+        const bool crlf = c == '\r' && i + 1 < bad && bytes[i + 1] == '\n';
+        if ((c == '\n' || c == '\r') && !crlf) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    const qsizetype column = QString::fromUtf8(bytes.mid(lineStart, bad - lineStart)).toUcs4().size() + 1;
+    return fail(file, line,
+                QStringLiteral("keine UTF-8-Textdatei: Spalte %1 hält das Byte 0x%2, das in UTF-8 "
+                               "kein Zeichen ist")
+                    .arg(column)
+                    .arg(QString::number(uchar(bytes[bad]), 16).toUpper()));
+}
+
 } // namespace
 
 ReadResult<SourceSeason> readFootballTxt(const QByteArray& bytes, const QString& fileName)
 {
+    if (const qsizetype bad = firstBadUtf8Byte(bytes); bad >= 0)
+        return notUtf8(fileName, bytes, bad);
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
@@ -143,8 +255,14 @@ ReadResult<SourceSeason> readFootballTxt(const QByteArray& bytes, const QString&
             game.played = true;
             game.homeGoals = s.captured(2).toInt();
             game.awayGoals = s.captured(3).toInt();
+        } else if (const QString fragment = scoreFragmentIn(line); !fragment.isEmpty()) {
+            return unreadableScore(fileName, lineNo, fragment);
         } else {
             return fail(fileName, lineNo, QStringLiteral("Zeile nicht lesbar: „%1“").arg(line));
+        }
+        for (const QString& name : {game.home, game.away}) {
+            if (const QString fragment = scoreFragmentInName(name); !fragment.isEmpty())
+                return unreadableScore(fileName, lineNo, fragment);
         }
         if (matchday == 0)
             return fail(fileName, lineNo,

@@ -91,13 +91,19 @@ public:
     {
         m_result.plan.fileName = seasonFileNameForStartYear(source.startYear);
         m_result.plan.overwrite = options.overwrite;
-        if (const QString path = folder.find(DataFolder::registerFileName()); !path.isEmpty())
-            m_register = readRegisterFile(path).valueOr({});
+        const auto entries = readRegisterFile(folder.find(DataFolder::registerFileName()));
+        if (entries)
+            m_register = *entries;
+        else
+            m_result.errors.append(entries.error());
+        if (!names.readError().isNull())
+            m_result.errors.append(names.readError());
     }
 
     ImportResult run()
     {
-        if (!matchClubs() || !checkGames())
+        // A damaged register or name table would match clubs wrongly.
+        if (!m_result.errors.isEmpty() || !matchClubs() || !checkGames())
             return m_result;
         ImportPlan& plan = m_result.plan;
         if (m_folder.contains(plan.fileName)) {

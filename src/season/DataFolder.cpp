@@ -1,5 +1,7 @@
 #include "season/DataFolder.h"
 
+#include "season/Season.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,24 +59,40 @@ QString DataFolder::pathForWriting(const QString& name) const
     return existing.isEmpty() ? QDir(m_path).filePath(name) : existing;
 }
 
+QString DataFolder::seasonFileName(int startYear)
+{
+    return seasonFileNameForStartYear(startYear);
+}
+
+int DataFolder::seasonStartYear(const QString& fileName)
+{
+    // Liga + four-digit year + "." + two digits
+    if (fileName.size() != 11 || !fileName.startsWith(QLatin1String("liga"), Qt::CaseInsensitive) ||
+        fileName.at(8) != QLatin1Char('.'))
+        return 0;
+    bool ok = false;
+    const int year = fileName.mid(4, 4).toInt(&ok);
+    return ok ? year : 0;
+}
+
 QStringList DataFolder::seasonFiles() const
 {
     QStringList names;
     const QStringList entries = QDir(m_path).entryList(QDir::Files);
     for (const QString& entry : entries) {
-        // Liga + four-digit year + "." + two digits
-        if (entry.size() == 11 && entry.startsWith(QLatin1String("liga"), Qt::CaseInsensitive) &&
-            entry.at(8) == QLatin1Char('.')) {
-            bool ok = false;
-            entry.mid(4, 4).toInt(&ok);
-            if (ok)
-                names.append(entry);
-        }
+        if (seasonStartYear(entry) != 0)
+            names.append(entry);
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.mid(4).compare(b.mid(4)) < 0;
     });
     return names;
+}
+
+QString DataFolder::newestSeasonFile() const
+{
+    const QStringList names = seasonFiles();
+    return names.isEmpty() ? QString() : names.last();
 }
 
 } // namespace torvio

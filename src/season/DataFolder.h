@@ -5,6 +5,9 @@
 
 namespace torvio {
 
+// The first season of the league, 1963/64: no season file is older.
+inline constexpr int kFirstSeasonYear = 1963;
+
 // The folder Daten below the program folder, with every file the program
 // keeps: season files, the register, carry-over files and season notes.
 // File names are matched without regard to letter case (Liga2009.10,
@@ -33,6 +36,14 @@ public:
 
     // Names of the season files (Liga*), ordered by start year.
     QStringList seasonFiles() const;
+    // The season file with the highest start year; empty when there is none.
+    QString newestSeasonFile() const;
+
+    // "Liga2009.10" for 2009.
+    static QString seasonFileName(int startYear);
+    // The start year a season file name gives (2009 for "liga2009.10" in any
+    // letter case); 0 for any other name.
+    static int seasonStartYear(const QString& fileName);
 
     static QString registerFileName() { return QStringLiteral("alleteams.dat"); }
     static QString carryOverFileName(const QString& seasonLabel)

@@ -1,13 +1,13 @@
 #include "season/Settings.h"
 
-#include <algorithm>
-
+#include "season/DataFolder.h"
 #include "text/FixedWidth.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,8 +22,9 @@ struct KeyInfo
     const char* defaultValue;
 };
 
-constexpr std::array<KeyInfo, 9> kKeys = {{
-    {SettingKey::Saison, "Saison", "Liga2009.10"},
+constexpr std::array<KeyInfo, 10> kKeys = {{
+    {SettingKey::Saison, "Saison", ""},
+    {SettingKey::SaisonAutomatisch, "SaisonAutomatisch", "0"},
     {SettingKey::VGColor, "VGColor", "3589394"},
     {SettingKey::HGColor, "HGColor", "32768"},
     {SettingKey::HGWinColor, "HGWinColor", "32768"},
@@ -129,6 +130,14 @@ void Settings::setText(SettingKey key, const QString& value)
     if (stored.isEmpty())
         stored = kGroup + QLatin1Char('/') + keyName(key);
     m_store->setValue(stored, value);
+    if (key == SettingKey::Saison)
+        setText(SettingKey::SaisonAutomatisch, QStringLiteral("0"));
+}
+
+void Settings::setAutomaticSeason(const QString& seasonFileName)
+{
+    setText(SettingKey::Saison, seasonFileName);
+    setText(SettingKey::SaisonAutomatisch, QStringLiteral("1"));
 }
 
 void Settings::setFontSize(double points)
@@ -155,6 +164,20 @@ WriteResult Settings::sync()
             return failed;
     }
     return {};
+}
+
+StartSeason startSeason(const Settings& settings, const DataFolder& folder)
+{
+    const QString stored = settings.text(SettingKey::Saison);
+    const bool exists = folder.contains(stored);
+    if (exists && !settings.seasonIsAutomatic())
+        return {stored, false};
+    const QString newest = folder.newestSeasonFile();
+    if (newest.isEmpty())
+        return {stored, false};
+    if (exists && DataFolder::seasonStartYear(stored) >= DataFolder::seasonStartYear(newest))
+        return {stored, true};
+    return {newest, true};
 }
 
 } // namespace torvio

@@ -10,8 +10,11 @@ class QSettings;
 
 namespace torvio {
 
+class DataFolder;
+
 enum class SettingKey {
     Saison,
+    SaisonAutomatisch, // "1" while Saison is the program's own choice, not the user's
     VGColor,
     HGColor,
     HGWinColor,
@@ -27,7 +30,7 @@ inline constexpr double kMinFontSize = 6;
 inline constexpr double kMaxFontSize = 36;
 double clampFontSize(double points);
 
-// The per-user settings: application Torvio, group Konfig, nine keys with
+// The per-user settings: application Torvio, group Konfig, ten keys with
 // their defaults in one table. Group and key names are matched without
 // regard to letter case. A stored number that cannot be read counts as
 // absent, so its default applies.
@@ -54,9 +57,16 @@ public:
     // points reads as the nearest bound.
     double fontSize() const;
 
+    // Setting Saison fixes that season: it stays the season of every start
+    // until the user fixes another.
     void setText(SettingKey key, const QString& value);
     void setNumber(SettingKey key, int value) { setText(key, QString::number(value)); }
     void setFontSize(double points); // clamped, written with a decimal comma
+
+    // The season the program chose at start-up for a user who fixed none; a
+    // newer season file replaces it at a later start.
+    void setAutomaticSeason(const QString& seasonFileName);
+    bool seasonIsAutomatic() const { return text(SettingKey::SaisonAutomatisch) == QLatin1String("1"); }
 
     // Writes the store; an error e.g. for a read-only file.
     WriteResult sync();
@@ -65,5 +75,18 @@ private:
     QString storedKey(const QString& name) const; // the stored spelling, or empty
     std::unique_ptr<QSettings> m_store;
 };
+
+// The season a start opens. A season the user fixed ("Saison", set by
+// setText) opens while its file exists. Otherwise (no "Saison", an empty one,
+// a missing file, or the program's own earlier choice) the newest season file
+// of the data folder opens, and automatic says to store it as the program's
+// choice. Without any season file the stored name comes back, so that the
+// window can say which file it misses.
+struct StartSeason
+{
+    QString fileName;
+    bool automatic = false;
+};
+StartSeason startSeason(const Settings& settings, const DataFolder& folder);
 
 } // namespace torvio

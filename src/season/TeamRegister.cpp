@@ -4,10 +4,14 @@
 #include "text/Windows1252.h"
 
 #include <QFileInfo>
+#include <QMap>
 
 namespace torvio {
 
 namespace {
+
+// A club's key in the season files is at most five characters long.
+constexpr int kMaxShortName = 5;
 
 TeamRegister parseRegister(const QByteArray& bytes, const QString& fileName,
                            QList<ReadError>& problems)
@@ -68,13 +72,38 @@ TeamRegister parseRegister(const QByteArray& bytes, const QString& fileName,
                 skipLineEnd();
         }
     }
+    // A register holds one entry per line. With an odd number of fields one
+    // field has no partner, and every entry after it would pair the wrong
+    // names: it is the first line with an odd number of fields (a stray
+    // line, or a line with a field too many), and its last field is left out.
+    if (fields.size() % 2 == 1) {
+        QMap<int, int> perLine; // fields counted on the line they start on
+        for (const Field& field : fields)
+            ++perLine[field.line];
+        int oddLine = 0;
+        for (auto it = perLine.cbegin(); it != perLine.cend() && oddLine == 0; ++it) {
+            if (it.value() % 2 == 1)
+                oddLine = it.key();
+        }
+        auto stray = fields.begin();
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            if (it->line == oddLine)
+                stray = it;
+        }
+        problems.append({fileName, stray->line,
+                         QStringLiteral("Feld „%1“ ohne Partner: jede Zeile hält Kurzname und "
+                                        "Vereinsname")
+                             .arg(stray->value)});
+        fields.erase(stray);
+    }
     TeamRegister entries;
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         entries.append({fields.at(i).value, fields.at(i + 1).value});
-    if (fields.size() % 2 == 1)
-        problems.append(
-            {fileName, fields.last().line,
-             QStringLiteral("Vereinsname zum Kurznamen „%1“ fehlt").arg(fields.last().value)});
+        if (fields.at(i).value.size() > kMaxShortName)
+            problems.append({fileName, fields.at(i).line,
+                             QStringLiteral("Kurzname „%1“ länger als %2 Zeichen")
+                                 .arg(fields.at(i).value, QString::number(kMaxShortName))});
+    }
     return entries;
 }
 
@@ -93,7 +122,11 @@ ReadResult<TeamRegister> readRegisterFile(const QString& path)
     const ReadResult<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return bytes.error();
-    return readRegister(*bytes);
+    QList<ReadError> problems;
+    TeamRegister entries = parseRegister(*bytes, QFileInfo(path).fileName(), problems);
+    if (!problems.isEmpty())
+        return problems.first();
+    return entries;
 }
 
 QList<ReadError> checkRegister(const QByteArray& bytes, const QString& fileName)

@@ -21,13 +21,15 @@ using TeamRegister = QList<RegisterEntry>;
 
 // Reads alleteams.dat: fields separated by commas or line ends, taken two by
 // two; a field in double quotes may hold commas, an unquoted one is trimmed.
-// No characters are converted. The reader is lenient: what it has to pass
+// No characters are converted. This reader is lenient: what it has to pass
 // over (a field without a partner, an unclosed quote) is left out, and
 // checkRegister() names it.
 TeamRegister readRegister(const QByteArray& bytes);
 
 // The register file at path; a missing file (or an empty path) is an empty
-// register, a file that cannot be opened an error.
+// register. A file that cannot be opened, or one in which checkRegister()
+// finds a problem, is an error naming the file and the line of the first
+// problem: a damaged register would silently pair the wrong names.
 ReadResult<TeamRegister> readRegisterFile(const QString& path);
 
 // What readRegister() passes over, each with the file and line: the

@@ -146,6 +146,20 @@ private slots:
                       "           Real Madrid  v Hertha BSC  1-0\r\n"
             << QStringList{QStringLiteral(":5: unbekannter Verein „Real Madrid“"),
                            QStringLiteral(":7: unbekannter Verein „Ajax“")};
+        QTest::newRow("cut result")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  v Holstein Kiel 3-\r\n"
+            << QStringList{QStringLiteral(":5: Ergebnis „3-“ nicht lesbar")};
+        QTest::newRow("garbled result")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  v 1899 Hoffenheim  x-0 (1-0)\r\n"
+            << QStringList{QStringLiteral(":5: Ergebnis „x-0“ nicht lesbar")};
+        QTest::newRow("garbled result, score between the names")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  x-0  1899 Hoffenheim\r\n"
+            << QStringList{QStringLiteral(":5: Ergebnis „x-0“ nicht lesbar")};
+        QTest::newRow("not UTF-8: line and column of the first bad byte")
+            << head + "    20.30  Bayern M\xc3\xbcnchen  v K\xf6ln  3-1\r\n"
+            << QStringList{QStringLiteral(":5: keine UTF-8-Textdatei: Spalte 31 hält das Byte 0xF6")};
+        QTest::newRow("not UTF-8: a sequence cut short")
+            << QByteArray("= Deutsche Bundesliga 2018/19\n\xe2\x80") << QStringList{QStringLiteral(":2: keine UTF-8-Textdatei: Spalte 1 hält das Byte 0xE2")};
         QTest::newRow("malformed line")
             << head + "    20.30  Bayern M\xc3\xbcnchen  3 zu 1  1899 Hoffenheim\r\n"
             << QStringList{QStringLiteral(":5: Zeile nicht lesbar")};

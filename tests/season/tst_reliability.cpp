@@ -6,16 +6,14 @@
 #include "season/TextFile.h"
 
 #include "common/Seasons.h"
-#include "season/TextFile.h"
+#include "common/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace torvio;
 
@@ -34,26 +32,6 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
-
-// Makes every write beyond a few bytes fail with "file too large" while it
-// lives: a full disk, without needing one. Root ignores file permissions, so
-// read-only folders would prove nothing here.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 enum class Fault { Open, Write, Commit };
 

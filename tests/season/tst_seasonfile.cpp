@@ -3,6 +3,7 @@
 #include "season/SeasonFileWriter.h"
 
 #include "common/Seasons.h"
+#include "common/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,12 +186,21 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Liga1968.69"));
-        QVERIFY(QFile::copy(kFixtures + QStringLiteral("/Liga1968.69"), path));
         Season s = fixture();
         s.setResult(4, 3, QStringLiteral("5:5"));
         QVERIFY(SeasonFileWriter::writeFile(s, path));
+        const QByteArray old = fileBytes(path);
+        QVERIFY(old.size() > 64);
+        // the disk fills up while the changed season is written
+        s.setResult(4, 3, QStringLiteral("6:0"));
+        {
+            const FileSizeLimit full(64);
+            QVERIFY(!SeasonFileWriter::writeFile(s, path));
+        }
+        QCOMPARE(fileBytes(path), old);
         SeasonFileReader reader;
         QCOMPARE(reader.readFile(path)->result(4, 3), QStringLiteral("5:5"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Liga1968.69")});
 
         // a folder where the file should go cannot be replaced
         const QString blocked = dir.filePath(QStringLiteral("Liga2000.01"));

@@ -1,3 +1,4 @@
+#include "season/DataFolder.h"
 #include "season/Settings.h"
 
 #include <QFile>
@@ -15,7 +16,8 @@ private slots:
     {
         QTemporaryDir dir;
         Settings s(dir.filePath(QStringLiteral("t.ini")));
-        QCOMPARE(s.text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+        QCOMPARE(s.text(SettingKey::Saison), QString()); // the newest season on file opens
+        QVERIFY(!s.seasonIsAutomatic());
         QCOMPARE(s.colour(SettingKey::VGColor), 3589394);
         QCOMPARE(s.colour(SettingKey::HGColor), 32768);
         QCOMPARE(s.colour(SettingKey::HGWinColor), 32768);
@@ -50,7 +52,65 @@ private slots:
         QTemporaryDir dir;
         Settings s(dir.filePath(QStringLiteral("t.ini")));
         s.setText(SettingKey::Saison, QStringLiteral(" "));
-        QCOMPARE(s.text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+        QCOMPARE(s.text(SettingKey::Saison), QString());
+    }
+
+    // Which season a start opens, and whether it is stored as the
+    // program's own choice, from the stored setting and the files on disk.
+    void startSeason_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("automatic"); // stored by the program, not fixed by the user
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<bool>("opensAutomatic");
+        const QStringList three = {QStringLiteral("Liga1963.64"), QStringLiteral("liga2025.26"),
+                                   QStringLiteral("Liga2009.10"), QStringLiteral("Bestteams2030.31")};
+        QTest::newRow("first start: the highest start year") << "" << false << three << "liga2025.26" << true;
+        QTest::newRow("fixed season stays") << "Liga2009.10" << false << three << "Liga2009.10" << false;
+        QTest::newRow("fixed in another letter case") << "LIGA2009.10" << false << three << "LIGA2009.10" << false;
+        QTest::newRow("own choice moves to a newer file") << "Liga2009.10" << true << three << "liga2025.26" << true;
+        QTest::newRow("own choice is the newest") << "liga2025.26" << true << three << "liga2025.26" << true;
+        QTest::newRow("fixed file gone") << "Liga2030.31" << false << three << "liga2025.26" << true;
+        QTest::newRow("no season file: the name stays")
+            << "Liga2030.31" << false << QStringList{QStringLiteral("alleteams.dat")} << "Liga2030.31" << false;
+        QTest::newRow("nothing at all") << "" << false << QStringList{} << "" << false;
+    }
+    void startSeason()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, automatic);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        for (const QString& name : files) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Settings s(dir.filePath(QStringLiteral("t.ini")));
+        if (automatic)
+            s.setAutomaticSeason(stored);
+        else if (!stored.isEmpty())
+            s.setText(SettingKey::Saison, stored);
+        const StartSeason start = torvio::startSeason(s, DataFolder(dir.path()));
+        QTEST(start.fileName, "opens");
+        QTEST(start.automatic, "opensAutomatic");
+    }
+
+    // Setting the season by name fixes it; the program's own choice is marked.
+    void fixingTheSeasonClearsTheMark()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("t.ini"));
+        {
+            Settings s(file);
+            s.setAutomaticSeason(QStringLiteral("Liga2025.26"));
+            QVERIFY(s.sync());
+        }
+        Settings s(file);
+        QVERIFY(s.seasonIsAutomatic());
+        QCOMPARE(s.text(SettingKey::Saison), QStringLiteral("Liga2025.26"));
+        s.setText(SettingKey::Saison, QStringLiteral("Liga2009.10"));
+        QVERIFY(!s.seasonIsAutomatic());
     }
 
     void numbersAndFontSizes_data()

@@ -1,12 +1,8 @@
 #include "ui/common/GridPrinting.h"
 
-#include "ui/common/Dialogs.h"
-
 #include <QDate>
-#include <QDir>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -82,36 +78,6 @@ int printGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintLayout
     }
     painter.end();
     return pages;
-}
-
-bool printGridWithFallback(QWidget* parent, Dialogs& dialogs, const QTableWidget& grid,
-                           const GridPrintLayout& layout)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        if (!dialogs.question(parent, QStringLiteral(" Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ")))
-            return false;
-        QString file = dialogs.saveFile(parent, QStringLiteral(" Als PDF speichern "), QString(),
-                                        QStringLiteral("PDF-Datei (*.pdf)"));
-        if (file.isEmpty())
-            return false;
-        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            file += QStringLiteral(".pdf");
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-    }
-    if (printGrid(grid, printer, layout) > 0)
-        return true;
-    // The painter could not start: a PDF file that cannot be written, or a
-    // printer that refuses the job.
-    const QString message =
-        printer.outputFormat() == QPrinter::PdfFormat
-            ? QStringLiteral(" Es wurde nichts gedruckt: Die Datei %1 kann nicht geschrieben werden. ")
-                  .arg(QDir::toNativeSeparators(printer.outputFileName()))
-            : QStringLiteral(" Es wurde nichts gedruckt: Der Drucker %1 nimmt den Auftrag nicht an. ")
-                  .arg(printer.printerName());
-    dialogs.message(parent, message, MessageIcon::Stop);
-    return false;
 }
 
 } // namespace torvio

@@ -4,11 +4,8 @@
 
 class QPrinter;
 class QTableWidget;
-class QWidget;
 
 namespace torvio {
-
-class Dialogs;
 
 struct GridPrintLayout
 {
@@ -26,12 +23,8 @@ struct GridPrintLayout
 // pages by rows. Every page carries the title at 10 mm and the date at 16 mm
 // from the top; the grid starts below both lines. The grid itself is left
 // unchanged.
-// Returns the number of pages printed.
+// Returns the number of pages printed; 0 when the painter could not start.
+// PrintService::printGrid is the print command around it.
 int printGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintLayout& layout);
-
-// Prints on the default printer; where no printer is installed, offers to
-// write a PDF file instead. Returns false when nothing was printed.
-bool printGridWithFallback(QWidget* parent, Dialogs& dialogs, const QTableWidget& grid,
-                           const GridPrintLayout& layout);
 
 } // namespace torvio

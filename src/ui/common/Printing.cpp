@@ -1,9 +1,13 @@
 #include "ui/common/Printing.h"
 
 #include "ui/common/Dialogs.h"
+#include "ui/common/GridPrinting.h"
 #include "ui/common/PageFit.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -33,18 +37,92 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QText
     part->print(&printer);
 }
 
-void printTextEdit(QWidget* parent, Dialogs& dialogs, QTextEdit& edit, bool wholeLines)
+QString PrintService::noPrinterQuestion()
+{
+    return QStringLiteral(
+        " Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ");
+}
+
+QString PrintService::pdfFailedMessage(const QString& file)
+{
+    return QStringLiteral(" Es wurde nichts gedruckt: Die Datei %1 kann nicht geschrieben werden. ")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+QString PrintService::printerFailedMessage(const QString& printer)
+{
+    return QStringLiteral(" Es wurde nichts gedruckt: Der Drucker %1 nimmt den Auftrag nicht an. ")
+        .arg(printer);
+}
+
+bool PrintService::printTextEdit(QTextEdit& edit, bool wholeLines)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     const QTextCursor selection = edit.textCursor();
     bool selectionOnly = false;
-    if (!dialogs.print(parent, printer, selection.hasSelection(), &selectionOnly))
-        return;
+    if (!m_dialogs.print(m_parent, printer, selection.hasSelection(), &selectionOnly))
+        return false;
     printDocument(*edit.document(), printer, selectionOnly ? selection : QTextCursor(), wholeLines);
     QTextCursor cleared = edit.textCursor();
     cleared.clearSelection();
     edit.setTextCursor(cleared);
+    return finished(printer, true);
+}
+
+bool PrintService::printLines(const QStringList& lines, const QFont& font)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (!choosePdfFile(printer))
+            return false;
+    } else if (!m_dialogs.print(m_parent, printer, false, nullptr)) {
+        return false;
+    }
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(lines.join(QLatin1Char('\n')));
+    document.print(&printer);
+    return finished(printer, true);
+}
+
+bool PrintService::printGrid(const QTableWidget& grid, const GridPrintLayout& layout)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinters().isEmpty() && !choosePdfFile(printer))
+        return false;
+    return finished(printer, torvio::printGrid(grid, printer, layout) > 0);
+}
+
+bool PrintService::choosePdfFile(QPrinter& printer)
+{
+    if (!m_dialogs.question(m_parent, noPrinterQuestion()))
+        return false;
+    QString file = m_dialogs.saveFile(m_parent, pdfTitle(), QString(), pdfFilter());
+    if (file.isEmpty())
+        return false;
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+}
+
+bool PrintService::finished(const QPrinter& printer, bool painted)
+{
+    // A painter that could not start leaves the printer in its error state
+    // (QTextDocument::print then returns without a word); a PDF file must
+    // also be there afterwards.
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    if (painted && printer.printerState() != QPrinter::Error &&
+        (!pdf || QFileInfo(printer.outputFileName()).size() > 0))
+        return true;
+    m_dialogs.message(m_parent,
+                      pdf ? pdfFailedMessage(printer.outputFileName())
+                          : printerFailedMessage(printer.printerName()),
+                      MessageIcon::Stop);
+    return false;
 }
 
 } // namespace torvio

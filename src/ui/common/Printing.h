@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QStringList>
 #include <QTextCursor>
 
+class QFont;
 class QPrinter;
+class QTableWidget;
 class QTextDocument;
 class QTextEdit;
 class QWidget;
 
 namespace torvio {
+
+class Dialogs;
+struct GridPrintLayout;
 
 // Prints a document with its formatting to the printer (a real printer or a
 // PDF file). With a selection, only the selected part is printed.
@@ -16,11 +22,44 @@ namespace torvio {
 void printDocument(const QTextDocument& document, QPrinter& printer,
                    const QTextCursor& selection = QTextCursor(), bool wholeLines = false);
 
-class Dialogs;
+// The one way every window prints: it chooses the printer, prints and, when
+// nothing could be printed (a PDF file that cannot be written, a printer
+// that refuses the job), says so through the dialog service. Each command
+// returns whether it printed; false also when the user cancelled.
+class PrintService
+{
+public:
+    PrintService(QWidget* parent, Dialogs& dialogs) : m_parent(parent), m_dialogs(dialogs) {}
 
-// The print command of a text box: the print dialog in portrait, offering
-// the selection (preset) when text is selected; then the selection or the
-// whole text is printed and the selection removed. Nothing on Cancel.
-void printTextEdit(QWidget* parent, Dialogs& dialogs, QTextEdit& edit, bool wholeLines = false);
+    // The print command of a text box: the print dialog in portrait,
+    // offering the selection (preset) when text is selected; then the
+    // selection or the whole text is printed and the selection removed.
+    bool printTextEdit(QTextEdit& edit, bool wholeLines = false);
+
+    // Lines of text in one font, in portrait: the print dialog; where no
+    // printer is installed, a PDF file instead.
+    bool printLines(const QStringList& lines, const QFont& font);
+
+    // A grid on landscape pages (printGrid) on the default printer; where no
+    // printer is installed, a PDF file instead.
+    bool printGrid(const QTableWidget& grid, const GridPrintLayout& layout);
+
+    static QString noPrinterQuestion();
+    static QString pdfTitle() { return QStringLiteral(" Als PDF speichern "); }
+    static QString pdfFilter() { return QStringLiteral("PDF-Datei (*.pdf)"); }
+    // What the service says when nothing was printed.
+    static QString pdfFailedMessage(const QString& file);
+    static QString printerFailedMessage(const QString& printer);
+
+private:
+    // Where no printer is installed: asks whether to write a PDF file
+    // instead and for its name (".pdf" added where missing).
+    bool choosePdfFile(QPrinter& printer);
+    // Reports a job that printed nothing; returns whether it printed.
+    bool finished(const QPrinter& printer, bool painted);
+
+    QWidget* m_parent;
+    Dialogs& m_dialogs;
+};
 
 } // namespace torvio

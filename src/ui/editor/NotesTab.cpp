@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -315,7 +314,7 @@ void NotesTab::insertDate()
 
 void NotesTab::print()
 {
-    printTextEdit(this, m_dialogs, *m_text);
+    PrintService(this, m_dialogs).printTextEdit(*m_text);
 }
 
 } // namespace torvio

@@ -220,15 +220,22 @@ bool MainWindow::load(const QString& fileName)
 
 void MainWindow::startUp()
 {
-    const QString seasonName = m_settings.text(SettingKey::Saison);
+    const StartSeason start = startSeason(m_settings, m_state.dataFolder);
     m_state.foreColour = colourFromNumber(m_settings.colour(SettingKey::VGColor));
     m_state.backColour = colourFromNumber(m_settings.colour(SettingKey::HGColor));
     m_state.windowBackColour = colourFromNumber(m_settings.colour(SettingKey::HGWinColor));
     applyColours();
     applyTabFont();
-    if (!load(seasonName)) {
+    // Without a stored season and without season files there is nothing to
+    // load and nothing to report.
+    if (start.fileName.isEmpty() || !load(start.fileName)) {
         m_state.season = Season();
-        m_state.season.seasonFileName = seasonName;
+        m_state.season.seasonFileName = start.fileName;
+    } else if (start.automatic) {
+        m_settings.setAutomaticSeason(start.fileName);
+        // A store that cannot be written only means that the next start
+        // chooses again, the same way.
+        (void)m_settings.sync();
     }
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     m_state.firstMatchday = m_state.season.firstMatchday();
@@ -308,25 +315,25 @@ void MainWindow::toggleLastPlacement()
 void MainWindow::previousSeason()
 {
     const int year = m_state.season.startYear();
-    if (year < 1963) {
+    if (year < kFirstSeasonYear) {
         m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
         return;
     }
-    if (year == 1963) {
+    if (year == kFirstSeasonYear) {
         m_dialogs.message(this, MainTexts::noOlderFile, MessageIcon::Stop);
         return;
     }
-    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year - 1));
+    goToSeason(DataFolder::seasonFileName(year - 1));
 }
 
 void MainWindow::nextSeason()
 {
     const int year = m_state.season.startYear();
-    if (year < 1963) {
+    if (year < kFirstSeasonYear) {
         m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
         return;
     }
-    goToSeason(QStringLiteral("liga") + seasonLabelForStartYear(year + 1));
+    goToSeason(DataFolder::seasonFileName(year + 1));
 }
 
 void MainWindow::goToSeason(const QString& candidate)

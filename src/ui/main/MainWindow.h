@@ -31,9 +31,10 @@ class MainWindow : public QMainWindow
 public:
     MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Reads the settings, loads the season named by "Saison" and shows its
-    // latest table. A season file that cannot be read is reported and the
-    // window starts with an empty season.
+    // Reads the settings, loads the season startSeason() names (the one the
+    // user fixed, else the newest on file, then stored as the program's
+    // choice) and shows its latest table. A season file that cannot be read
+    // is reported and the window starts with an empty season.
     void startUp();
 
     // Computes the home, away and overall tables up to the shown matchday and

@@ -1,5 +1,6 @@
 #include "ui/main/OverallTablePage.h"
 
+#include "standings/TableOrders.h"
 #include "standings/TableText.h"
 #include "ui/common/AppState.h"
 #include "ui/main/MainTexts.h"
@@ -13,8 +14,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace torvio {
 
@@ -227,10 +226,7 @@ void OverallTablePage::reorderByAttack()
 {
     if (!m_table)
         return;
-    m_rows = m_table->rows;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const StandingsRow& a, const StandingsRow& b) {
-        return a.overall.goalsFor > b.overall.goalsFor;
-    });
+    m_rows = rowsByAttack(*m_table);
     m_highlight = Highlight::Attack;
     fill();
 }
@@ -239,10 +235,7 @@ void OverallTablePage::reorderByDefence()
 {
     if (!m_table)
         return;
-    m_rows = m_table->rows;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const StandingsRow& a, const StandingsRow& b) {
-        return a.overall.goalsAgainst < b.overall.goalsAgainst;
-    });
+    m_rows = rowsByDefence(*m_table);
     m_highlight = Highlight::Defence;
     fill();
 }

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
@@ -151,7 +150,7 @@ void PlanPage::rebuildText()
 
 void PlanPage::print()
 {
-    printTextEdit(this, m_dialogs, *m_text, true);
+    PrintService(this, m_dialogs).printTextEdit(*m_text, true);
 }
 
 } // namespace torvio

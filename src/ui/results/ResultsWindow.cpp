@@ -7,6 +7,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/GridPrinting.h"
+#include "ui/common/Printing.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 
@@ -387,7 +388,7 @@ void ResultsWindow::printCrossTable()
     layout.rightMm = 10;
     layout.bottomMm = 10;
     layout.title = QStringLiteral(" Spielplan  Fußball-Bundesliga   Saison ") + m_state.season.seasonLabel();
-    printGridWithFallback(this, m_dialogs, *m_grid, layout);
+    PrintService(this, m_dialogs).printGrid(*m_grid, layout);
 }
 
 } // namespace torvio

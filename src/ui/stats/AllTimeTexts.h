@@ -1,5 +1,7 @@
 #pragma once
 
+#include "season/ReadError.h"
+
 #include <QString>
 
 // The texts of the all-time statistics window, in one place.
@@ -28,10 +30,9 @@ inline const QString clearTip = QStringLiteral(" Mausklick löscht Text ");
 inline const QString cmdAbbruch = QStringLiteral("&Abbruch");
 inline const QString cmdStart = QStringLiteral("&Start");
 
-// Printing.
-inline const QString noPrinterPdf = QStringLiteral(
-    " Es ist kein Drucker eingerichtet. Soll stattdessen eine PDF-Datei geschrieben werden ? ");
-inline const QString pdfTitle = QStringLiteral(" Als PDF speichern ");
-inline const QString pdfFilter = QStringLiteral("PDF-Datei (*.pdf)");
+inline QString registerUnreadable(const ReadError& error)
+{
+    return QStringLiteral(" Das Vereinsregister kann nicht gelesen werden:\n%1 ").arg(error.toString());
+}
 
 } // namespace torvio::AllTimeTexts

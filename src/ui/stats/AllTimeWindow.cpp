@@ -6,6 +6,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/Printing.h"
 #include "ui/common/ProportionalResize.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/stats/AllTimeTexts.h"
@@ -17,12 +18,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace torvio {
@@ -90,9 +88,11 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
 
     buildTeamChooser();
 
-    const QString registerPath = m_state.dataFolder.find(DataFolder::registerFileName());
-    if (!registerPath.isEmpty())
-        m_teams = readRegisterFile(registerPath).valueOr({});
+    const auto teams = readRegisterFile(m_state.dataFolder.find(DataFolder::registerFileName()));
+    if (teams)
+        m_teams = *teams;
+    else
+        m_registerError = teams.error();
     for (const RegisterEntry& entry : m_teams)
         m_favourite->addItem(entry.longName);
     m_favourite->model()->sort(0);
@@ -236,6 +236,11 @@ void AllTimeWindow::chooseKind(int position)
     m_list->setFont(listFont(ListFont::Proportional));
     m_grid->hide();
     m_evaluation = {};
+    if (!m_registerError.isNull()) {
+        m_kind = nullptr;
+        m_dialogs.message(this, AllTimeTexts::registerUnreadable(m_registerError), MessageIcon::Stop);
+        return;
+    }
     if (kind->evaluate && kind->choice != TeamChoice::None) {
         showTeamChooser(*kind);
         return;
@@ -400,32 +405,13 @@ void AllTimeWindow::showGrid(const EvaluationGrid& grid)
 
 void AllTimeWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        if (!m_dialogs.question(this, AllTimeTexts::noPrinterPdf))
-            return;
-        const QString file =
-            m_dialogs.saveFile(this, AllTimeTexts::pdfTitle, QString(), AllTimeTexts::pdfFilter);
-        if (file.isEmpty())
-            return;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-    } else {
-        bool selectionOnly = false;
-        if (!m_dialogs.print(this, printer, false, &selectionOnly))
-            return;
-    }
     QStringList lines{QString(), m_list->headerItem()->text(1), QString(90, QLatin1Char('-'))};
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         lines << m_list->topLevelItem(i)->text(1);
     lines << QString(70, QLatin1Char('='));
-    QTextDocument document;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(10);
-    document.setDefaultFont(font);
-    document.setPlainText(lines.join(QLatin1Char('\n')));
-    document.print(&printer);
+    PrintService(this, m_dialogs).printLines(lines, font);
 }
 
 } // namespace torvio

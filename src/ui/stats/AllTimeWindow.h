@@ -64,6 +64,7 @@ private:
     alltime::Evaluation m_evaluation;
     alltime::ChosenTeams m_chosen;
     TeamRegister m_teams;
+    ReadError m_registerError; // a damaged register stops every evaluation
 
     QTreeWidget* m_catalogue = nullptr;
     QCheckBox* m_includeCurrent = nullptr;

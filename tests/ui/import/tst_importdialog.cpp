@@ -1,11 +1,11 @@
 #include "common/Seasons.h"
 #include "common/Shots.h"
-#include "common/UiContext.h"
 #include "import/ClubNames.h"
 #include "season/SeasonStore.h"
 #include "ui/import/ImportDialog.h"
 #include "ui/import/ImportTexts.h"
 #include "ui/main/MainWindow.h"
+#include "support/MainWindowHarness.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,27 +29,20 @@ const QString kSource = QStringLiteral(TORVIO_FIXTURES "/openfootball/2018-19/1-
 
 // The main window on a program folder holding 2018/19 with two results
 // missing and one that differs from the result file.
-struct Harness : UiContext
+struct Harness : MainWindowHarness
 {
-    std::unique_ptr<MainWindow> window;
     Season changed;
 
     Harness()
     {
-        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
-        for (const QString& f : {QStringLiteral("alleteams.dat"), ClubNames::fileName()})
-            QFile::copy(kShipped + f, dir.filePath(QStringLiteral("Daten/") + f));
-        state.programFolder = dir.path();
-        state.dataFolder = DataFolder::inProgramFolder(dir.path());
+        copyIn({QStringLiteral("alleteams.dat"), ClubNames::fileName()});
         changed = shippedSeason(QStringLiteral("Liga2018.19"));
         changed.setResult(1, 2, QString());
         changed.setResult(2, 1, QString());
         changed.setResult(3, 4, QStringLiteral("9:9"));
-        saveSeason(state.dataFolder, changed);
+        saveSeason(DataFolder::inProgramFolder(dir.path()), changed);
         settings->setText(SettingKey::Saison, QStringLiteral("Liga2018.19"));
-        window = std::make_unique<MainWindow>(state, *settings, dialogs);
-        window->startUp();
-        window->show();
+        start();
     }
 
     QAction* importAction() const

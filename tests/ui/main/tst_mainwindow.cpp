@@ -1,8 +1,9 @@
-#include "cli/Commands.h"
+#include "common/CliRun.h"
 #include "common/Seasons.h"
-#include "common/UiContext.h"
+#include "common/Shots.h"
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
+#include "standings/TableText.h"
 #include "ui/common/AppState.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/main/FormCurvePage.h"
@@ -11,6 +12,7 @@
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
 #include "ui/main/VenuePage.h"
+#include "support/MainWindowHarness.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,59 +22,98 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include "common/Shots.h"
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <memory>
+#include <functional>
 
 using namespace torvio;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(TORVIO_FIXTURES "/Daten/");
-const QString kShipped = QStringLiteral(TORVIO_DATA "/Daten/");
-
-// A program folder in a temporary directory with chosen season files, the
-// window on top of it and a scripted dialog service.
-struct Harness : UiContext
+// The main window on a program folder with chosen season files, and what
+// its overall table and the command-line tool show.
+struct Harness : MainWindowHarness
 {
-    std::unique_ptr<MainWindow> window;
+    using MainWindowHarness::MainWindowHarness;
 
-    explicit Harness(const QString& season, const QStringList& files)
-    {
-        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
-        for (const QString& f : files) {
-            const QString source = QFile::exists(kFixtures + f) ? kFixtures + f : kShipped + f;
-            QFile::copy(source, dir.filePath(QStringLiteral("Daten/") + f));
-        }
-        settings->setText(SettingKey::Saison, season);
-        state.programFolder = dir.path();
-        state.dataFolder = DataFolder::inProgramFolder(dir.path());
-        window = std::make_unique<MainWindow>(state, *settings, dialogs);
-        window->startUp();
-        window->show();
-    }
-
-    QTreeWidget* table() const { return window->overallPage()->view(); }
-    QString cell(int row, int column) const { return table()->topLevelItem(row)->text(column - 1); }
-    QString caption() const { return window->overallPage()->caption()->text(); }
-    void click(QAbstractButton* b) const { QTest::mouseClick(b, Qt::LeftButton); }
     void clickHeader(int column) const
     {
         QHeaderView* h = table()->header();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(column - 1) + h->sectionSize(column - 1) / 2, h->height() / 2));
     }
-    void shot(const QString& name) const { saveShot(*window, name); }
+
+    // The rows of `torvio-cli table --tsv` for the shown season and range,
+    // each a list of its 26 cells; the header line left out.
+    QList<QStringList> cliRows(const QString& mode) const
+    {
+        const CliOutput r = runCli({QStringLiteral("table"), QStringLiteral("--data"), state.dataFolder.path(),
+                                    state.season.seasonFileName, QStringLiteral("--to"),
+                                    QString::number(state.shownMatchday), QStringLiteral("--mode"), mode,
+                                    QStringLiteral("--tsv")});
+        QList<QStringList> rows;
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            rows << lines[i].split(QLatin1Char('\t'));
+        return rows;
+    }
 };
 
-// Writes a copy of a shipped season into the harness folder with every
-// result after matchday keep removed.
+// The texts of a view's rows, the given columns (0-based) of each.
+QList<QStringList> viewRows(const QTreeWidget* view, const QList<int>& columns)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < view->topLevelItemCount(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << view->topLevelItem(r)->text(c);
+        rows << cells;
+    }
+    return rows;
+}
+
+// The same columns of the command-line rows (1-based cells 1 … 26).
+QList<QStringList> pick(const QList<QStringList>& rows, const QList<int>& columns)
+{
+    QList<QStringList> picked;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (int c : columns)
+            cells << row.value(c - 1);
+        picked << cells;
+    }
+    return picked;
+}
+
+// Cells without their padding: the venue and form views align numbers to
+// the right themselves.
+QList<QStringList> trimmed(QList<QStringList> rows)
+{
+    for (QStringList& row : rows)
+        for (QString& cell : row)
+            cell = cell.trimmed();
+    return rows;
+}
+
+// The 26 visible columns of the overall view, 0-based.
+const QList<int> kVisibleColumns = [] {
+    QList<int> columns;
+    for (int c = 0; c < TableColumn::VisibleCount; ++c)
+        columns << c;
+    return columns;
+}();
+
+// Rank, name and the seven cells of a block, as the venue and form views
+// show them, in the command-line tool's columns.
+const QList<int> kRankNameBlock = {TableColumn::Rank, TableColumn::Name, TableColumn::Games,
+                                   TableColumn::Wins, TableColumn::Draws, TableColumn::Losses,
+                                   TableColumn::Goals, TableColumn::GoalValue, TableColumn::Points};
+
+// Writes a copy of a shipped season into the data folder with every result
+// after matchday keep removed.
 void writeSeasonUpTo(const QString& dataDir, const QString& name, int keep)
 {
     Season s = shippedSeason(name);
@@ -92,10 +133,8 @@ private slots:
     {
         Harness h(QStringLiteral("Liga2009.10"), {QStringLiteral("Liga2009.10")});
         h.shot(QStringLiteral("main-table"));
-        QCOMPARE(h.table()->topLevelItemCount(), 18);
         QCOMPARE(h.cell(0, 3), QStringLiteral("FC Bayern München"));
-        QCOMPARE(h.cell(0, 1), QStringLiteral("  1"));
-        QCOMPARE(h.cell(0, 11), QStringLiteral("70"));
+        QCOMPARE(h.state.shownMatchday, 34);
         QCOMPARE(h.caption(), MainTexts::captionCurrent);
         QCOMPARE(h.window->seasonCaption()->text(), QStringLiteral("2009.10"));
         QCOMPARE(h.window->tabs()->currentIndex(), 0);
@@ -107,32 +146,31 @@ private slots:
             h.window->tabs()->setCurrentIndex(i);
             h.shot(QStringLiteral("main-tab%1").arg(i));
         }
-        // every visible cell agrees with the texts the table engine gives
-        QCOMPARE(h.window->homePage()->tableView()->topLevelItemCount(), 18);
+        // every visible cell of every table tab agrees with the command-line tool
+        const QList<QStringList> overall = h.cliRows(QStringLiteral("overall"));
+        QCOMPARE(overall.size(), 18);
+        QCOMPARE(viewRows(h.table(), kVisibleColumns), overall);
+        const QList<int> nineColumns = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QCOMPARE(trimmed(viewRows(h.window->homePage()->tableView(), nineColumns)),
+                 trimmed(pick(h.cliRows(QStringLiteral("home")), kRankNameBlock)));
+        QCOMPARE(trimmed(viewRows(h.window->awayPage()->tableView(), nineColumns)),
+                 trimmed(pick(h.cliRows(QStringLiteral("away")), kRankNameBlock)));
+        QCOMPARE(trimmed(viewRows(h.window->formPage()->view(), nineColumns)),
+                 trimmed(pick(overall, kRankNameBlock)));
         QCOMPARE(h.window->formPage()->view()->topLevelItem(0)->text(9).size(), 34);
     }
 
-    // The view shows exactly what the command-line tool prints.
+    // After stepping back the view shows exactly what the command-line tool
+    // prints for that range.
     void tableAgreesWithTheCommandLine()
     {
         Harness h(QStringLiteral("Liga1965.66"), {QStringLiteral("Liga1965.66")});
         for (int i = 0; i < 14; ++i)
             h.click(h.window->overallPage()->stepBackButton());
         QCOMPARE(h.state.shownMatchday, 20);
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        QCOMPARE(cli::run({QStringLiteral("table"), QStringLiteral("--data"), h.state.dataFolder.path(),
-                           QStringLiteral("Liga1965.66"), QStringLiteral("--to"), QStringLiteral("20"),
-                           QStringLiteral("--tsv")}, o, e), 0);
-        o.flush();
-        const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 19);
-        for (int r = 0; r < 18; ++r) {
-            QStringList cells;
-            for (int c = 1; c <= 26; ++c)
-                cells << h.cell(r, c);
-            QCOMPARE(cells.join(QLatin1Char('\t')), lines[r + 1]);
-        }
+        const QList<QStringList> expected = h.cliRows(QStringLiteral("overall"));
+        QCOMPARE(expected.size(), 18);
+        QCOMPARE(viewRows(h.table(), kVisibleColumns), expected);
     }
 
     void favouriteIsBoldAndSelected()
@@ -278,11 +316,9 @@ private slots:
     {
         QFETCH(QString, file);
         Harness h(file, {file});
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        QCOMPARE(cli::run({QStringLiteral("plan"), QStringLiteral("--data"), h.state.dataFolder.path(), file}, o, e), 0);
-        o.flush();
-        QStringList lines = out.split(QLatin1Char('\n'));
+        const CliOutput r = runCli({QStringLiteral("plan"), QStringLiteral("--data"), h.state.dataFolder.path(), file});
+        QCOMPARE(r.status, 0);
+        QStringList lines = r.out.split(QLatin1Char('\n'));
         QCOMPARE(lines.takeLast(), QString()); // every line ends in a line end
         const QStringList shown = h.window->planPage()->planText()->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(shown, lines);
@@ -303,11 +339,10 @@ private slots:
         QFETCH(int, played);
         QFETCH(QString, heading);
         QFETCH(QString, preview);
-        QTemporaryDir data;
-        writeSeasonUpTo(data.path(), QStringLiteral("Liga2009.10"), played);
-        Harness h(QStringLiteral("Liga2009.10"), {});
-        QFile::copy(data.filePath(QStringLiteral("Liga2009.10")), h.dir.filePath(QStringLiteral("Daten/Liga2009.10")));
-        h.click(h.window->overallPage()->currentButton());
+        Harness h(QStringLiteral("Liga2009.10"), {}, [played](MainWindowHarness& h) {
+            writeSeasonUpTo(h.dataPath(), QStringLiteral("Liga2009.10"), played);
+        });
+        QCOMPARE(h.state.shownMatchday, played);
         const QString text = h.window->planPage()->planText()->toPlainText();
         QVERIFY(text.contains(heading));
         QCOMPARE(text.contains(QStringLiteral("Die nächsten Spieltage: ")), preview.startsWith(QStringLiteral("Die")));
@@ -319,7 +354,6 @@ private slots:
 
     void shiftingKickOffs()
     {
-        QTemporaryDir data;
         Harness h(QStringLiteral("Liga2025.26"), {QStringLiteral("Liga2025.26")});
         h.window->tabs()->setCurrentIndex(4);
         QTreeWidget* list = h.window->planPage()->kickOffView();
@@ -331,7 +365,6 @@ private slots:
         h.click(dayEarlier);
         QCOMPARE(list->topLevelItem(0)->text(0), date);
         const QString lastHome = list->topLevelItem(8)->text(2);
-        const QString thirdHome = list->topLevelItem(2)->text(2);
         list->setCurrentItem(list->topLevelItem(8));
         h.click(dayEarlier);
         QCOMPARE(list->topLevelItem(0)->text(2), lastHome); // sorted to the top, still selected
@@ -347,7 +380,6 @@ private slots:
         for (int i = 0; i < 20; ++i)
             h.click(timeLater);
         QCOMPARE(list->currentItem()->text(1), QStringLiteral("22:00"));
-        Q_UNUSED(thirdHome);
         // the rebuilt plan shows the edited times; a refresh discards them
         h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdSpieltagsplan")));
         QVERIFY(h.window->planPage()->planText()->toPlainText().contains(QStringLiteral("22:00 | ")));
@@ -429,16 +461,11 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, message);
-        QTemporaryDir data;
-        Harness h(QStringLiteral("Liga2030.31"), {});
-        if (!bytes.isEmpty()) {
-            QFile f(h.dir.filePath(QStringLiteral("Daten/Liga2030.31")));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-            f.close();
-            h.dialogs.shown.clear();
-            h.window->startUp();
-        }
+        Harness h(QStringLiteral("Liga2030.31"), {}, [&bytes](MainWindowHarness& h) {
+            QFile f(h.dataPath(QStringLiteral("Liga2030.31")));
+            if (!bytes.isEmpty() && f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+        });
         QCOMPARE(h.dialogs.messages().size(), message ? 1 : 0);
         if (message)
             QVERIFY(h.dialogs.messages().first().contains(QStringLiteral("Liga2030.31")));

@@ -1,12 +1,12 @@
 #include "common/Seasons.h"
 #include "common/Shots.h"
-#include "common/UiContext.h"
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
+#include "support/MainWindowHarness.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -31,26 +31,18 @@ const QString kLongName = QStringLiteral(
 
 // A program folder with the shipped 2009/10 season (its first club renamed
 // when longName is set), settings prepared by the caller, and the window.
-struct Harness : UiContext
+struct Harness : MainWindowHarness
 {
-    std::unique_ptr<MainWindow> window;
-
     explicit Harness(const std::function<void(Harness&)>& prepare = {},
                      const QString& longName = {})
     {
-        QDir().mkpath(dir.filePath(QStringLiteral("Daten")));
         Season s = shippedSeason(QStringLiteral("Liga2009.10"));
         if (!longName.isEmpty())
             s.team(1).longName = longName;
-        SeasonFileWriter writer;
-        writer.writeFile(s, dir.filePath(QStringLiteral("Daten/Liga2009.10")));
+        SeasonFileWriter::writeFile(s, dataPath(QStringLiteral("Liga2009.10")));
         if (prepare)
             prepare(*this);
-        state.programFolder = dir.path();
-        state.dataFolder = DataFolder::inProgramFolder(dir.path());
-        window = std::make_unique<MainWindow>(state, *settings, dialogs);
-        window->startUp();
-        window->show();
+        start();
     }
 
     QWidget* button(const char* name) const
@@ -106,6 +98,9 @@ private slots:
             [&](Harness& x) {
                 x.settings->setText(SettingKey::Saison, season);
                 x.settings->setText(SettingKey::TabFontSize, fontSize);
+                // a season not on file: the folder holds none, so none opens
+                if (!QFile::exists(x.dataPath(season)))
+                    QFile::remove(x.dataPath(QStringLiteral("Liga2009.10")));
             },
             longName);
         saveShot(*h.window, shot);
@@ -157,12 +152,12 @@ private slots:
     {
         QFETCH(QString, season);
         Harness h([&](Harness& x) {
+            // only the start file, if any: no other season to fall back on
+            QFile::remove(x.dataPath(QStringLiteral("Liga2009.10")));
             x.settings->setText(SettingKey::Saison, season);
-            QFile damaged(x.dir.filePath(QStringLiteral("Daten/Liga2031.32")));
-            QVERIFY(damaged.open(QIODevice::WriteOnly));
-            damaged.write("18\nkein Saisonformat\n");
-            QFile empty(x.dir.filePath(QStringLiteral("Daten/Liga2032.33")));
-            QVERIFY(empty.open(QIODevice::WriteOnly));
+            QFile start(x.dataPath(season));
+            if (season != QLatin1String("Liga2030.31") && start.open(QIODevice::WriteOnly))
+                start.write(season == QLatin1String("Liga2031.32") ? "18\nkein Saisonformat\n" : "");
         });
         QCOMPARE(h.window->seasonCaption()->text(), MainTexts::noSeason);
         QCOMPARE(h.window->overallPage()->view()->topLevelItemCount(), 0);
@@ -178,7 +173,7 @@ private slots:
                      qPrintable(m));
     }
 
-    void emptySeasonSettingTakesTheDefault()
+    void emptySeasonSettingOpensTheSeasonOnFile()
     {
         const Harness h([](Harness& x) { x.settings->setText(SettingKey::Saison, QString()); });
         QCOMPARE(h.window->seasonCaption()->text(), QStringLiteral("2009.10"));

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QFile>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -197,23 +196,6 @@ private slots:
             QVERIFY(page.contains(today));
         }
         QVERIFY(pages.first().contains(QStringLiteral("BL-Saison 2009.10")));
-    }
-
-    void aPdfThatCannotBeWrittenIsReported()
-    {
-        if (!QPrinterInfo::availablePrinters().isEmpty())
-            QSKIP("a printer is installed: no PDF is offered");
-        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::CrossTable);
-        const QString pdf = h.dir.filePath(QStringLiteral("no-such-folder/cross.pdf"));
-        h.dialogs.answers.enqueue(true);
-        h.dialogs.files.enqueue(pdf);
-        GridPrintLayout layout;
-        QVERIFY(!printGridWithFallback(h.window.get(), h.dialogs, *h.window->crossTable(), layout));
-        QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(h.dialogs.messages().size(), 1);
-        QVERIFY2(h.dialogs.messages().first().contains(QStringLiteral("nichts gedruckt")) &&
-                     h.dialogs.messages().first().contains(QStringLiteral("cross.pdf")),
-                 qPrintable(h.dialogs.messages().first()));
     }
 
     void printGridPagesAndColumns()
