@@ -39,6 +39,18 @@ void writeColumns(QTextStream& out, const QString& left, const QString& right)
 
 } // namespace
 
+QString choicesText(const Command& command)
+{
+    const QString operand = QString::fromLatin1(command.operands).section(QLatin1Char(' '), -1);
+    const QStringList choices = command.choices();
+    bool numbers = false;
+    choices.last().toInt(&numbers);
+    if (numbers)
+        return operand + QStringLiteral(": eine Zahl von ") + choices.first() +
+               QStringLiteral(" bis ") + choices.last();
+    return operand + QStringLiteral(": ") + choices.join(QStringLiteral(", "));
+}
+
 QString versionLine()
 {
     return QStringLiteral("torvio-cli ") + programVersion();
@@ -46,8 +58,8 @@ QString versionLine()
 
 QString exitStatusText()
 {
-    return QStringLiteral("Exit-Status: 0 Erfolg, 1 die Daten sind fehlerhaft (eine beschädigte "
-                          "Datei, ein Konflikt), 2 der Aufruf ist falsch.");
+    return QStringLiteral("0 Erfolg, 1 die Daten sind fehlerhaft (eine beschädigte Datei, ein "
+                          "Konflikt), 2 der Aufruf ist falsch.");
 }
 
 void writeUsage(QTextStream& out)
@@ -61,7 +73,7 @@ void writeUsage(QTextStream& out)
         << "Befehle:\n";
     for (const Command& command : commands())
         writeColumns(out, QLatin1String(command.name), QString::fromUtf8(command.summary));
-    out << '\n' << wrapped(exitStatusText(), 78, QString());
+    out << '\n' << wrapped(QStringLiteral("Exit-Status: ") + exitStatusText(), 78, QString());
 }
 
 void writeCommandHelp(const Command& command, QTextStream& out)
@@ -71,13 +83,9 @@ void writeCommandHelp(const Command& command, QTextStream& out)
     for (const Option& option : command.options)
         writeColumns(out, optionLabel(option), QString::fromUtf8(option.description));
     writeColumns(out, QStringLiteral("-h, --help"), QStringLiteral("diese Hilfe"));
-    if (command.choices) {
-        const QString operand = QString::fromLatin1(command.operands).section(QLatin1Char(' '), -1);
-        out << '\n'
-            << wrapped(operand + QStringLiteral(": ") + command.choices().join(QStringLiteral(", ")),
-                       78, QString());
-    }
-    out << '\n' << wrapped(exitStatusText(), 78, QString());
+    if (command.choices)
+        out << '\n' << wrapped(choicesText(command), 78, QString());
+    out << '\n' << wrapped(QStringLiteral("Exit-Status: ") + exitStatusText(), 78, QString());
 }
 
 } // namespace torvio::cli

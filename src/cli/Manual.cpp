@@ -48,11 +48,11 @@ QString cliManualPage()
         QStringLiteral("torvio-cli"),
         QStringLiteral("Bundesliga-Saisondateien auf der Kommandozeile auswerten, prüfen und "
                        "importieren"));
-    page += QStringLiteral(".SH SYNOPSIS\n");
+    page += QStringLiteral(".nh\n.SH SYNOPSIS\n");
     for (const Command& command : commands())
         page += roffSynopsis(command) + QStringLiteral(".br\n");
     page += QStringLiteral(".B torvio\\-cli\n.I BEFEHL\n.B \\-\\-help\n.br\n"
-                           ".B torvio\\-cli\n.RB \\-\\-help | \\-h | help\n.br\n"
+                           ".B torvio\\-cli\n.BR \\-\\-help \" | \" \\-h \" | \" help\n.br\n"
                            ".B torvio\\-cli \\-\\-version\n");
     page += QStringLiteral(
         ".SH BESCHREIBUNG\n.B torvio\\-cli\n"
@@ -67,17 +67,14 @@ QString cliManualPage()
     for (const Command& command : commands()) {
         page += QStringLiteral(".TP\n.B ") + text(command.name) + QLatin1Char('\n') +
                 text(command.description) + QLatin1Char('\n');
-        if (command.choices) {
-            const QString operand = QString::fromLatin1(command.operands).section(QLatin1Char(' '), -1);
-            page += QStringLiteral(".I ") + operand + QStringLiteral("\nist eine von: ") +
-                    roffEscaped(command.choices().join(QStringLiteral(", "))) +
-                    QStringLiteral(".\n");
-        }
+        if (command.choices)
+            page += roffEscaped(choicesText(command)) + QStringLiteral(".\n");
         page += QStringLiteral(".RS\n");
         for (const Option& o : command.options) {
-            page += QStringLiteral(".TP\n.B \\-\\-") + text(o.name) + QLatin1Char('\n');
-            if (o.valueName)
-                page += QStringLiteral(".I ") + text(o.valueName) + QLatin1Char('\n');
+            const QString name = QStringLiteral("\\-\\-") + text(o.name);
+            page += o.valueName ? QStringLiteral(".TP\n.BI \"") + name + QStringLiteral(" \" ") +
+                                      text(o.valueName) + QLatin1Char('\n')
+                                : QStringLiteral(".TP\n.B ") + name + QLatin1Char('\n');
             page += text(o.description) + QLatin1Char('\n');
         }
         page += QStringLiteral(".RE\n");

@@ -12,7 +12,6 @@ int seasonStatCommand(const Arguments& parser, QTextStream& out, QTextStream& er
     const SeasonStatDef* def = findSeasonStat(positional[1]);
     if (!def) {
         err << "Unbekannte Statistik: " << positional[1] << '\n';
-        err << "STAT: " << findCommand(u"seasonstat")->choices().join(QStringLiteral(", ")) << '\n';
         return CallWrong;
     }
     const auto season = loadArgument(parser.value("data"), positional[0], err);

@@ -144,8 +144,11 @@ private slots:
                      qPrintable(name));
             for (const cli::Option& option : command.options) {
                 const QString flag = QStringLiteral("--") + QLatin1String(option.name);
-                QVERIFY2(manual.contains(QStringLiteral(".B \\-\\-") +
-                                         QString(flag.mid(2)).replace(u'-', QStringLiteral("\\-")) + u'\n'),
+                // the option as the tag of its paragraph, bold, its value italic
+                const QString tag = QStringLiteral(".TP\n.B") +
+                                    QLatin1String(option.valueName ? "I \"" : " ") +
+                                    QString(flag).replace(u'-', QStringLiteral("\\-"));
+                QVERIFY2(manual.contains(tag),
                          qPrintable(name + u' ' + flag));
                 QVERIFY2(completion.contains(QRegularExpression(QStringLiteral("\\s%1\\) options=\"[^\"]*%2[ \"]")
                                                                     .arg(name, flag))),
