@@ -67,7 +67,7 @@ void writeUsage(QTextStream& out)
     out << "Aufruf:\n";
     for (const Command& command : commands())
         out << "  " << command.synopsis() << '\n';
-    out << "  torvio-cli BEFEHL --help\n"
+    out << "  torvio-cli BEFEHL --help | torvio-cli help BEFEHL\n"
         << "  torvio-cli --help | -h | help\n"
         << "  torvio-cli --version\n\n"
         << "Befehle:\n";

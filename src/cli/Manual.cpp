@@ -51,7 +51,7 @@ QString cliManualPage()
     page += QStringLiteral(".nh\n.SH SYNOPSIS\n");
     for (const Command& command : commands())
         page += roffSynopsis(command) + QStringLiteral(".br\n");
-    page += QStringLiteral(".B torvio\\-cli\n.I BEFEHL\n.B \\-\\-help\n.br\n"
+    page += QStringLiteral(".B torvio\\-cli\n.I BEFEHL\n.B \\-\\-help\n.br\n.B torvio\\-cli help\n.I BEFEHL\n.br\n"
                            ".B torvio\\-cli\n.BR \\-\\-help \" | \" \\-h \" | \" help\n.br\n"
                            ".B torvio\\-cli \\-\\-version\n");
     page += QStringLiteral(

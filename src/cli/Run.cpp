@@ -29,7 +29,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QString& first = arguments.first();
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {
-        writeUsage(out);
+        // "help COMMAND" explains that command.
+        const Command* asked = arguments.size() > 1 ? findCommand(arguments[1]) : nullptr;
+        if (asked)
+            writeCommandHelp(*asked, out);
+        else
+            writeUsage(out);
         return Ok;
     }
     if (first == QLatin1String("--version")) {

@@ -111,6 +111,8 @@ private slots:
             << QStringList{"alltime", "--foo", "-h"}
             << "Aufruf: torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] "
                "[--last-year YYYY] [--favourite LONGNAME]\n";
+        QTest::newRow("help COMMAND") << QStringList{"help", "plan"}
+                                      << "Aufruf: torvio-cli plan --data DIR SEASONFILE\n";
         QTest::newRow("--version") << QStringList{"--version"} << "torvio-cli 0.";
     }
     void helpAndVersion()
