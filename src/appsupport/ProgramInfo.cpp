@@ -17,15 +17,16 @@ struct ProgramOption
 
 // The options of torvio, for its --help and its manual page.
 constexpr ProgramOption kOptions[] = {
-    {"--folder DIR",
-     "der Programmordner mit dem Datenordner Daten; ohne die Option der aktuelle Ordner, wenn "
-     "er einen Ordner Daten hat, sonst der Ordner des Benutzers (beim ersten Start mit den "
-     "mitgelieferten Daten gefüllt)"},
+    {"--folder DIR", "der Programmordner mit dem Datenordner Daten"},
     {"-h, --help", "diese Hilfe zeigen und enden"},
     {"--version", "die Version zeigen und enden"},
 };
 
 const char* const kSummary = "die Spielzeiten der 1. Fußball-Bundesliga verwalten";
+// Which program folder the program takes, in lines for the terminal.
+const char* const kFolderRule =
+    "Ohne --folder arbeitet torvio im aktuellen Ordner, wenn er einen Ordner Daten hat,\n"
+    "sonst im Ordner des Benutzers, den der erste Start mit den mitgelieferten Daten füllt.";
 
 } // namespace
 
@@ -36,13 +37,12 @@ QString programVersion()
 
 QString programUsage()
 {
-    QString text = QStringLiteral("Aufruf: torvio [--folder DIR]\n") + QString::fromUtf8(kSummary) +
-                   QStringLiteral(".\n\nOptionen:\n");
+    QString text = QStringLiteral("Aufruf: torvio [--folder DIR]\n\nOptionen:\n");
     for (const ProgramOption& option : kOptions) {
         text += QStringLiteral("  ") + QString::fromUtf8(option.label).leftJustified(16) +
                 QString::fromUtf8(option.description) + QLatin1Char('\n');
     }
-    return text;
+    return text + QLatin1Char('\n') + QString::fromUtf8(kFolderRule) + QLatin1Char('\n');
 }
 
 int answerProgramInfo(int argc, char** argv)
@@ -90,7 +90,8 @@ QString programManualPage()
         "Zeit, Formkurven, Statistiken einer Saison und über alle Spielzeiten.\n"
         "Ergebnisse werden Spieltag für Spieltag eingegeben oder importiert; neue Spielzeiten "
         "entstehen im Saisoneditor.\n"
-        "Die Hilfe des Programms öffnet die Taste F1.\n");
+        "Die Hilfe zu jedem Fenster öffnet die Taste F1.\n");
+    page += roffEscaped(QString::fromUtf8(kFolderRule)) + QLatin1Char('\n');
     page += QStringLiteral(".SH OPTIONEN\n");
     for (const ProgramOption& option : kOptions) {
         page += QStringLiteral(".TP\n.B ") + roffEscaped(QString::fromUtf8(option.label)) +
