@@ -5,8 +5,10 @@
 #   share/applications/torvio.desktop
 #   share/icons/hicolor/scalable/apps/torvio.svg
 #   share/metainfo/de.torvio.Torvio.metainfo.xml
-#   share/man/man1/torvio-cli.1.gz
-#   share/doc/torvio/                README, copyright, data licences
+#   share/man/man1/torvio.1.gz, torvio-cli.1.gz
+#   share/bash-completion/completions/torvio-cli
+#   share/doc/torvio/                READMEs, copyright, changelog, data licences
+#   share/lintian/overrides/torvio
 #
 # The programs find share/torvio from their own folder (../share/torvio). In
 # the build folder a link named data beside each executable leads to the
@@ -24,12 +26,19 @@ set(TORVIO_WEB_URL "https://torvio.example.org" CACHE STRING
 configure_file(${CMAKE_SOURCE_DIR}/dist/de.torvio.Torvio.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/dist/de.torvio.Torvio.metainfo.xml @ONLY)
 
+# The manual pages and the bash completion are written from the command
+# table by torvio-docs, so they say what --help says.
+set(dist ${CMAKE_BINARY_DIR}/dist)
+configure_file(${CMAKE_SOURCE_DIR}/dist/changelog.in ${dist}/changelog @ONLY)
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/dist/torvio-cli.1.gz
-  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/dist/torvio-cli.1 > ${CMAKE_BINARY_DIR}/dist/torvio-cli.1.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/dist/torvio-cli.1
+  OUTPUT ${dist}/torvio.1.gz ${dist}/torvio-cli.1.gz ${dist}/torvio-cli
+         ${dist}/changelog.Debian.gz
+  COMMAND torvio-docs ${dist}
+  COMMAND gzip -9nf ${dist}/torvio.1 ${dist}/torvio-cli.1
+  COMMAND gzip -9n -c ${dist}/changelog > ${dist}/changelog.Debian.gz
+  DEPENDS torvio-docs ${dist}/changelog
   VERBATIM)
-add_custom_target(manpage ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/torvio-cli.1.gz)
+add_custom_target(manpage ALL DEPENDS ${dist}/torvio-cli.1.gz)
 
 install(TARGETS torvio torvio-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/torvio)
@@ -37,8 +46,14 @@ install(FILES dist/torvio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applicati
 install(FILES dist/torvio.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_BINARY_DIR}/dist/de.torvio.Torvio.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_BINARY_DIR}/dist/torvio-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES dist/screenshots/tabelle.png dist/screenshots/import.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/torvio/screenshots)
+install(FILES ${dist}/torvio.1.gz ${dist}/torvio-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${dist}/torvio-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES README.md README.de.md dist/copyright ${dist}/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES dist/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME torvio)
 install(FILES tests/fixtures/openfootball/LICENSE.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME LICENSE-openfootball.md)
 
@@ -47,15 +62,20 @@ set(CPACK_PACKAGE_VENDOR Torvio)
 set(CPACK_PACKAGE_CONTACT "Torvio <torvio@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bundesliga-Tabellen und -Ergebnisse seit 1963/64")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Torvio keeps the seasons of the 1. Fussball-Bundesliga from 1963/64 on, one text file\n"
-       "per season: tables of any matchday with the rules of the time, form curves, results\n"
-       "entry and import, a season editor and a command-line tool. The program speaks German.")
+       "Torvio keeps the seasons of the 1. Fussball-Bundesliga from 1963/64 on,\n"
+       "one text file per season: tables of any matchday with the rules of the\n"
+       "time, form curves, results entry and import, a season editor and a\n"
+       "command-line tool. The program speaks German.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A packaging revision: the package is made apart from the program's own
+# sources, so its changelog is changelog.Debian.gz.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the Qt and C++ libraries, as linked
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-translations-l10n, fonts-dejavu-core")
+# The Qt and C++ libraries come from what the programs link; named here only
+# what no program links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -2,7 +2,7 @@
 # Installs a built tree into a temporary prefix and checks what a user gets:
 # the installed torvio-cli works from outside the source tree on the shipped
 # data, the desktop entry and the AppStream metadata validate, and the
-# Debian package holds the expected files and dependencies.
+# Debian package holds the expected files and dependencies and passes lintian.
 # Usage: scripts/check-install.sh [BUILD_DIR]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,9 +26,18 @@ rm work/vereinsnamen.dat
 "$tmp/usr/bin/torvio-cli" import --data work "$repo/tests/fixtures/openfootball/2025-26/1-bundesliga.txt" \
   | grep -q 'schon auf dem Stand' || fail "installed torvio-cli import does not find its name table"
 
+# Help and version answer without a display; the manual pages and the
+# completion are installed.
+"$tmp/usr/bin/torvio-cli" --help | grep -q '^  torvio-cli alltime ' || fail "torvio-cli --help"
+"$tmp/usr/bin/torvio" --version | grep -qx 'torvio [0-9.]*' || fail "torvio --version"
+zcat "$share/man/man1/torvio-cli.1.gz" | grep -q '^\.B torvio\\-cli seasonstat$' \
+  || fail "torvio-cli(1) does not list seasonstat"
+bash -n "$share/bash-completion/completions/torvio-cli" || fail "bash completion does not parse"
+
 desktop-file-validate "$share/applications/torvio.desktop"
-appstreamcli validate --no-net "$share/metainfo/de.torvio.Torvio.metainfo.xml" >/dev/null \
-  || fail "$(appstreamcli validate --no-net "$share/metainfo/de.torvio.Torvio.metainfo.xml")"
+validation=$(appstreamcli validate --no-net --pedantic "$share/metainfo/de.torvio.Torvio.metainfo.xml" 2>&1) \
+  || fail "$validation"
+grep -q '^W:' <<<"$validation" && fail "$validation"
 
 # The Debian package: its files and its declared dependencies.
 (cd "$build" && cpack -G DEB -B "$tmp/package" >/dev/null)
@@ -38,8 +47,11 @@ expected=(/usr/bin/torvio /usr/bin/torvio-cli
   /usr/share/torvio/Daten/Liga1963.64 /usr/share/torvio/Daten/Liga2025.26
   /usr/share/torvio/Daten/alleteams.dat /usr/share/torvio/Daten/vereinsnamen.dat
   /usr/share/applications/torvio.desktop /usr/share/icons/hicolor/scalable/apps/torvio.svg
-  /usr/share/metainfo/de.torvio.Torvio.metainfo.xml /usr/share/man/man1/torvio-cli.1.gz
-  /usr/share/doc/torvio/README.md /usr/share/doc/torvio/copyright)
+  /usr/share/metainfo/de.torvio.Torvio.metainfo.xml /usr/share/torvio/screenshots/tabelle.png
+  /usr/share/man/man1/torvio.1.gz /usr/share/man/man1/torvio-cli.1.gz
+  /usr/share/bash-completion/completions/torvio-cli
+  /usr/share/doc/torvio/README.md /usr/share/doc/torvio/README.de.md
+  /usr/share/doc/torvio/copyright /usr/share/doc/torvio/changelog.Debian.gz)
 [ -f "$repo/data/Torvio.rtf" ] && expected+=(/usr/share/torvio/Torvio.rtf)
 for f in "${expected[@]}"; do
   grep -qx "$f" files.txt || fail "package lacks $f"
@@ -49,4 +61,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n fonts-dejavu-core; do
   grep -q "$d" <<<"$depends" || fail "package does not depend on $d"
 done
+doubles=$(tr ',' '\n' <<<"$depends" | awk '{print $1}' | sort | uniq -d)
+[ -z "$doubles" ] || fail "package depends twice on: $doubles"
+# lintian: any error fails; the warnings are shown.
+lintian --tag-display-limit 0 "$deb" >lintian.txt 2>&1 || true
+cat lintian.txt
+if grep -q '^E:' lintian.txt; then fail "lintian reports errors"; fi
 echo "install and package checks passed: $(basename "$deb"), $(wc -l <files.txt) entries"

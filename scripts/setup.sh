@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake python3 qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
-  qt6-translations-l10n desktop-file-utils appstream dpkg-dev)
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

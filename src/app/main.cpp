@@ -1,3 +1,4 @@
+#include "appsupport/ProgramInfo.h"
 #include "season/DataFolder.h"
 #include "season/ProgramFolder.h"
 #include "season/Settings.h"
@@ -13,6 +14,9 @@
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer on the terminal, without a window.
+    if (const int status = torvio::answerProgramInfo(argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvio"));
     QApplication::setOrganizationName(QStringLiteral("Torvio"));

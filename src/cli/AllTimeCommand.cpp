@@ -1,27 +1,16 @@
-#include "cli/AllTimeCommand.h"
+#include "cli/Command.h"
+#include "cli/Commands.h"
 
 #include "season/DataFolder.h"
 #include "season/TeamRegister.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/Catalogue.h"
 
-#include <QCommandLineParser>
 #include <QDate>
 
 namespace torvio::cli {
 
 namespace {
-
-enum Exit
-{
-    Ok = 0,
-    Problems = 1,
-    Usage = 2
-};
-
-const char* const kAllTimeUsage =
-    "Aufruf: torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] "
-    "[--last-year YYYY] [--favourite LONGNAME]\n";
 
 // The register entry with that short name, or nullptr.
 const RegisterEntry* registerEntry(const TeamRegister& teams, const QString& shortName)
@@ -35,50 +24,29 @@ const RegisterEntry* registerEntry(const TeamRegister& teams, const QString& sho
 
 } // namespace
 
-int allTimeCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int allTimeCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
     using namespace alltime;
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(
-        {QStringLiteral("data"), QStringLiteral("Datenordner"), QStringLiteral("DIR")});
-    parser.addOption(
-        {QStringLiteral("team"), QStringLiteral("gewählte Mannschaft"), QStringLiteral("SHORT")});
-    parser.addOption(
-        {QStringLiteral("team2"), QStringLiteral("zweite Mannschaft"), QStringLiteral("SHORT")});
-    parser.addOption(
-        {QStringLiteral("last-year"), QStringLiteral("letztes Startjahr"), QStringLiteral("YYYY")});
-    parser.addOption({QStringLiteral("favourite"), QStringLiteral("Lieblingsmannschaft"),
-                      QStringLiteral("LONGNAME")});
-    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("Statistikart 1 … 49"));
-    if (!parser.parse(QStringList{QStringLiteral("torvio-cli")} + arguments)) {
-        err << parser.errorText() << '\n' << kAllTimeUsage;
-        return Usage;
-    }
-    if (!parser.isSet(QStringLiteral("data")) || parser.positionalArguments().size() != 1) {
-        err << kAllTimeUsage;
-        return Usage;
-    }
     bool ok = false;
-    const int position = parser.positionalArguments().first().toInt(&ok);
+    const int position = parser.positional().first().toInt(&ok);
     const CatalogueKind* kind = ok ? kindAt(position) : nullptr;
     if (!kind) {
         err << "KIND: Statistikart von 1 bis " << catalogue().size() << " erwartet\n";
-        return Usage;
+        return CallWrong;
     }
 
     EvaluationInput input;
-    input.folder = DataFolder(parser.value(QStringLiteral("data")));
+    input.folder = DataFolder(parser.value("data"));
     if (!input.folder.isValid()) {
         err << input.folder.path() << ": Datenordner nicht gefunden\n";
-        return Usage;
+        return CallWrong;
     }
     input.lastYear = lastSeasonYear(QDate::currentDate(), true);
-    if (parser.isSet(QStringLiteral("last-year"))) {
-        input.lastYear = parser.value(QStringLiteral("last-year")).toInt(&ok);
+    if (parser.isSet("last-year")) {
+        input.lastYear = parser.value("last-year").toInt(&ok);
         if (!ok) {
             err << "--last-year: Jahreszahl erwartet\n";
-            return Usage;
+            return CallWrong;
         }
     }
     const auto teams = readRegisterFile(input.folder.find(DataFolder::registerFileName()));
@@ -89,12 +57,11 @@ int allTimeCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     input.teams = *teams;
 
     auto chooseTeam = [&](const char* option, QString* shortName, QString* longName) {
-        const QString name = QLatin1String(option);
-        if (!parser.isSet(name))
+        if (!parser.isSet(option))
             return true;
-        const RegisterEntry* entry = registerEntry(input.teams, parser.value(name));
+        const RegisterEntry* entry = registerEntry(input.teams, parser.value(option));
         if (!entry) {
-            err << "--" << name << ": " << parser.value(name) << " steht nicht in "
+            err << "--" << option << ": " << parser.value(option) << " steht nicht in "
                 << DataFolder::registerFileName() << '\n';
             return false;
         }
@@ -104,10 +71,10 @@ int allTimeCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     };
     if (!chooseTeam("team", &input.chosen.homeShort, &input.chosen.homeLong) ||
         !chooseTeam("team2", &input.chosen.awayShort, &input.chosen.awayLong))
-        return Usage;
+        return CallWrong;
 
     Evaluation evaluation = runKind(*kind, input);
-    markFavouriteLines(evaluation, *kind, parser.value(QStringLiteral("favourite")));
+    markFavouriteLines(evaluation, *kind, parser.value("favourite"));
     for (const QString& message : evaluation.messages)
         err << message << '\n';
     out << evaluation.header << '\n';

@@ -5,8 +5,21 @@
 
 namespace torvio::cli {
 
+class Arguments;
+
 // Runs the command line (arguments without the program name) and writes to
 // out and err; returns the exit status.
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// The commands, each on its parsed arguments; what each prints is written
+// in the command table.
+int tableCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int checkCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int fixturesCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int crossTableCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int planCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int seasonStatCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int allTimeCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int importCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace torvio::cli

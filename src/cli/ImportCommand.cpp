@@ -1,4 +1,5 @@
-#include "cli/ImportCommand.h"
+#include "cli/Command.h"
+#include "cli/Commands.h"
 
 #include "import/ClubNames.h"
 #include "import/FootballTxt.h"
@@ -6,78 +7,50 @@
 #include "season/DataFolder.h"
 #include "season/ProgramFolder.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace torvio::cli {
 
-namespace {
-enum Exit
+int importCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
-    Ok = 0,
-    Problems = 1,
-    Usage = 2
-};
-const char* const kUsage = "Aufruf: torvio-cli import --data DIR FILE [--write] [--overwrite]\n";
-} // namespace
-
-int importCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(
-        {QStringLiteral("data"), QStringLiteral("Datenordner"), QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("write"), QStringLiteral("Änderungen schreiben")});
-    parser.addOption(
-        {QStringLiteral("overwrite"), QStringLiteral("abweichende Werte überschreiben")});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Ergebnisdatei (Football.TXT)"));
-    if (!parser.parse(QStringList{QStringLiteral("torvio-cli")} + arguments)) {
-        err << parser.errorText() << '\n' << kUsage;
-        return Usage;
-    }
-    if (!parser.isSet(QStringLiteral("data")) || parser.positionalArguments().size() != 1) {
-        err << "--data DIR und genau eine Ergebnisdatei erwartet\n" << kUsage;
-        return Usage;
-    }
-    const DataFolder folder(parser.value(QStringLiteral("data")));
+    const DataFolder folder(parser.value("data"));
     if (!folder.isValid()) {
         err << folder.path() << ": Datenordner nicht gefunden\n";
-        return Usage;
+        return CallWrong;
     }
 
-    const auto source = readFootballTxtFile(parser.positionalArguments().first());
+    const auto source = readFootballTxtFile(parser.positional().first());
     if (!source) {
         err << source.error().toString() << '\n';
-        return Problems;
+        return DataWrong;
     }
     const ClubNames names =
         ClubNames::load(folder, findShippedData(QCoreApplication::applicationDirPath()));
     const ImportResult result = planImport(
-        *source, folder, names, {.overwrite = parser.isSet(QStringLiteral("overwrite"))});
+        *source, folder, names, {.overwrite = parser.isSet("overwrite")});
     if (!result.ok()) {
         for (const ReadError& error : result.errors)
             err << error.toString() << '\n';
         err << "Nichts geschrieben.\n";
-        return Problems;
+        return DataWrong;
     }
     const ImportPlan& plan = result.plan;
     for (const QString& line : plan.reportLines())
         out << line << '\n';
     if (!plan.hasChanges())
-        return plan.conflicts.isEmpty() ? Ok : Problems;
-    if (!parser.isSet(QStringLiteral("write"))) {
+        return plan.conflicts.isEmpty() ? Ok : DataWrong;
+    if (!parser.isSet("write")) {
         out << "Nichts geschrieben (schreiben mit --write).\n";
         return Ok;
     }
     if (plan.blocked()) {
         err << plan.fileName << ": Abweichungen von der Saisondatei; nichts geschrieben "
             << "(übernehmen mit --overwrite)\n";
-        return Problems;
+        return DataWrong;
     }
     if (const WriteResult written = writeImport(folder, plan); !written) {
         err << written.error().toString() << '\n';
-        return Problems;
+        return DataWrong;
     }
     out << "Geschrieben: " << plan.fileName << '\n';
     return Ok;

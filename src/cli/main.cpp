@@ -3,13 +3,23 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The usage and the version come before anything is set up; the
+    // commands need the application for the program's own folder.
+    std::unique_ptr<QCoreApplication> app;
+    static const QStringList kQuick{QStringLiteral("--help"), QStringLiteral("-h"),
+                                    QStringLiteral("help"), QStringLiteral("--version")};
+    if (arguments.isEmpty() || !kQuick.contains(arguments.first()))
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    return torvio::cli::run(app.arguments().mid(1), out, err);
+    return torvio::cli::run(arguments, out, err);
 }

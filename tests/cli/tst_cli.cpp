@@ -1,6 +1,10 @@
+#include "cli/Command.h"
+#include "cli/Help.h"
 #include "common/CliRun.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,31 +34,170 @@ private slots:
                                           "2\t1\t1\t0\t12:11\t1,09\t3:1\t2\t1\t1\t0\t4:2\t2,00\t3:1"));
     }
 
+    // Each call with the line it prints: on standard output when it succeeds
+    // (standard error stays empty), else on standard error (standard output
+    // stays empty).
     void tableOptions_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("firstLineContains");
-        QTest::newRow("fixed width") << QStringList{"table", "--data", kData, "Liga2009.10"} << 0 << "Saison 2009.10, Spieltage 1 - 34";
-        QTest::newRow("range and mode") << QStringList{"table", "--data", kData, "Liga2009.10", "--from", "3", "--to", "5", "--mode", "away"} << 0 << "Spieltage 3 - 5";
-        QTest::newRow("bad mode") << QStringList{"table", "--data", kData, "Liga2009.10", "--mode", "x"} << 2 << "";
-        QTest::newRow("matchday beyond season") << QStringList{"table", "--data", kData, "Liga2009.10", "--to", "35"} << 2 << "";
-        QTest::newRow("missing season") << QStringList{"table", "--data", kData, "Liga1900.01"} << 1 << "";
-        QTest::newRow("no data option") << QStringList{"table", "Liga2009.10"} << 2 << "";
-        QTest::newRow("unknown command") << QStringList{"nonsense"} << 2 << "";
-        QTest::newRow("plan") << QStringList{"plan", "--data", kFixtures, "Liga1968.69"} << 0 << " ";
-        QTest::newRow("plan of a missing season") << QStringList{"plan", "--data", kData, "Liga1900.01"} << 1 << "";
-        QTest::newRow("plan without season") << QStringList{"plan", "--data", kData} << 2 << "";
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fixed width")
+            << QStringList{"table", "--data", kData, "Liga2009.10"} << 0 << 2
+            << "  1 FC Bayern München            34  20  10   4    72:31      41     70";
+        QTest::newRow("range and mode")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "--from", "3", "--to", "5", "--mode", "away"}
+            << 0 << 2 << "  1 Bayer 04 Leverkusen           2   2   0   0      8:2       6      6";
+        QTest::newRow("options as --name=value and -name")
+            << QStringList{"table", "--data=" + kData, "-from", "3", "--to=5", "Liga2009.10", "-mode=away"}
+            << 0 << 0 << "Saison 2009.10, Spieltage 3 - 5";
+        QTest::newRow("bad mode") << QStringList{"table", "--data", kData, "Liga2009.10", "--mode", "x"}
+                                  << 2 << 0 << "--mode: overall, home oder away erwartet";
+        QTest::newRow("matchday beyond season")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "--to", "35"} << 2 << 0
+            << "Spieltag von 0 bis 34 erwartet";
+        QTest::newRow("missing season") << QStringList{"table", "--data", kData, "Liga1900.01"}
+                                        << 1 << 0 << "Liga1900.01: Datei nicht gefunden";
+        QTest::newRow("no data option") << QStringList{"table", "Liga2009.10"} << 2 << 0
+                                        << "--data DIR fehlt";
+        QTest::newRow("unknown command") << QStringList{"nonsense"} << 2 << 0
+                                         << "Unbekannter Befehl: nonsense";
+        QTest::newRow("plan") << QStringList{"plan", "--data", kFixtures, "Liga1968.69"} << 0 << 4
+                              << " 1 Alpha München         4  2  2  0  16:13  1,23   6:2 |  1  1  0 12:11   3:1 |  1  1  0   4:2   3:1 ";
+        QTest::newRow("plan of a missing season")
+            << QStringList{"plan", "--data", kData, "Liga1900.01"} << 1 << 0
+            << "Liga1900.01: Datei nicht gefunden";
+        QTest::newRow("plan without season") << QStringList{"plan", "--data", kData} << 2 << 0
+                                             << "Erwartet: SEASONFILE";
+        QTest::newRow("unknown option")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "--foo"} << 2 << 0
+            << "Unbekannte Option „--foo“";
+        QTest::newRow("option without its value") << QStringList{"crosstable", "Liga2009.10", "--data"}
+                                                  << 2 << 0 << "Der Option „--data“ fehlt ihr Wert DIR";
+        QTest::newRow("switch with a value")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "--tsv=1"} << 2 << 0
+            << "Die Option „--tsv“ nimmt keinen Wert";
     }
     void tableOptions()
     {
         QFETCH(QStringList, args);
-        QFETCH(QString, firstLineContains);
+        QFETCH(int, line);
+        QFETCH(QString, text);
         const Output r = runCli(args);
         QTEST(r.status, "status");
-        QVERIFY(r.out.section(QLatin1Char('\n'), 0, 0).contains(firstLineContains));
-        if (r.status != 0)
-            QVERIFY(!r.err.isEmpty());
+        const QString& printed = r.status == 0 ? r.out : r.err;
+        QCOMPARE(printed.split(QLatin1Char('\n')).value(line), text);
+        QVERIFY((r.status == 0 ? r.err : r.out).isEmpty());
+        // A wrong call shows the command's usage after the message.
+        if (r.status == 2 && args.first() != QLatin1String("nonsense"))
+            QVERIFY2(r.err.contains(QStringLiteral("\nAufruf: torvio-cli ") + args.first() + u' '),
+                     qPrintable(r.err));
+    }
+
+    // Help and version answer on standard output with status 0.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("--help") << QStringList{"--help"} << "Aufruf:\n  torvio-cli table --data DIR SEASONFILE";
+        QTest::newRow("-h") << QStringList{"-h"} << "Aufruf:\n";
+        QTest::newRow("help") << QStringList{"help"} << "Aufruf:\n";
+        QTest::newRow("command --help")
+            << QStringList{"table", "--help"}
+            << "Aufruf: torvio-cli table --data DIR SEASONFILE [--from N] [--to N] "
+               "[--mode overall|home|away] [--tsv]\n";
+        QTest::newRow("command -h among wrong options")
+            << QStringList{"alltime", "--foo", "-h"}
+            << "Aufruf: torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] "
+               "[--last-year YYYY] [--favourite LONGNAME]\n";
+        QTest::newRow("help COMMAND") << QStringList{"help", "plan"}
+                                      << "Aufruf: torvio-cli plan --data DIR SEASONFILE\n";
+        QTest::newRow("--version") << QStringList{"--version"} << "torvio-cli 0.";
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, start);
+        const Output r = runCli(args);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith(start), qPrintable(r.out));
+        QVERIFY(r.err.isEmpty());
+        if (args.first() == QLatin1String("--version"))
+            QVERIFY(QRegularExpression(QStringLiteral("^torvio-cli \\d+\\.\\d+\\.\\d+\n$"))
+                        .match(r.out)
+                        .hasMatch());
+        else
+            QVERIFY(r.out.contains(QStringLiteral("0 Erfolg, 1 die Daten sind fehlerhaft")));
+    }
+
+    // The usage, the manual page and the completion name every command and
+    // every option of the table.
+    void everyCommandIsDocumented()
+    {
+        const Output usage = runCli({QStringLiteral("--help")});
+        const QString manual = cli::cliManualPage();
+        const QString completion = cli::bashCompletion();
+        for (const cli::Command& command : cli::commands()) {
+            const QString name = QLatin1String(command.name);
+            QVERIFY2(usage.out.contains(QStringLiteral("  torvio-cli ") + name + u' '), qPrintable(name));
+            QVERIFY2(manual.contains(QStringLiteral(".B torvio\\-cli ") + name + u'\n'), qPrintable(name));
+            QVERIFY2(completion.contains(QStringLiteral("\n        %1) options=").arg(name)),
+                     qPrintable(name));
+            for (const cli::Option& option : command.options) {
+                const QString flag = QStringLiteral("--") + QLatin1String(option.name);
+                // the option as the tag of its paragraph, bold, its value italic
+                const QString tag = QStringLiteral(".TP\n.B") +
+                                    QLatin1String(option.valueName ? "I \"" : " ") +
+                                    QString(flag).replace(u'-', QStringLiteral("\\-"));
+                QVERIFY2(manual.contains(tag),
+                         qPrintable(name + u' ' + flag));
+                QVERIFY2(completion.contains(QRegularExpression(QStringLiteral("\\s%1\\) options=\"[^\"]*%2[ \"]")
+                                                                    .arg(name, flag))),
+                         qPrintable(name + u' ' + flag));
+            }
+        }
+    }
+
+    // The completion, run by bash, on the words typed so far.
+    void completion_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("command") << QStringList{"se"} << "seasonstat";
+        QTest::newRow("options of the command") << QStringList{"fixtures", "--"}
+                                                << "--data --half --help --short";
+        QTest::newRow("values of an option") << QStringList{"table", "--mode", ""} << "away home overall";
+        QTest::newRow("season files of the data folder")
+            << QStringList{"table", "--data", kFixtures, "Liga19"} << "Liga1968.69";
+        QTest::newRow("statistic after the season")
+            << QStringList{"seasonstat", "--data", kData, "Liga2009.10", "le"} << "leaders";
+        QTest::newRow("kind") << QStringList{"alltime", "--data", kData, "--team", "FCB", "4"}
+                              << "4 40 41 42 43 44 45 46 47 48 49";
+    }
+    void completion()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, offered);
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("torvio-cli")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(cli::bashCompletion().toUtf8());
+        script.close();
+        QStringList quoted;
+        for (const QString& word : QStringList{QStringLiteral("torvio-cli")} + words)
+            quoted << u'\'' + word + u'\'';
+        QProcess bash;
+        bash.start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("source '%1'; COMP_WORDS=(%2); COMP_CWORD=%3; _torvio_cli; "
+                                   "printf '%s\\n' \"${COMPREPLY[@]}\" | sort")
+                        .arg(script.fileName(), quoted.join(u' '))
+                        .arg(words.size())});
+        QVERIFY(bash.waitForFinished());
+        QCOMPARE(bash.readAllStandardError(), QByteArray());
+        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).join(u' '),
+                 offered);
     }
 
     void checkShippedDataIsClean()

@@ -99,7 +99,7 @@ private slots:
             << QStringList{"placements", "--team", "XYZ"} << 2 << "--team: XYZ";
         QTest::newRow("unknown statistic")
             << QStringList{"nonsense"} << 2 << "Unbekannte Statistik: nonsense";
-        QTest::newRow("no statistic") << QStringList{} << 2 << "Aufruf:";
+        QTest::newRow("no statistic") << QStringList{} << 2 << "Erwartet: SEASONFILE STAT\n";
     }
     void failures()
     {

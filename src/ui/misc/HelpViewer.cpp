@@ -1,5 +1,7 @@
 #include "ui/misc/HelpViewer.h"
 
+#include "appsupport/HelpText.h"
+#include "appsupport/ProjectAddress.h"
 #include "season/Settings.h"
 #include "text/RtfReader.h"
 #include "ui/common/AppState.h"
@@ -7,9 +9,8 @@
 #include "ui/common/HelpKey.h"
 #include "ui/common/ProportionalResize.h"
 #include "ui/common/WindowStyle.h"
-#include "ui/misc/HelpText.h"
+#include "ui/misc/HelpDocument.h"
 #include "ui/misc/MiscTexts.h"
-#include "ui/misc/ProjectAddress.h"
 
 #include <QApplication>
 #include <QDesktopServices>

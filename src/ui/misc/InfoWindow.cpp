@@ -1,10 +1,11 @@
 #include "ui/misc/InfoWindow.h"
 
+#include "appsupport/ProgramInfo.h"
+#include "appsupport/ProjectAddress.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/misc/MiscTexts.h"
-#include "ui/misc/ProjectAddress.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -68,7 +69,7 @@ InfoWindow::InfoWindow(const AppState& state, const Settings& settings, QWidget*
     auto* product = new QLabel(MiscTexts::productName);
     product->setObjectName(QStringLiteral("lblProductName"));
     product->setFont(tahoma(14.25, true));
-    m_version = new QLabel(MiscTexts::versionPrefix + QStringLiteral(TORVIO_VERSION));
+    m_version = new QLabel(MiscTexts::versionPrefix + programVersion());
     m_version->setObjectName(QStringLiteral("lblVersion"));
     m_version->setFont(tahoma(10, false));
     // The notice breaks in its gap after "der": the league's name, kept

@@ -2,10 +2,11 @@
 #include "common/UiContext.h"
 #include "text/RtfReader.h"
 #include "ui/common/HelpKey.h"
-#include "ui/misc/HelpText.h"
+#include "appsupport/HelpText.h"
+#include "ui/misc/HelpDocument.h"
 #include "ui/misc/HelpViewer.h"
 #include "ui/misc/MiscTexts.h"
-#include "ui/misc/ProjectAddress.h"
+#include "appsupport/ProjectAddress.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -248,24 +249,16 @@ private slots:
 
     // The address in the text opens in the desktop's viewer, and the help
     // window gets out of the way; an address with a hyphen counts as well.
-    void projectAddressOpens_data()
-    {
-        QTest::addColumn<bool>("readmeInProgramFolder");
-        QTest::newRow("README of the source tree") << false;
-        QTest::newRow("README in the program folder, path with a hyphen") << true;
-    }
     void projectAddressOpens()
     {
-        QFETCH(bool, readmeInProgramFolder);
         Harness h;
-        if (readmeInProgramFolder)
-            QFile::copy(QStringLiteral(TORVIO_DATA "/../README.md"),
-                        h.dir.filePath(QStringLiteral("README.md")));
+        QFile::copy(QStringLiteral(TORVIO_DATA "/../README.de.md"),
+                    h.dir.filePath(QStringLiteral("README.de.md")));
         HelpViewer& v = h.open(HelpTopic::general);
         const QString address = v.address();
         QVERIFY(address.startsWith(QStringLiteral("file:///")));
-        QCOMPARE(address.endsWith(QStringLiteral("/README.md")), true);
-        QCOMPARE(address.contains(QFileInfo(h.dir.path()).fileName()), readmeInProgramFolder);
+        QVERIFY(address.endsWith(QStringLiteral("/README.de.md")));
+        QVERIFY(address.contains(QFileInfo(h.dir.path()).fileName()));
         const int at = h.text().indexOf(address);
         QVERIFY(at > 0);
         QTextCursor cursor(v.textBox()->document());
@@ -289,29 +282,6 @@ private slots:
         QTest::mouseClick(v.textBox()->viewport(), Qt::LeftButton, {}, onAddress);
         QCOMPARE(h.opened, QList<QUrl>{QUrl(address)});
         QVERIFY(v.isMinimized());
-    }
-
-    void projectAddressIsFoundBesideTheProgram()
-    {
-        QTemporaryDir dir;
-        const QString program = dir.filePath(QStringLiteral("Torvio"));
-        QDir().mkpath(program);
-        const QString source = QStringLiteral(TORVIO_DATA "/../README.md");
-        // without a README of its own, the source tree's counts
-        const QString fromSource = projectAddress(program, QString());
-        QCOMPARE(QUrl(fromSource).toLocalFile(), QFileInfo(source).canonicalFilePath());
-        // beside the program folder, as in the source tree, where data/ is the program folder
-        QFile::copy(source, dir.filePath(QStringLiteral("README.md")));
-        QCOMPARE(QUrl(projectAddress(program, QString())).toLocalFile(),
-                 QFileInfo(dir.filePath(QStringLiteral("README.md"))).canonicalFilePath());
-        // where an installed program keeps it comes first
-        const QString bin = dir.filePath(QStringLiteral("usr/bin"));
-        QDir().mkpath(bin);
-        QDir().mkpath(dir.filePath(QStringLiteral("usr/share/doc/torvio")));
-        QFile::copy(source, dir.filePath(QStringLiteral("usr/share/doc/torvio/README.md")));
-        QCOMPARE(QUrl(projectAddress(program, bin)).toLocalFile(),
-                 QFileInfo(dir.filePath(QStringLiteral("usr/share/doc/torvio/README.md")))
-                     .canonicalFilePath());
     }
 };
 

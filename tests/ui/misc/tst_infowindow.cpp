@@ -21,6 +21,7 @@ struct Harness : UiContext
     InfoWindow& open()
     {
         state.windowBackColour = QColor(0, 128, 0);
+        state.programFolder = QStringLiteral(TORVIO_DATA); // beside it the German README
         window = std::make_unique<InfoWindow>(state, *settings);
         window->setAddressOpener([this](const QUrl& url) { opened << url; });
         window->show();
@@ -49,8 +50,9 @@ private slots:
                  MiscTexts::notice);
         QCOMPARE(w.frame()->title(), MiscTexts::infoFrame);
         QCOMPARE(w.okButton()->text(), MiscTexts::ok);
-        // a real address: the README that comes with the program
+        // a real address: the German README that comes with the program
         QVERIFY(w.address().startsWith(QStringLiteral("file:///")));
+        QVERIFY(w.address().endsWith(QStringLiteral("/README.de.md")));
         QVERIFY(QFileInfo::exists(QUrl(w.address()).toLocalFile()));
         QCOMPARE(w.addressLabel()->text().remove(QChar(0x200B)), w.address());
         // every label yellow on the window back colour when TabFontColor is unset

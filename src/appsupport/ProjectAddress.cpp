@@ -1,4 +1,4 @@
-#include "ui/misc/ProjectAddress.h"
+#include "appsupport/ProjectAddress.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +8,7 @@ namespace torvio {
 
 QString projectAddress(const QString& programFolder, const QString& applicationDir)
 {
-    const QString readme = QStringLiteral("README.md");
+    const QString readme = QStringLiteral("README.de.md");
     QStringList candidates;
     if (!applicationDir.isEmpty())
         candidates
@@ -17,9 +17,9 @@ QString projectAddress(const QString& programFolder, const QString& applicationD
         candidates << QDir(programFolder).filePath(readme)
                    << QDir(programFolder).filePath(QStringLiteral("../") + readme);
     }
-#ifdef TORVIO_SOURCE_DIR
-    candidates << QStringLiteral(TORVIO_SOURCE_DIR "/README.md");
-#endif
+    // Not cleaned: the system follows the link before it goes up.
+    if (!applicationDir.isEmpty())
+        candidates << applicationDir + QStringLiteral("/data/../") + readme;
     for (const QString& candidate : candidates) {
         const QFileInfo file(candidate);
         if (file.isFile())

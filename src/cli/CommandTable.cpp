@@ -1,0 +1,106 @@
+#include "cli/Command.h"
+#include "cli/Commands.h"
+
+#include "stats/alltime/Catalogue.h"
+#include "stats/season/SeasonStatCatalogue.h"
+
+namespace torvio::cli {
+
+namespace {
+
+constexpr Option kData{"data", "DIR", "der Datenordner mit den Saisondateien und dem Register",
+                       true};
+
+constexpr Option kTableOptions[] = {
+    kData,
+    {"from", "N", "erster Spieltag (ohne: der erste der Saison)"},
+    {"to", "N", "letzter Spieltag (ohne: der letzte gespielte)"},
+    {"mode", "overall|home|away", "Gesamt-, Heim- oder Auswärtstabelle"},
+    {"tsv", nullptr, "die Zellen der Tabellenansicht durch Tabulatoren getrennt"},
+};
+constexpr Option kDataOnly[] = {kData};
+constexpr Option kFixturesOptions[] = {
+    kData,
+    {"half", "1|2", "nur die Hinrunde (1) oder die Rückrunde (2)"},
+    {"short", nullptr, "kurze Vereinsnamen"},
+};
+constexpr Option kSeasonStatOptions[] = {
+    kData,
+    {"team", "SHORT", "der Verein der Platzierungen (ohne: die Lieblingsmannschaft)"},
+};
+constexpr Option kImportOptions[] = {
+    kData,
+    {"write", nullptr, "die Saisondatei schreiben (atomar: bei einem Fehler bleibt die alte ganz)"},
+    {"overwrite", nullptr, "auch abweichende Ergebnisse und Daten übernehmen"},
+};
+constexpr Option kAllTimeOptions[] = {
+    kData,
+    {"team", "SHORT", "die gewählte Mannschaft (Kurzname aus dem Register)"},
+    {"team2", "SHORT", "die zweite Mannschaft eines Vergleichs"},
+    {"last-year", "YYYY", "das Startjahr der letzten Saison (ohne: die laufende)"},
+    {"favourite", "LONGNAME", "die Lieblingsmannschaft, deren Zeilen markiert werden"},
+};
+
+QStringList seasonStatNames()
+{
+    QStringList names;
+    for (const SeasonStatDef& def : seasonStatCatalogue())
+        names << def.command;
+    return names;
+}
+
+QStringList kindNumbers()
+{
+    QStringList numbers;
+    for (qsizetype k = 1; k <= qsizetype(alltime::catalogue().size()); ++k)
+        numbers << QString::number(k);
+    return numbers;
+}
+
+const Command kCommands[] = {
+    {"table", "die Tabelle einer Saison bis zu einem Spieltag", "SEASONFILE",
+     "Die Tabelle einer Saison, ohne --to bis zum letzten gespielten Spieltag, so wie das "
+     "Programm sie zeigt.",
+     kTableOptions, 1, 1, nullptr, &tableCommand},
+    {"check", "Saisondateien und das Register prüfen", "[FILE...]",
+     "Liest die genannten Saisondateien und das Register (ohne FILE alle des Datenordners) und "
+     "gibt jedes Problem als datei:zeile: meldung aus; Exit-Status 1, wenn es Probleme gibt.",
+     kDataOnly, 0, -1, nullptr, &checkCommand},
+    {"fixtures", "der Spielplan einer Saison", "SEASONFILE",
+     "Der Spielplan der Saison oder einer Hälfte, mit langen oder kurzen Vereinsnamen.",
+     kFixturesOptions, 1, 1, nullptr, &fixturesCommand},
+    {"crosstable", "die Kreuztabelle einer Saison", "SEASONFILE",
+     "Die Kreuztabelle der Saison: jede Zeile ein Heimverein, jede Spalte ein Gast.", kDataOnly,
+     1, 1, nullptr, &crossTableCommand},
+    {"plan", "der Plan des nächsten Spieltags", "SEASONFILE",
+     "Der Plan des nächsten Spieltags mit der Tabelle nach dem letzten gespielten Spieltag, so "
+     "wie das Programm ihn nach dem Laden zeigt.",
+     kDataOnly, 1, 1, nullptr, &planCommand},
+    {"seasonstat", "eine Statistik einer Saison", "SEASONFILE STAT",
+     "Eine Saisonstatistik, wie das Fenster der Saisonstatistiken sie zeigt; die erste Zeile ist "
+     "die Überschrift des Feldes.",
+     kSeasonStatOptions, 2, 2, &seasonStatNames, &seasonStatCommand},
+    {"alltime", "eine Auswertung über alle Spielzeiten", "KIND",
+     "Die Auswertung an der Stelle KIND des Katalogs der ewigen Statistiken: die Überschrift, "
+     "jede gezeigte Zeile und, wo es eine gibt, die Kreuztabelle. Saisondateien, die sich nicht "
+     "lesen lassen, werden auf der Fehlerausgabe gemeldet.",
+     kAllTimeOptions, 1, 1, &kindNumbers, &allTimeCommand},
+    {"import", "Ergebnisse aus einer Football.TXT-Datei übernehmen", "FILE",
+     "Liest eine Saison im offenen Format Football.TXT (UTF-8) und meldet, was sie an der "
+     "Saisondatei derselben Saison ändern würde: eingetragene Ergebnisse, gesetzte "
+     "Spieltagsdaten, Abweichungen und neue Vereine. Vereinsnamen werden über die Namenstabelle "
+     "vereinsnamen.dat (im Datenordner, sonst in den mitgelieferten Daten) den Kurznamen des "
+     "Registers zugeordnet; ein unbekannter Name ist ein Fehler, und es wird nichts geschrieben. "
+     "Fehlt die Saisondatei, wird sie aus der Vorsaison und den Spielen der Datei angelegt; "
+     "ohne --overwrite wird bei Abweichungen nichts geschrieben.",
+     kImportOptions, 1, 1, nullptr, &importCommand},
+};
+
+} // namespace
+
+std::span<const Command> commands()
+{
+    return kCommands;
+}
+
+} // namespace torvio::cli

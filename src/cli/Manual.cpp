@@ -1,0 +1,188 @@
+#include "cli/Command.h"
+#include "cli/Help.h"
+
+#include "appsupport/ProgramInfo.h"
+
+namespace torvio::cli {
+
+namespace {
+
+QString text(const char* utf8)
+{
+    return roffEscaped(QString::fromUtf8(utf8));
+}
+
+// The synopsis of a command in roff: names bold, values italic.
+QString roffSynopsis(const Command& command)
+{
+    QString page = QStringLiteral(".B torvio\\-cli ") + text(command.name) + QLatin1Char('\n');
+    auto option = [&](const Option& o) {
+        const QString name = QStringLiteral("\\-\\-") + text(o.name);
+        if (o.required)
+            page += QStringLiteral(".B ") + name + QLatin1Char('\n') +
+                    QStringLiteral(".I ") + text(o.valueName) + QLatin1Char('\n');
+        else if (o.valueName)
+            page += QStringLiteral(".RB [ ") + name + QStringLiteral("\n.IR ") +
+                    text(o.valueName) + QStringLiteral(" ]\n");
+        else
+            page += QStringLiteral(".RB [ ") + name + QStringLiteral(" ]\n");
+    };
+    for (const Option& o : command.options) {
+        if (o.required)
+            option(o);
+    }
+    if (*command.operands)
+        page += QStringLiteral(".I ") + text(command.operands) + QLatin1Char('\n');
+    for (const Option& o : command.options) {
+        if (!o.required)
+            option(o);
+    }
+    return page;
+}
+
+} // namespace
+
+QString cliManualPage()
+{
+    QString page = manualPageHead(
+        QStringLiteral("torvio-cli"),
+        QStringLiteral("Bundesliga-Saisondateien auf der Kommandozeile auswerten, prüfen und "
+                       "importieren"));
+    page += QStringLiteral(".nh\n.SH SYNOPSIS\n");
+    for (const Command& command : commands())
+        page += roffSynopsis(command) + QStringLiteral(".br\n");
+    page += QStringLiteral(".B torvio\\-cli\n.I BEFEHL\n.B \\-\\-help\n.br\n.B torvio\\-cli help\n.I BEFEHL\n.br\n"
+                           ".B torvio\\-cli\n.BR \\-\\-help \" | \" \\-h \" | \" help\n.br\n"
+                           ".B torvio\\-cli \\-\\-version\n");
+    page += QStringLiteral(
+        ".SH BESCHREIBUNG\n.B torvio\\-cli\n"
+        "arbeitet auf denselben Dateien wie das Programm\n.BR torvio (1)\n"
+        "und gibt als UTF\\-8\\-Text aus, was dessen Fenster als Listen und Texte zeigen.\n"
+        ".I DIR\nist der Datenordner\n.B Daten\nmit den Saisondateien\n.RI ( LigaJJJJ.JJ )\n"
+        "und dem Vereinsregister\n.BR alleteams.dat ;\n"
+        "das installierte Programm bringt ihn unter\n.I /usr/share/torvio/Daten\nmit.\n"
+        "Eine Saisondatei wird im Datenordner gesucht (ohne Rücksicht auf Groß\\- und "
+        "Kleinschreibung), sonst unter dem angegebenen Pfad.\n");
+    page += QStringLiteral(".SH BEFEHLE\n");
+    for (const Command& command : commands()) {
+        page += QStringLiteral(".TP\n.B ") + text(command.name) + QLatin1Char('\n') +
+                text(command.description) + QLatin1Char('\n');
+        if (command.choices)
+            page += roffEscaped(choicesText(command)) + QStringLiteral(".\n");
+        page += QStringLiteral(".RS\n");
+        for (const Option& o : command.options) {
+            const QString name = QStringLiteral("\\-\\-") + text(o.name);
+            page += o.valueName ? QStringLiteral(".TP\n.BI \"") + name + QStringLiteral(" \" ") +
+                                      text(o.valueName) + QLatin1Char('\n')
+                                : QStringLiteral(".TP\n.B ") + name + QLatin1Char('\n');
+            page += text(o.description) + QLatin1Char('\n');
+        }
+        page += QStringLiteral(".RE\n");
+    }
+    page += QStringLiteral(".SH EXIT\\-STATUS\n") + roffEscaped(exitStatusText()) +
+            QLatin1Char('\n');
+    page += QStringLiteral(
+        ".SH BEISPIELE\n.nf\n"
+        "torvio\\-cli table \\-\\-data /usr/share/torvio/Daten Liga2024.25\n"
+        "torvio\\-cli seasonstat \\-\\-data /usr/share/torvio/Daten Liga2024.25 leaders\n"
+        "torvio\\-cli alltime \\-\\-data /usr/share/torvio/Daten 37\n"
+        "torvio\\-cli import \\-\\-data ~/.local/share/Torvio/Torvio/Daten 1\\-bundesliga.txt "
+        "\\-\\-write\n.fi\n");
+    page += QStringLiteral(".SH SIEHE AUCH\n.BR torvio (1)\n");
+    return page;
+}
+
+QString bashCompletion()
+{
+    QStringList names;
+    QString optionCases, valueCases, operandCases;
+    for (const Command& command : commands()) {
+        names << QLatin1String(command.name);
+        QStringList options{QStringLiteral("--help")};
+        QStringList valued;
+        for (const Option& o : command.options) {
+            options << QStringLiteral("--") + QLatin1String(o.name);
+            if (o.valueName)
+                valued << QStringLiteral("--") + QLatin1String(o.name);
+            const QString value = QLatin1String(o.valueName);
+            if (value.contains(QLatin1Char('|')))
+                valueCases += QStringLiteral("        %1:--%2) words=\"%3\" ;;\n")
+                                  .arg(QLatin1String(command.name), QLatin1String(o.name),
+                                       QString(value).replace(QLatin1Char('|'), QLatin1Char(' ')));
+        }
+        optionCases += QStringLiteral("        %1) options=\"%2\" valued=\"%3\" ;;\n")
+                           .arg(QLatin1String(command.name), options.join(QLatin1Char(' ')),
+                                valued.join(QLatin1Char(' ')));
+        // Season files for a SEASONFILE or FILE operand of the data folder,
+        // the fixed words for the last one where the table has them; import
+        // reads a file from anywhere.
+        const QStringList operands = QString::fromLatin1(command.operands).split(QLatin1Char(' '));
+        for (qsizetype i = 0; i < operands.size(); ++i) {
+            QString action = QStringLiteral("files");
+            if (command.choices && i == operands.size() - 1)
+                action = QStringLiteral("words=\"") + command.choices().join(QLatin1Char(' ')) +
+                         QLatin1Char('"');
+            else if (operands[i] == QLatin1String("FILE"))
+                action = QStringLiteral("any");
+            const QString position = operands[i].endsWith(QLatin1String("...]"))
+                                         ? QStringLiteral("*")
+                                         : QString::number(i);
+            operandCases += QStringLiteral("        %1:%2) %3 ;;\n")
+                                .arg(QLatin1String(command.name), position, action);
+        }
+    }
+    QString script = QStringLiteral(R"(# bash completion for torvio-cli
+_torvio_cli()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    COMPREPLY=()
+    if [[ $COMP_CWORD -eq 1 ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "@NAMES@ help --help --version" -- "$cur")
+        return
+    fi
+    local command=${COMP_WORDS[1]} options="" valued="" words="" data="" operand=0 i
+    case $command in
+@OPTIONS@    esac
+    for ((i = 2; i < COMP_CWORD; i++)); do
+        if [[ " $valued " == *" ${COMP_WORDS[i]} "* ]]; then
+            [[ ${COMP_WORDS[i]} == --data ]] && data=${COMP_WORDS[i+1]}
+            ((i++))
+        elif [[ ${COMP_WORDS[i]} != -* ]]; then
+            ((operand++))
+        fi
+    done
+    if [[ " $valued " == *" $prev "* ]]; then
+        case $command:$prev in
+@VALUES@        *:--data) mapfile -t COMPREPLY < <(compgen -d -- "$cur") ;;
+        esac
+        [[ -n $words ]] && mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+        return
+    fi
+    if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        return
+    fi
+    local files=""
+    case $command:$operand in
+@OPERANDS@    esac
+    if [[ $files == files && -d $data ]]; then
+        local f
+        for f in "$data"/*; do [[ -f $f ]] && words+=" ${f##*/}"; done
+    elif [[ $files == any ]]; then
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+    fi
+    [[ -n $words ]] && mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+}
+complete -F _torvio_cli torvio-cli
+)");
+    operandCases.replace(QStringLiteral(") files ;;"), QStringLiteral(") files=files ;;"));
+    operandCases.replace(QStringLiteral(") any ;;"), QStringLiteral(") files=any ;;"));
+    script.replace(QStringLiteral("@NAMES@"), names.join(QLatin1Char(' ')));
+    script.replace(QStringLiteral("@OPTIONS@"), optionCases);
+    script.replace(QStringLiteral("@VALUES@"), valueCases);
+    script.replace(QStringLiteral("@OPERANDS@"), operandCases);
+    return script;
+}
+
+} // namespace torvio::cli

@@ -1,0 +1,66 @@
+#include "cli/Command.h"
+#include "cli/Commands.h"
+#include "cli/Help.h"
+
+namespace torvio::cli {
+
+namespace {
+
+bool asksForHelp(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
+            argument == QLatin1String("-help"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.isEmpty()) {
+        writeUsage(err);
+        return CallWrong;
+    }
+    const QString& first = arguments.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
+        first == QLatin1String("help")) {
+        // "help COMMAND" explains that command.
+        const Command* asked = arguments.size() > 1 ? findCommand(arguments[1]) : nullptr;
+        if (asked)
+            writeCommandHelp(*asked, out);
+        else
+            writeUsage(out);
+        return Ok;
+    }
+    if (first == QLatin1String("--version")) {
+        out << versionLine() << '\n';
+        return Ok;
+    }
+    const Command* command = findCommand(first);
+    if (!command) {
+        err << "Unbekannter Befehl: " << first << "\n\n";
+        writeUsage(err);
+        return CallWrong;
+    }
+    const QStringList rest = arguments.mid(1);
+    if (asksForHelp(rest)) {
+        writeCommandHelp(*command, out);
+        return Ok;
+    }
+    // A wrong call shows the command's usage after the message.
+    Arguments parsed;
+    const int status =
+        command->parse(rest, parsed, err) ? command->run(parsed, out, err) : int(CallWrong);
+    if (status == CallWrong) {
+        err << '\n';
+        writeCommandHelp(*command, err);
+    }
+    return status;
+}
+
+} // namespace torvio::cli
