@@ -1,5 +1,6 @@
 #include "stats/season/GoalReports.h"
 
+#include "standings/GameWalk.h"
 #include "stats/season/ReportSort.h"
 #include "stats/season/Runs.h"
 #include "stats/season/SeasonStatTexts.h"
@@ -27,22 +28,6 @@ QString hyphens(int count)
 QString seasonTitle(const Season& season)
 {
     return QStringLiteral(" Saison ") + season.seasonLabel() + QLatin1Char(' ');
-}
-
-// Calls f(matchday, home, away, score) for every game with a result, by
-// matchday and game order.
-template <class F> void forEachResult(const Season& season, F f)
-{
-    for (int m = 1; m <= season.matchdayCount(); ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            Score s;
-            if (h == 0 || a == 0 || h == a || !parseResult(season.result(h, a), &s))
-                continue;
-            f(m, h, a, s);
-        }
-    }
 }
 
 // The bar of a matchday's goals: "ooooO" repeated, 50 characters at most,
@@ -79,9 +64,10 @@ SeasonStatResult goalsPerMatchday(const Season& season)
     const int days = season.matchdayCount();
     std::vector<int> goals(days + 1, 0), games(days + 1, 0);
     int total = 0, played = 0;
-    forEachResult(season, [&](int m, int, int, const Score& s) {
-        goals[m] += s.home + s.away;
-        ++games[m];
+    forEachCountedGame(season, [&](const SeasonGame& game) {
+        const Score& s = game.score;
+        goals[game.matchday] += s.home + s.away;
+        ++games[game.matchday];
         total += s.home + s.away;
         ++played;
     });
@@ -136,12 +122,13 @@ TextReport resultFrequencies(const Season& season)
 {
     // The counts cover 0 … 15 goals on each side, and more when a result needs it.
     int size = 16;
-    forEachResult(season, [&](int, int, int, const Score& s) {
-        size = std::max({size, s.home + 1, s.away + 1});
+    forEachCountedGame(season, [&](const SeasonGame& game) {
+        size = std::max({size, game.score.home + 1, game.score.away + 1});
     });
     std::vector<int> counts(size_t(size) * size, 0);
     int homeWins = 0, draws = 0, awayWins = 0;
-    forEachResult(season, [&](int, int, int, const Score& s) {
+    forEachCountedGame(season, [&](const SeasonGame& game) {
+        const Score& s = game.score;
         ++counts[size_t(s.home) * size + s.away];
         if (s.home > s.away)
             ++homeWins;
@@ -225,8 +212,11 @@ TextReport highestScoringGames(const Season& season)
         QString text;
     };
     std::vector<Game> found;
-    forEachResult(season, [&](int m, int h, int a, const Score& s) {
-        const int goals = s.home + s.away;
+    forEachCountedGame(season, [&](const SeasonGame& game) {
+        const int m = game.matchday;
+        const int h = game.home;
+        const int a = game.away;
+        const int goals = game.score.home + game.score.away;
         if (goals >= 6)
             found.push_back({goals, padNumber(m, 2) + QStringLiteral(". Spieltag: ") +
                                         leftIn(season.team(h).longName, 20) +

@@ -1,5 +1,6 @@
 #include "stats/season/Runs.h"
 
+#include "standings/GameWalk.h"
 #include "stats/season/ReportSort.h"
 #include "text/FixedWidth.h"
 
@@ -142,16 +143,11 @@ StatList currentRuns(const Season& season, RunKind kind)
 {
     const int n = season.teamCount();
     std::vector<RunTally> tally(n + 1);
-    for (int m = season.matchdayCount(); m >= 1; --m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            Score score;
-            if (h == 0 || a == 0 || h == a || !parseResult(season.result(h, a), &score))
-                continue;
-            countGame(kind, tally[h], tally[a], score.home, score.away);
-        }
-    }
+    // Backwards from the latest game: a club plays once per matchday, so the
+    // order within a matchday does not matter.
+    const std::vector<SeasonGame> games = countedGames(season);
+    for (auto game = games.rbegin(); game != games.rend(); ++game)
+        countGame(kind, tally[game->home], tally[game->away], game->score.home, game->score.away);
 
     struct Keyed
     {
@@ -207,17 +203,12 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
     const int n = season.teamCount();
     const int days = season.matchdayCount();
     std::vector<QString> series(n + 1, QString(days, QLatin1Char('-')));
-    for (int m = 1; m <= days; ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            Score s;
-            if (h == 0 || a == 0 || h == a || !parseResult(season.result(h, a), &s))
-                continue;
-            series[h][m - 1] = QLatin1Char(s.home > s.away ? 'S' : s.home == s.away ? 'U' : 'N');
-            series[a][m - 1] = QLatin1Char(s.home > s.away ? 'N' : s.home == s.away ? 'U' : 'S');
-        }
-    }
+    forEachCountedGame(season, [&](const SeasonGame& game) {
+        const Score& s = game.score;
+        const int m = game.matchday;
+        series[game.home][m - 1] = QLatin1Char(s.home > s.away ? 'S' : s.home == s.away ? 'U' : 'N');
+        series[game.away][m - 1] = QLatin1Char(s.home > s.away ? 'N' : s.home == s.away ? 'U' : 'S');
+    });
     const QChar letter = QLatin1Char(kind == SeriesKind::Wins    ? 'S'
                                      : kind == SeriesKind::Draws ? 'U'
                                                                  : 'N');
