@@ -129,16 +129,6 @@ int leadingNumber(QStringView text)
     return int(value);
 }
 
-bool archiveScore(const QString& result, int* home, int* away)
-{
-    if (result.isEmpty() || result.at(0).unicode() >= 58)
-        return false;
-    *home = leadingNumber(result);
-    const qsizetype colon = result.indexOf(QLatin1Char(':'));
-    *away = colon < 0 ? 0 : leadingNumber(QStringView(result).mid(colon + 1));
-    return true;
-}
-
 ReadResult<ArchiveSeason> readArchiveSeason(QByteArrayView bytes, int startYear)
 {
     ArchiveSeason archive;

@@ -51,9 +51,4 @@ void walkSeasons(const DataFolder& folder, int lastYear, QStringList* messages,
 // allowed once) up to the first other character; 0 when there is none.
 int leadingNumber(QStringView text);
 
-// A result counts in the archive's counts when it is not empty and does not
-// begin with a letter; the goals are the leading numbers before and after the
-// first colon.
-bool archiveScore(const QString& result, int* home, int* away);
-
 } // namespace torvio::alltime

@@ -1,7 +1,7 @@
 #include "stats/alltime/GameRecords.h"
 
+#include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/GameScan.h"
 #include "stats/alltime/LineText.h"
 
 namespace torvio::alltime {
@@ -31,9 +31,9 @@ Evaluation singleGameRecords(const EvaluationInput& input, const CatalogueKind& 
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
-            scanSeasonGames(season, [&](const ScannedGame& g) {
-                const int h = g.homeGoals;
-                const int a = g.awayGoals;
+            forEachCountedGame(season, [&](const SeasonGame& g) {
+                const int h = g.score.home;
+                const int a = g.score.away;
                 const QString& home = season.team(g.home).longName;
                 const QString& away = season.team(g.away).longName;
                 QString key;
@@ -76,12 +76,23 @@ Evaluation matchdayGoals(const EvaluationInput& input, const CatalogueKind& kind
     const bool most = kind.position == 46;
     walkSeasons(input.folder, input.lastYear, &evaluation.messages,
                 [&](const ArchiveSeason& archive) {
-                    scanSeasonGames(archive.season, {}, [&](int matchday, int goals) {
-                        if (most ? goals > 40 : goals < 20)
-                            evaluation.lines.push_back(
-                                {R(goals, 3),
-                                 R(goals, 3) + QStringLiteral(" Tore am  ") + R(matchday, 2) +
-                                     QStringLiteral(". Spieltag der Saison ") + archive.label});
+                    // A matchday is judged when its last game counts.
+                    const Season& season = archive.season;
+                    int goals = 0;
+                    int matchday = 0;
+                    forEachCountedGame(season, [&](const SeasonGame& g) {
+                        if (g.matchday != matchday)
+                            goals = 0;
+                        matchday = g.matchday;
+                        goals += g.score.home + g.score.away;
+                        if (g.game != season.gamesPerMatchday() ||
+                            !(most ? goals > 40 : goals < 20))
+                            return;
+                        evaluation.lines.push_back(
+                            {R(goals, 3), R(goals, 3) + QStringLiteral(" Tore am  ") +
+                                              R(g.matchday, 2) +
+                                              QStringLiteral(". Spieltag der Saison ") +
+                                              archive.label});
                     });
                 });
     return evaluation;
@@ -101,13 +112,13 @@ Evaluation teamGameRecords(const EvaluationInput& input, const CatalogueKind& ki
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
-            scanSeasonGames(season, [&](const ScannedGame& g) {
+            forEachCountedGame(season, [&](const SeasonGame& g) {
                 const int club = atHome ? g.home : g.away;
                 // The club is known by the first five characters of its short name.
                 if (season.team(club).shortName.left(5) != chosen)
                     return;
-                const int own = atHome ? g.homeGoals : g.awayGoals;
-                const int other = atHome ? g.awayGoals : g.homeGoals;
+                const int own = atHome ? g.score.home : g.score.away;
+                const int other = atHome ? g.score.away : g.score.home;
                 const int winner = wins ? own : other;
                 const int loser = wins ? other : own;
                 if (winner <= loser || winner <= 4)

@@ -43,7 +43,7 @@ struct ClubRecordRule
 
 long long homeBalance(const ClubCounts& c, int)
 {
-    return c.home.plusPoints - c.home.minusPoints;
+    return c.home.points - c.home.minusPoints;
 }
 long long homeThreePoint(const ClubCounts& c, int)
 {
@@ -55,19 +55,19 @@ long long awayThreePoint(const ClubCounts& c, int)
 }
 long long goalDifferenceValue(const ClubCounts& c, int)
 {
-    const SideCounts t = c.total();
+    const Block t = c.total();
     return 1000LL * (t.goalsFor - t.goalsAgainst) + t.goalsFor;
 }
 
 QString differenceText(const Selected& s)
 {
-    const SideCounts t = s.counts.total();
+    const Block t = s.counts.total();
     return s.prefix() + QStringLiteral(" = ") + N(t.goalsFor) + QLatin1Char(':') +
            N(t.goalsAgainst) + QStringLiteral(" Tore / Differenz: ") +
            N(t.goalsFor - t.goalsAgainst);
 }
 
-ClubRecordRule simpleCount(bool greatest, int SideCounts::*field, const char* word)
+ClubRecordRule simpleCount(bool greatest, int Block::*field, const char* word)
 {
     const QString suffix = QLatin1Char(' ') + QLatin1String(word) + QStringLiteral("   ");
     return {greatest, [field](const ClubCounts& c, int) { return (long long)(c.total().*field); },
@@ -111,9 +111,9 @@ const std::map<int, ClubRecordRule>& clubRecordRules()
         {17,
          {true, homeBalance, goalsKey,
           [](const Selected& s) {
-              const SideCounts& h = s.counts.home;
+              const Block& h = s.counts.home;
               const int ppw = s.archive.season.pointsPerWin;
-              QString line = s.prefix() + QStringLiteral(" = ") + N(h.plusPoints);
+              QString line = s.prefix() + QStringLiteral(" = ") + N(h.points);
               if (ppw == 2)
                   line += QLatin1Char(':') + N(h.minusPoints);
               return line + QStringLiteral(" Punkte  ( ") + N(ppw) +
@@ -129,14 +129,14 @@ const std::map<int, ClubRecordRule>& clubRecordRules()
           }}},
         {19, {true, awayThreePoint, plus100Key, pointsLine}},
         {20, {false, awayThreePoint, plus100Key, pointsLine}},
-        {24, simpleCount(true, &SideCounts::wins, "Siege")},
-        {25, simpleCount(false, &SideCounts::wins, "Siege")},
-        {26, simpleCount(true, &SideCounts::defeats, "Niederlagen")},
-        {27, simpleCount(false, &SideCounts::defeats, "Niederlagen")},
-        {28, simpleCount(true, &SideCounts::draws, "Unentschieden")},
-        {29, simpleCount(false, &SideCounts::draws, "Unentschieden")},
-        {30, simpleCount(true, &SideCounts::plusPoints, "Punkte")},
-        {31, simpleCount(false, &SideCounts::plusPoints, "Punkte")},
+        {24, simpleCount(true, &Block::wins, "Siege")},
+        {25, simpleCount(false, &Block::wins, "Siege")},
+        {26, simpleCount(true, &Block::losses, "Niederlagen")},
+        {27, simpleCount(false, &Block::losses, "Niederlagen")},
+        {28, simpleCount(true, &Block::draws, "Unentschieden")},
+        {29, simpleCount(false, &Block::draws, "Unentschieden")},
+        {30, simpleCount(true, &Block::points, "Punkte")},
+        {31, simpleCount(false, &Block::points, "Punkte")},
     };
     return rules;
 }
@@ -210,7 +210,7 @@ Evaluation seasonGoalTotals(const EvaluationInput& input, const CatalogueKind& k
 Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
-    std::vector<SideCounts> sums(input.teams.size());
+    std::vector<Block> sums(input.teams.size());
     walkSeasons(input.folder, input.lastYear, &evaluation.messages,
                 [&](const ArchiveSeason& archive) {
                     const Season& season = archive.season;
@@ -224,13 +224,13 @@ Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
                 });
     std::vector<EvaluationLine> lines;
     for (qsizetype e = 0; e < input.teams.size(); ++e) {
-        const SideCounts& s = sums[e];
-        lines.push_back({zeroKey(10000LL * s.plusPoints + 2000 - s.minusPoints, 8),
+        const Block& s = sums[e];
+        lines.push_back({zeroKey(10000LL * s.points + 2000 - s.minusPoints, 8),
                          cutPadded(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
-                             R(s.games(), 4) + QLatin1Char(' ') + R(s.wins, 4) + QLatin1Char(' ') +
-                             R(s.draws, 4) + QLatin1Char(' ') + R(s.defeats, 4) +
+                             R(s.games, 4) + QLatin1Char(' ') + R(s.wins, 4) + QLatin1Char(' ') +
+                             R(s.draws, 4) + QLatin1Char(' ') + R(s.losses, 4) +
                              QStringLiteral("   ") + R(s.goalsFor, 4) + QLatin1Char(':') +
-                             R(s.goalsAgainst, 4) + QStringLiteral("  ") + R(s.plusPoints, 4) +
+                             R(s.goalsAgainst, 4) + QStringLiteral("  ") + R(s.points, 4) +
                              QLatin1Char(':') + R(s.minusPoints, 4)});
     }
     std::stable_sort(

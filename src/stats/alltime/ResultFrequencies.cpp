@@ -1,7 +1,7 @@
 #include "stats/alltime/ResultFrequencies.h"
 
+#include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/GameScan.h"
 #include "stats/alltime/LineText.h"
 
 #include <algorithm>
@@ -21,9 +21,9 @@ ResultCounts countResults(const EvaluationInput& input, QStringList* messages)
 {
     ResultCounts counts;
     walkSeasons(input.folder, input.lastYear, messages, [&](const ArchiveSeason& archive) {
-        scanSeasonGames(archive.season, [&](const ScannedGame& g) {
-            const int h = g.homeGoals;
-            const int a = g.awayGoals;
+        forEachCountedGame(archive.season, [&](const SeasonGame& g) {
+            const int h = g.score.home;
+            const int a = g.score.away;
             if (h <= ResultCounts::kMaxGoals && a <= ResultCounts::kMaxGoals)
                 ++counts.count[size_t(h)][size_t(a)];
             if (h > a)

@@ -1,7 +1,7 @@
 #include "stats/alltime/Runs.h"
 
+#include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/GameScan.h"
 #include "stats/alltime/LineText.h"
 
 namespace torvio::alltime {
@@ -48,25 +48,25 @@ std::vector<QString> runStrings(const Season& season, RunMarks marks)
     std::vector<QString> runs(size_t(season.teamCount()) + 1,
                               QString(season.matchdayCount(), QLatin1Char('-')));
     runs[0].clear();
-    scanSeasonGames(season, [&](const ScannedGame& g) {
+    forEachCountedGame(season, [&](const SeasonGame& g) {
         QChar home;
         QChar away;
         switch (marks) {
         case RunMarks::Outcome:
-            home = QLatin1Char(g.homeGoals > g.awayGoals    ? 's'
-                               : g.homeGoals == g.awayGoals ? 'u'
+            home = QLatin1Char(g.score.home > g.score.away    ? 's'
+                               : g.score.home == g.score.away ? 'u'
                                                             : 'n');
-            away = QLatin1Char(g.awayGoals > g.homeGoals    ? 'S'
-                               : g.homeGoals == g.awayGoals ? 'U'
+            away = QLatin1Char(g.score.away > g.score.home    ? 'S'
+                               : g.score.home == g.score.away ? 'U'
                                                             : 'N');
             break;
         case RunMarks::GoalsConceded:
-            home = firstDigit(g.awayGoals);
-            away = firstDigit(g.homeGoals);
+            home = firstDigit(g.score.away);
+            away = firstDigit(g.score.home);
             break;
         case RunMarks::GoalsScored:
-            home = firstDigit(g.homeGoals);
-            away = firstDigit(g.awayGoals);
+            home = firstDigit(g.score.home);
+            away = firstDigit(g.score.away);
             break;
         }
         runs[size_t(g.home)][g.matchday - 1] = home;

@@ -1,9 +1,9 @@
 #include "stats/alltime/Tables.h"
 
+#include "standings/GameWalk.h"
 #include "standings/Table.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/LineText.h"
-#include "stats/alltime/SeasonCounts.h"
 
 #include <map>
 
@@ -137,9 +137,9 @@ struct OpponentRecord
 {
     QString shortName;
     QString longName;
-    SideCounts home; // the chosen club at home
-    SideCounts away; // the chosen club away
-    SideCounts total() const { return home + away; }
+    Block home; // the chosen club at home
+    Block away; // the chosen club away
+    Block total() const { return home + away; }
 };
 
 // Shell sort with halving gaps that exchanges rows unless the first is
@@ -188,38 +188,30 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
                 plays = season.team(i).shortName.contains(s);
             if (!plays)
                 return;
-            for (int m = 1; m <= season.matchdayCount(); ++m) {
-                for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-                    const int h = season.homeTeam(g, m);
-                    const int a = season.awayTeam(g, m);
-                    if (h == 0 || a == 0 || season.result(h, a).isEmpty())
-                        continue;
-                    const QString& result = season.result(h, a);
-                    const int x = leadingNumber(result);
-                    const qsizetype colon = result.indexOf(QLatin1Char(':'));
-                    const int y = colon < 0 ? 0 : leadingNumber(QStringView(result).mid(colon + 1));
-                    const QString& homeShort = season.team(h).shortName;
-                    const QString& awayShort = season.team(a).shortName;
-                    if (homeShort.contains(s)) {
-                        if (OpponentRecord* o = opponentNamed(awayShort, false))
-                            addGame(o->home, x, y, season.pointsPerWin);
-                    }
-                    if (awayShort.contains(s)) {
-                        if (OpponentRecord* o = opponentNamed(homeShort, true))
-                            addGame(o->away, y, x, season.pointsPerWin);
-                    }
+            forEachCountedGame(season, [&](const SeasonGame& game) {
+                const int x = game.score.home;
+                const int y = game.score.away;
+                const QString& homeShort = season.team(game.home).shortName;
+                const QString& awayShort = season.team(game.away).shortName;
+                if (homeShort.contains(s)) {
+                    if (OpponentRecord* o = opponentNamed(awayShort, false))
+                        o->home.addGame(x, y, season.pointsPerWin);
                 }
-            }
+                if (awayShort.contains(s)) {
+                    if (OpponentRecord* o = opponentNamed(homeShort, true))
+                        o->away.addGame(y, x, season.pointsPerWin);
+                }
+            });
         });
     shellSort(opponents, [](const OpponentRecord& a, const OpponentRecord& b) {
-        const SideCounts ta = a.total();
-        const SideCounts tb = b.total();
-        const int da = ta.plusPoints - ta.minusPoints;
-        const int db = tb.plusPoints - tb.minusPoints;
+        const Block ta = a.total();
+        const Block tb = b.total();
+        const int da = ta.points - ta.minusPoints;
+        const int db = tb.points - tb.minusPoints;
         if (da != db)
             return da > db;
-        if (ta.plusPoints != tb.plusPoints)
-            return ta.plusPoints > tb.plusPoints;
+        if (ta.points != tb.points)
+            return ta.points > tb.points;
         return ta.minusPoints == tb.minusPoints && ta.wins > tb.wins;
     });
     const QString key = QStringLiteral(" ");
@@ -229,17 +221,17 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
              "Pl Mannschaft               Sp  Heimsp.   Ausw.Sp.   Tore      Punkte     Diff.")});
     int k = 0;
     for (const OpponentRecord& o : opponents) {
-        const SideCounts t = o.total();
+        const Block t = o.total();
         evaluation.lines.push_back(
             {key, R(++k, 2) + QLatin1Char(' ') + cutPadded(o.longName, 28, 23) + QLatin1Char(' ') +
-                      R(t.games(), 3) + QStringLiteral("  ") + R(o.home.wins, 2) +
+                      R(t.games, 3) + QStringLiteral("  ") + R(o.home.wins, 2) +
                       QLatin1Char(' ') + R(o.home.draws, 2) + QLatin1Char(' ') +
-                      R(o.home.defeats, 2) + QStringLiteral("  ") + R(o.away.wins, 2) +
+                      R(o.home.losses, 2) + QStringLiteral("  ") + R(o.away.wins, 2) +
                       QLatin1Char(' ') + R(o.away.draws, 2) + QLatin1Char(' ') +
-                      R(o.away.defeats, 2) + QStringLiteral("   ") + R(t.goalsFor, 3) +
+                      R(o.away.losses, 2) + QStringLiteral("   ") + R(t.goalsFor, 3) +
                       QLatin1Char(':') + R(t.goalsAgainst, 3) + QStringLiteral("   ") +
-                      R(t.plusPoints, 3) + QLatin1Char(':') + R(t.minusPoints, 3) +
-                      QStringLiteral("    ") + R(t.plusPoints - t.minusPoints, 3)});
+                      R(t.points, 3) + QLatin1Char(':') + R(t.minusPoints, 3) +
+                      QStringLiteral("    ") + R(t.points - t.minusPoints, 3)});
     }
     return evaluation;
 }
