@@ -22,11 +22,8 @@ struct ArchiveSeason
 {
     int year = 0;  // start year
     QString label; // "1963.64"
-    Season season; // seasonFileName "Liga" + label, so the season's rules apply
+    Season season; // named by seasonFileNameForStartYear, so the season's rules apply
 };
-
-// "1999.00" for 1999.
-QString seasonLabel(int startYear);
 
 // The start year of the last season the evaluations read: the current season
 // (the one starting this calendar year from 1 August on), or the one before

@@ -50,7 +50,7 @@ private slots:
         QFETCH(bool, current);
         QFETCH(int, year);
         QCOMPARE(lastSeasonYear(today, current), year);
-        QCOMPARE(seasonLabel(1999), QStringLiteral("1999.00"));
+        QCOMPARE(seasonLabelForStartYear(1999), QStringLiteral("1999.00"));
         QCOMPARE(seasonMissingMessage(1975),
                  QStringLiteral("Saisondatei 1975.76 nicht gefunden ! "));
     }
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(expected.size(), 62);
         for (int i = 0; i < 62; ++i) {
             const QString line = e.lines[i + 1].text;
-            QVERIFY2(line.contains(seasonLabel(1963 + i) + QStringLiteral(": ") + expected[i].left(20)),
+            QVERIFY2(line.contains(seasonLabelForStartYear(1963 + i) + QStringLiteral(": ") + expected[i].left(20)),
                      qPrintable(line));
         }
     }
