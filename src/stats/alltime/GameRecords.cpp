@@ -2,20 +2,11 @@
 
 #include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 namespace torvio::alltime {
 
-using namespace text;
-
 namespace {
-
-// A result text right-aligned in four characters; a longer one keeps its
-// last four, as every text field does.
-QString resultField(const QString& result)
-{
-    return result.size() > 4 ? result.right(4) : result.rightJustified(4, QLatin1Char(' '));
-}
 
 QString seasonPrefix(const ArchiveSeason& archive)
 {
@@ -39,32 +30,32 @@ Evaluation singleGameRecords(const EvaluationInput& input, const CatalogueKind& 
                 QString key;
                 if (p == 8 && h + a >= 10 && h + a <= 20) {
                     evaluation.lines.push_back(
-                        {zeroKey(h + a, 2), seasonPrefix(archive) + QStringLiteral("   ") +
-                                                R(h + a, 2) + QStringLiteral(" Tore:   ") + home +
+                        {zeroPadded(h + a, 2), seasonPrefix(archive) + QStringLiteral("   ") +
+                                                paddedNumber(h + a, 2) + QStringLiteral(" Tore:   ") + home +
                                                 QStringLiteral(" - ") + away +
-                                                QStringLiteral("   ") + resultField(*g.result)});
+                                                QStringLiteral("   ") + rightIn(*g.result, 4)});
                     return;
                 }
                 if (p == 40) {
                     if (h == a && h + a >= 8 && h + a <= 20)
                         evaluation.lines.push_back(
-                            {R(100 * (h + a) + h, 4),
+                            {paddedNumber(100 * (h + a) + h, 4),
                              seasonPrefix(archive) + QStringLiteral("  ") +
-                                 cutPadded(home, 10, 20) + QStringLiteral(" - ") +
-                                 cutPadded(away, 10, 20) + QStringLiteral("   ") + N(h) +
-                                 QLatin1Char(':') + N(a)});
+                                 padThenCut(home, 10, 20) + QStringLiteral(" - ") +
+                                 padThenCut(away, 10, 20) + QStringLiteral("   ") + QString::number(h) +
+                                 QLatin1Char(':') + QString::number(a)});
                     return;
                 }
                 if (p == 9 && h > a && h > 7)
-                    key = R(10 * h - a, 4);
+                    key = paddedNumber(10 * h - a, 4);
                 else if (p == 10 && a > h && a > 6)
-                    key = R(10 * a - h, 4);
+                    key = paddedNumber(10 * a - h, 4);
                 if (key.isEmpty())
                     return;
                 evaluation.lines.push_back(
-                    {key, seasonPrefix(archive) + QStringLiteral("  ") + cutPadded(home, 20, 20) +
-                              QStringLiteral(" - ") + cutPadded(away, 20, 20) +
-                              QStringLiteral("   ") + resultField(*g.result)});
+                    {key, seasonPrefix(archive) + QStringLiteral("  ") + padThenCut(home, 20, 20) +
+                              QStringLiteral(" - ") + padThenCut(away, 20, 20) +
+                              QStringLiteral("   ") + rightIn(*g.result, 4)});
             });
         });
     return evaluation;
@@ -89,8 +80,8 @@ Evaluation matchdayGoals(const EvaluationInput& input, const CatalogueKind& kind
                             !(most ? goals > 40 : goals < 20))
                             return;
                         evaluation.lines.push_back(
-                            {R(goals, 3), R(goals, 3) + QStringLiteral(" Tore am  ") +
-                                              R(g.matchday, 2) +
+                            {paddedNumber(goals, 3), paddedNumber(goals, 3) + QStringLiteral(" Tore am  ") +
+                                              paddedNumber(g.matchday, 2) +
                                               QStringLiteral(". Spieltag der Saison ") +
                                               archive.label});
                     });
@@ -124,10 +115,10 @@ Evaluation teamGameRecords(const EvaluationInput& input, const CatalogueKind& ki
                 if (winner <= loser || winner <= 4)
                     return;
                 evaluation.lines.push_back(
-                    {R(10 * winner - loser, 4),
+                    {paddedNumber(10 * winner - loser, 4),
                      seasonPrefix(archive) + QStringLiteral("  ") + season.team(g.home).longName +
                          QStringLiteral(" - ") + season.team(g.away).longName +
-                         QStringLiteral("   ") + resultField(*g.result)});
+                         QStringLiteral("   ") + rightIn(*g.result, 4)});
             });
         });
     return evaluation;

@@ -2,11 +2,9 @@
 
 #include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -72,8 +70,8 @@ Evaluation pairingHistory(const EvaluationInput& input, const CatalogueKind&)
     };
     add(QStringLiteral(" "));
     add(QStringLiteral("Gesamtstatistik:"), true);
-    add(N(homeWins) + QStringLiteral(" Heimsieg/e  | ") + N(draws) +
-        QStringLiteral(" Unentschieden | ") + N(homeDefeats) +
+    add(QString::number(homeWins) + QStringLiteral(" Heimsieg/e  | ") + QString::number(draws) +
+        QStringLiteral(" Unentschieden | ") + QString::number(homeDefeats) +
         QStringLiteral(" Heimniederlage/n "));
     add(QStringLiteral(" "));
     add(QStringLiteral("Formkurve:"), true);

@@ -1,15 +1,13 @@
 #include "stats/alltime/Records.h"
 
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 #include "stats/alltime/SeasonCounts.h"
 
 #include <functional>
 #include <map>
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -62,37 +60,37 @@ long long goalDifferenceValue(const ClubCounts& c, int)
 QString differenceText(const Selected& s)
 {
     const Block t = s.counts.total();
-    return s.prefix() + QStringLiteral(" = ") + N(t.goalsFor) + QLatin1Char(':') +
-           N(t.goalsAgainst) + QStringLiteral(" Tore / Differenz: ") +
-           N(t.goalsFor - t.goalsAgainst);
+    return s.prefix() + QStringLiteral(" = ") + QString::number(t.goalsFor) + QLatin1Char(':') +
+           QString::number(t.goalsAgainst) + QStringLiteral(" Tore / Differenz: ") +
+           QString::number(t.goalsFor - t.goalsAgainst);
 }
 
 ClubRecordRule simpleCount(bool greatest, int Block::*field, const char* word)
 {
     const QString suffix = QLatin1Char(' ') + QLatin1String(word) + QStringLiteral("   ");
     return {greatest, [field](const ClubCounts& c, int) { return (long long)(c.total().*field); },
-            [](long long v) { return R(v, 2); },
+            [](long long v) { return paddedNumber(v, 2); },
             [suffix](const Selected& s) {
-                return s.season() + R(s.value, 2) + suffix + s.team.longName;
+                return s.season() + paddedNumber(s.value, 2) + suffix + s.team.longName;
             }};
 }
 
 const std::map<int, ClubRecordRule>& clubRecordRules()
 {
-    auto goalsKey = [](long long v) { return zeroKey(v, 3); };
-    auto plus100Key = [](long long v) { return zeroKey(v + 100, 3); };
+    auto goalsKey = [](long long v) { return zeroPadded(v, 3); };
+    auto plus100Key = [](long long v) { return zeroPadded(v + 100, 3); };
     auto goalsLine = [](const Selected& s) {
-        return s.prefix() + QStringLiteral(" = ") + S(s.value) + QStringLiteral(" Tore");
+        return s.prefix() + QStringLiteral(" = ") + signedNumber(s.value) + QStringLiteral(" Tore");
     };
     auto fewLine = [](const char* what) {
         const QString middle = QStringLiteral("  ") + QLatin1String(what) + QStringLiteral(":    ");
         return [middle](const Selected& s) {
             return QStringLiteral("  Saison ") + s.archive.label + QStringLiteral(":      ") +
-                   R(s.value, 2) + middle + s.team.longName;
+                   paddedNumber(s.value, 2) + middle + s.team.longName;
         };
     };
     auto pointsLine = [](const Selected& s) {
-        return s.prefix() + QStringLiteral(" = ") + N(s.value) + QStringLiteral(" Punkte ");
+        return s.prefix() + QStringLiteral(" = ") + QString::number(s.value) + QStringLiteral(" Punkte ");
     };
     auto gf = [](const ClubCounts& c, int) { return (long long)c.total().goalsFor; };
     auto ga = [](const ClubCounts& c, int) { return (long long)c.total().goalsAgainst; };
@@ -102,28 +100,28 @@ const std::map<int, ClubRecordRule>& clubRecordRules()
         {13, {false, gf, goalsKey, fewLine("erzielte Tore")}},
         {14, {true, ga, goalsKey, goalsLine}},
         {15,
-         {true, goalDifferenceValue, [](long long v) { return zeroKey(v, 7); }, differenceText}},
+         {true, goalDifferenceValue, [](long long v) { return zeroPadded(v, 7); }, differenceText}},
         // The worst difference first: the value can be negative, so the key
         // is shifted to stay a non-negative number of fixed width.
         {16,
-         {false, goalDifferenceValue, [](long long v) { return zeroKey(v + 100000000LL, 10); },
+         {false, goalDifferenceValue, [](long long v) { return zeroPadded(v + 100000000LL, 10); },
           differenceText}},
         {17,
          {true, homeBalance, goalsKey,
           [](const Selected& s) {
               const Block& h = s.counts.home;
               const int ppw = s.archive.season.pointsPerWin;
-              QString line = s.prefix() + QStringLiteral(" = ") + N(h.points);
+              QString line = s.prefix() + QStringLiteral(" = ") + QString::number(h.points);
               if (ppw == 2)
-                  line += QLatin1Char(':') + N(h.minusPoints);
-              return line + QStringLiteral(" Punkte  ( ") + N(ppw) +
+                  line += QLatin1Char(':') + QString::number(h.minusPoints);
+              return line + QStringLiteral(" Punkte  ( ") + QString::number(ppw) +
                      QStringLiteral("-Punkte-Regel )");
           }}},
         {18,
          {false, homeThreePoint, plus100Key,
           [](const Selected& s) {
               return QStringLiteral(" Saison ") + s.archive.label + QStringLiteral(":  ") +
-                     (QStringLiteral("      ") + N(s.value) + QStringLiteral(" Punkte:  "))
+                     (QStringLiteral("      ") + QString::number(s.value) + QStringLiteral(" Punkte:  "))
                          .right(14) +
                      s.team.longName.toUpper();
           }}},
@@ -139,20 +137,6 @@ const std::map<int, ClubRecordRule>& clubRecordRules()
         {31, simpleCount(false, &Block::points, "Punkte")},
     };
     return rules;
-}
-
-// The first four characters of the average with a decimal comma; a whole
-// number without comma.
-QString averageText(double average)
-{
-    QString text = QString::number(average, 'f', 12);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text.replace(QLatin1Char('.'), QLatin1Char(',')).left(4);
 }
 
 } // namespace
@@ -194,14 +178,14 @@ Evaluation seasonGoalTotals(const EvaluationInput& input, const CatalogueKind& k
                 QStringLiteral("Saison ") + archive.label + QStringLiteral(":    ");
             if (kind.position != 34) {
                 evaluation.lines.push_back(
-                    {R(goals, 4), season + R(goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
+                    {paddedNumber(goals, 4), season + paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
                 return;
             }
             const int games = n * (n - 1);
-            const QString average = averageText(double(goals) / double(games));
+            const QString average = shortDecimal(double(goals) / double(games), QLatin1Char(',')).left(4);
             evaluation.lines.push_back(
                 {average, season + average + QStringLiteral("   Tore pro Spiel bei ") +
-                              R(goals, 4) + QStringLiteral(" Gesamt-Toren in  ") + N(games) +
+                              paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Toren in  ") + QString::number(games) +
                               QStringLiteral(" Spielen")});
         });
     return evaluation;
@@ -225,19 +209,19 @@ Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
     std::vector<EvaluationLine> lines;
     for (qsizetype e = 0; e < input.teams.size(); ++e) {
         const Block& s = sums[e];
-        lines.push_back({zeroKey(10000LL * s.points + 2000 - s.minusPoints, 8),
-                         cutPadded(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
-                             R(s.games, 4) + QLatin1Char(' ') + R(s.wins, 4) + QLatin1Char(' ') +
-                             R(s.draws, 4) + QLatin1Char(' ') + R(s.losses, 4) +
-                             QStringLiteral("   ") + R(s.goalsFor, 4) + QLatin1Char(':') +
-                             R(s.goalsAgainst, 4) + QStringLiteral("  ") + R(s.points, 4) +
-                             QLatin1Char(':') + R(s.minusPoints, 4)});
+        lines.push_back({zeroPadded(10000LL * s.points + 2000 - s.minusPoints, 8),
+                         padThenCut(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
+                             paddedNumber(s.games, 4) + QLatin1Char(' ') + paddedNumber(s.wins, 4) + QLatin1Char(' ') +
+                             paddedNumber(s.draws, 4) + QLatin1Char(' ') + paddedNumber(s.losses, 4) +
+                             QStringLiteral("   ") + paddedNumber(s.goalsFor, 4) + QLatin1Char(':') +
+                             paddedNumber(s.goalsAgainst, 4) + QStringLiteral("  ") + paddedNumber(s.points, 4) +
+                             QLatin1Char(':') + paddedNumber(s.minusPoints, 4)});
     }
     std::stable_sort(
         lines.begin(), lines.end(),
         [](const EvaluationLine& a, const EvaluationLine& b) { return a.key > b.key; });
     for (size_t k = 0; k < lines.size(); ++k)
-        lines[k].text = R(static_cast<long long>(k) + 1, 2) + QStringLiteral(". ") + lines[k].text;
+        lines[k].text = paddedNumber(static_cast<long long>(k) + 1, 2) + QStringLiteral(". ") + lines[k].text;
     lines.push_back(
         {QStringLiteral("99999999"),
          QStringLiteral(

@@ -2,11 +2,9 @@
 
 #include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -109,11 +107,11 @@ Evaluation longestRuns(const EvaluationInput& input, const CatalogueKind& kind)
                         if (length < rule->shortest)
                             continue;
                         evaluation.lines.push_back(
-                            {zeroKey(length, 2),
+                            {zeroPadded(length, 2),
                              QStringLiteral("  Saison ") + archive.label + QStringLiteral(":  ") +
-                                 R(length, 2) + piece + season.team(club).longName.toUpper() +
-                                 QStringLiteral("   vom ") + R(start, 2) + QStringLiteral(". - ") +
-                                 R(start + length - 1, 2) + QStringLiteral(". Spieltag")});
+                                 paddedNumber(length, 2) + piece + season.team(club).longName.toUpper() +
+                                 QStringLiteral("   vom ") + paddedNumber(start, 2) + QStringLiteral(". - ") +
+                                 paddedNumber(start + length - 1, 2) + QStringLiteral(". Spieltag")});
                     }
                 });
     return evaluation;

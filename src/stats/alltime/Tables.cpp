@@ -3,13 +3,11 @@
 #include "standings/GameWalk.h"
 #include "standings/Table.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 #include <map>
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -19,14 +17,14 @@ std::vector<StandingsRow> rankedRows(const Season& season, int lastMatchday)
     return computeTable(season, 1, lastMatchday, TableMode::Overall).rows;
 }
 
-// The columns of a season line from the games on: " " + R(games, 3) …
+// The columns of a season line from the games on: " " + paddedNumber(games, 3) …
 QString tableColumns(const Block& o)
 {
-    return QLatin1Char(' ') + R(o.games, 3) + QLatin1Char(' ') + R(o.wins, 3) + R(o.draws, 3) +
-           R(o.losses, 3) + QLatin1Char(' ') + R(o.goalsFor, 3) + QLatin1Char(':') +
-           R(o.goalsAgainst, 3) + QStringLiteral(" (") + R(o.difference(), 3) +
-           QStringLiteral(")   ") + R(o.points, 3) + QLatin1Char(':') + R(o.minusPoints, 2) +
-           QStringLiteral(" (") + R(o.points - o.minusPoints, 3) + QStringLiteral(") ");
+    return QLatin1Char(' ') + paddedNumber(o.games, 3) + QLatin1Char(' ') + paddedNumber(o.wins, 3) + paddedNumber(o.draws, 3) +
+           paddedNumber(o.losses, 3) + QLatin1Char(' ') + paddedNumber(o.goalsFor, 3) + QLatin1Char(':') +
+           paddedNumber(o.goalsAgainst, 3) + QStringLiteral(" (") + paddedNumber(o.difference(), 3) +
+           QStringLiteral(")   ") + paddedNumber(o.points, 3) + QLatin1Char(':') + paddedNumber(o.minusPoints, 2) +
+           QStringLiteral(" (") + paddedNumber(o.points - o.minusPoints, 3) + QStringLiteral(") ");
 }
 
 } // namespace
@@ -42,10 +40,10 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
             const StandingsRow& champion = rows.front();
-            const int blanks = std::max<qsizetype>(0, 3 - N(champion.overall.points).size());
+            const int blanks = std::max<qsizetype>(0, 3 - QString::number(champion.overall.points).size());
             evaluation.lines.push_back({QString(), QString(blanks, QLatin1Char(' ')) +
                                                        archive.label + QStringLiteral(": ") +
-                                                       cutPadded(champion.longName, 15, 20) +
+                                                       padThenCut(champion.longName, 15, 20) +
                                                        tableColumns(champion.overall)});
         });
     return evaluation;
@@ -63,12 +61,12 @@ Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind&
                     const int p1 = first.overall.points;
                     const int pn = last.overall.points;
                     evaluation.lines.push_back(
-                        {R(1000 + p1 - pn, 4),
+                        {paddedNumber(1000 + p1 - pn, 4),
                          archive.label + QStringLiteral(": 1. ") +
-                             cutPadded(first.longName, 20, 20) + QStringLiteral("  ") + R(p1, 2) +
-                             QStringLiteral(" | ") + R(n, 2) + QStringLiteral(". ") +
-                             cutPadded(last.longName, 20, 20) + QStringLiteral("  ") + R(pn, 2) +
-                             QStringLiteral(" =") + R(p1 - pn, 4) + QStringLiteral(" Pkt")});
+                             padThenCut(first.longName, 20, 20) + QStringLiteral("  ") + paddedNumber(p1, 2) +
+                             QStringLiteral(" | ") + paddedNumber(n, 2) + QStringLiteral(". ") +
+                             padThenCut(last.longName, 20, 20) + QStringLiteral("  ") + paddedNumber(pn, 2) +
+                             QStringLiteral(" =") + paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt")});
                 });
     return evaluation;
 }
@@ -85,8 +83,8 @@ Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind&)
                     const auto rows = rankedRows(season, season.matchdayCount());
                     const StandingsRow& row = rows[rank - 1];
                     evaluation.lines.push_back(
-                        {R(row.overall.points + 500 - row.overall.minusPoints, 4),
-                         archive.label + QStringLiteral(": ") + cutPadded(row.longName, 20, 20) +
+                        {paddedNumber(row.overall.points + 500 - row.overall.minusPoints, 4),
+                         archive.label + QStringLiteral(": ") + padThenCut(row.longName, 20, 20) +
                              tableColumns(row.overall)});
                 });
     evaluation.lines.push_back(
@@ -112,10 +110,10 @@ Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
                         continue;
                     const Block& o = row.overall;
                     evaluation.lines.push_back(
-                        {QString(), season + R(row.rank, 3) + QStringLiteral(". Platz  ") + l +
-                                        QStringLiteral("   ") + N(o.goalsFor) + QLatin1Char(':') +
-                                        N(o.goalsAgainst) + QStringLiteral(" Tore   ") +
-                                        N(o.points) + QLatin1Char(':') + N(o.minusPoints) +
+                        {QString(), season + paddedNumber(row.rank, 3) + QStringLiteral(". Platz  ") + l +
+                                        QStringLiteral("   ") + QString::number(o.goalsFor) + QLatin1Char(':') +
+                                        QString::number(o.goalsAgainst) + QStringLiteral(" Tore   ") +
+                                        QString::number(o.points) + QLatin1Char(':') + QString::number(o.minusPoints) +
                                         QStringLiteral("  Punkte")});
                     ++positions[row.rank];
                     return;
@@ -127,7 +125,7 @@ Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
     evaluation.lines.push_back({QString(), QStringLiteral(" Gesamtstatistik für ") + l});
     for (const auto& [rank, count] : positions)
         evaluation.lines.push_back(
-            {QString(), QStringLiteral("  ") + N(count) + QStringLiteral(" x   Platz ") + N(rank)});
+            {QString(), QStringLiteral("  ") + QString::number(count) + QStringLiteral(" x   Platz ") + QString::number(rank)});
     return evaluation;
 }
 
@@ -223,15 +221,15 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
     for (const OpponentRecord& o : opponents) {
         const Block t = o.total();
         evaluation.lines.push_back(
-            {key, R(++k, 2) + QLatin1Char(' ') + cutPadded(o.longName, 28, 23) + QLatin1Char(' ') +
-                      R(t.games, 3) + QStringLiteral("  ") + R(o.home.wins, 2) +
-                      QLatin1Char(' ') + R(o.home.draws, 2) + QLatin1Char(' ') +
-                      R(o.home.losses, 2) + QStringLiteral("  ") + R(o.away.wins, 2) +
-                      QLatin1Char(' ') + R(o.away.draws, 2) + QLatin1Char(' ') +
-                      R(o.away.losses, 2) + QStringLiteral("   ") + R(t.goalsFor, 3) +
-                      QLatin1Char(':') + R(t.goalsAgainst, 3) + QStringLiteral("   ") +
-                      R(t.points, 3) + QLatin1Char(':') + R(t.minusPoints, 3) +
-                      QStringLiteral("    ") + R(t.points - t.minusPoints, 3)});
+            {key, paddedNumber(++k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) + QLatin1Char(' ') +
+                      paddedNumber(t.games, 3) + QStringLiteral("  ") + paddedNumber(o.home.wins, 2) +
+                      QLatin1Char(' ') + paddedNumber(o.home.draws, 2) + QLatin1Char(' ') +
+                      paddedNumber(o.home.losses, 2) + QStringLiteral("  ") + paddedNumber(o.away.wins, 2) +
+                      QLatin1Char(' ') + paddedNumber(o.away.draws, 2) + QLatin1Char(' ') +
+                      paddedNumber(o.away.losses, 2) + QStringLiteral("   ") + paddedNumber(t.goalsFor, 3) +
+                      QLatin1Char(':') + paddedNumber(t.goalsAgainst, 3) + QStringLiteral("   ") +
+                      paddedNumber(t.points, 3) + QLatin1Char(':') + paddedNumber(t.minusPoints, 3) +
+                      QStringLiteral("    ") + paddedNumber(t.points - t.minusPoints, 3)});
     }
     return evaluation;
 }
@@ -246,9 +244,9 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
             const QString autumn =
-                cutPadded(rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
+                padThenCut(rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
             const QString champion =
-                cutPadded(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
+                padThenCut(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
             evaluation.lines.push_back({QString(), archive.label + QStringLiteral("  ") + autumn +
                                                        QStringLiteral(" - ") + champion});
             ++seasons;
@@ -258,7 +256,7 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
     const QString rule = repeated('~', 75);
     evaluation.lines.push_back({QString(), rule});
     evaluation.lines.push_back(
-        {QString(), QStringLiteral(" In ") + N(same) + QStringLiteral(" von ") + N(seasons) +
+        {QString(), QStringLiteral(" In ") + QString::number(same) + QStringLiteral(" von ") + QString::number(seasons) +
                         QStringLiteral(" Saisons wurde der Herbstmeister auch Deutscher Meister")});
     evaluation.lines.push_back({QString(), rule});
     evaluation.lines.push_back({QString(), QString()});

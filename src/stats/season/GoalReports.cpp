@@ -2,7 +2,6 @@
 
 #include "standings/GameWalk.h"
 #include "stats/season/ReportSort.h"
-#include "stats/season/Runs.h"
 #include "stats/season/SeasonStatTexts.h"
 #include "text/FixedWidth.h"
 
@@ -18,11 +17,6 @@ TextStyle boldStyle()
     TextStyle s;
     s.bold = true;
     return s;
-}
-
-QString hyphens(int count)
-{
-    return QString(count, QLatin1Char('-'));
 }
 
 QString seasonTitle(const Season& season)
@@ -45,16 +39,6 @@ QString goalBar(int goals)
             bar += QLatin1Char(k % 5 == 0 ? 'O' : 'o');
     }
     return bar;
-}
-
-// The decimal text of an average, "." as separator, no exponent.
-QString decimalText(double value)
-{
-    QString text = QString::number(value, 'f', 12);
-    while (text.contains(QLatin1Char('.')) &&
-           (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
-        text.chop(1);
-    return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
 } // namespace
@@ -82,39 +66,39 @@ SeasonStatResult goalsPerMatchday(const Season& season)
     text.addLine(QStringLiteral(" TORE PRO SPIELTAG"), bold);
     text.addLine(QStringLiteral(" 1. Fussball-Bundesliga"), bold);
     text.addLine(seasonTitle(season), bold);
-    text.addLine(hyphens(64));
+    text.addLine(repeated('-', 64));
     // The records: the earliest matchday keeps a tied record; a matchday
     // counts as soon as one of its games has a result.
     std::optional<int> highDay, lowDay;
     for (int m = 1; m <= days; ++m) {
-        const QString head = QLatin1Char(' ') + padNumber(m, 2) + QStringLiteral(". SpTg: ");
+        const QString head = QLatin1Char(' ') + paddedNumber(m, 2) + QStringLiteral(". SpTg: ");
         if (games[m] == 0) {
             text.addLine(head + QStringLiteral("am ") + season.matchdayDate(m));
             continue;
         }
-        text.addLine(head + goalBar(goals[m]) + padNumber(goals[m], 2));
+        text.addLine(head + goalBar(goals[m]) + paddedNumber(goals[m], 2));
         if (!highDay || goals[m] > goals[*highDay])
             highDay = m;
         if (!lowDay || goals[m] < goals[*lowDay])
             lowDay = m;
     }
-    text.addLine(hyphens(64));
-    text.addLine(QStringLiteral(" Tor - Rekord: ") + signedText(goals[*highDay]) +
-                     QStringLiteral(" Tore am ") + padNumber(*highDay, 2) +
+    text.addLine(repeated('-', 64));
+    text.addLine(QStringLiteral(" Tor - Rekord: ") + signedNumber(goals[*highDay]) +
+                     QStringLiteral(" Tore am ") + paddedNumber(*highDay, 2) +
                      QStringLiteral(". Spieltag"),
                  bold);
-    text.addLine(QStringLiteral(" Minus-Rekord: ") + signedText(goals[*lowDay]) +
-                     QStringLiteral(" Tore am ") + padNumber(*lowDay, 2) +
+    text.addLine(QStringLiteral(" Minus-Rekord: ") + signedNumber(goals[*lowDay]) +
+                     QStringLiteral(" Tore am ") + paddedNumber(*lowDay, 2) +
                      QStringLiteral(". Spieltag"),
                  bold);
-    text.addLine(QStringLiteral(" Gesamt      : ") + signedText(total) +
-                     QStringLiteral(" Tore in") + signedText(played) + QStringLiteral(" Spielen "),
+    text.addLine(QStringLiteral(" Gesamt      : ") + signedNumber(total) +
+                     QStringLiteral(" Tore in") + signedNumber(played) + QStringLiteral(" Spielen "),
                  bold);
     // The average is cut after its sixth character, not rounded: 2.9215… shows " 2.921".
-    text.addLine(QStringLiteral(" Durchschnitt: ") + decimalText(double(total) / played).left(6) +
+    text.addLine(QStringLiteral(" Durchschnitt: ") + (QLatin1Char(' ') + shortDecimal(double(total) / played, QLatin1Char('.'))).left(6) +
                      QStringLiteral(" Tore pro Spiel "),
                  bold);
-    text.addLine(hyphens(64));
+    text.addLine(repeated('-', 64));
     return report;
 }
 
@@ -143,7 +127,7 @@ TextReport resultFrequencies(const Season& season)
     report.pointSize = 12;
     StyledText& text = report.text;
     const TextStyle bold = boldStyle();
-    const QString line63 = hyphens(63);
+    const QString line63 = repeated('-', 63);
     text.addLine(QStringLiteral(" ERGEBNIS-HÄUFIGKEIT sortiert"), bold);
     text.addLine(QStringLiteral(" 1. Fussball-Bundesliga"), bold);
     text.addLine(seasonTitle(season), bold);
@@ -159,15 +143,15 @@ TextReport resultFrequencies(const Season& season)
         for (int a = 0; a < size; ++a) {
             const int c = counts[size_t(h) * size + a];
             if (c > 0)
-                ranked.push_back({c, QStringLiteral(" Ergebnis ") + padNumber(h, 2) +
-                                         QLatin1Char(':') + padNumber(a, 2) +
-                                         QStringLiteral(" = ") + padNumber(c, 4) +
+                ranked.push_back({c, QStringLiteral(" Ergebnis ") + paddedNumber(h, 2) +
+                                         QLatin1Char(':') + paddedNumber(a, 2) +
+                                         QStringLiteral(" = ") + paddedNumber(c, 4) +
                                          QStringLiteral(" mal ")});
         }
     }
     sortDescending(ranked, [](const Ranked& r) { return r.count; });
     for (size_t i = 0; i < ranked.size(); ++i)
-        text.addLine(QStringLiteral(" Platz ") + padNumber(long(i) + 1, 2) +
+        text.addLine(QStringLiteral(" Platz ") + paddedNumber(long(i) + 1, 2) +
                      QStringLiteral(":   ") + ranked[i].text);
     text.addLine(line63);
     for (int i = 0; i < 3; ++i)
@@ -179,15 +163,15 @@ TextReport resultFrequencies(const Season& season)
     text.addLine(line63);
     QString header(9, QLatin1Char(' '));
     for (int a = 0; a < size; ++a)
-        header += padNumber(a, 3);
+        header += paddedNumber(a, 3);
     text.addLine(header + QStringLiteral(" Gast"));
     text.addLine(line63);
     for (int h = 0; h < size; ++h) {
-        QString row = h == 0 ? QStringLiteral(" Heim") + padNumber(0, 2) + QStringLiteral(": ")
-                             : QStringLiteral("     ") + padNumber(h, 2) + QStringLiteral(": ");
+        QString row = h == 0 ? QStringLiteral(" Heim") + paddedNumber(0, 2) + QStringLiteral(": ")
+                             : QStringLiteral("     ") + paddedNumber(h, 2) + QStringLiteral(": ");
         for (int a = 0; a < size; ++a) {
             const int c = counts[size_t(h) * size + a];
-            row += c == 0 ? QStringLiteral("  -") : QLatin1Char(' ') + padNumber(c, 2);
+            row += c == 0 ? QStringLiteral("  -") : QLatin1Char(' ') + paddedNumber(c, 2);
         }
         text.addLine(row);
     }
@@ -197,9 +181,9 @@ TextReport resultFrequencies(const Season& season)
 
     text.addLine(QStringLiteral("Ergebnisverteilung nach Heimsieg/Ue/Auswärtssieg"), bold);
     text.addLine(QStringLiteral(" "));
-    text.addLine(QStringLiteral("Heimsiege ......... : ") + padNumber(homeWins, 4));
-    text.addLine(QStringLiteral("Unentschieden ..... : ") + padNumber(draws, 4));
-    text.addLine(QStringLiteral("Auswärtssiege ..... : ") + padNumber(awayWins, 4));
+    text.addLine(QStringLiteral("Heimsiege ......... : ") + paddedNumber(homeWins, 4));
+    text.addLine(QStringLiteral("Unentschieden ..... : ") + paddedNumber(draws, 4));
+    text.addLine(QStringLiteral("Auswärtssiege ..... : ") + paddedNumber(awayWins, 4));
     text.addLine(line63);
     return report;
 }
@@ -218,7 +202,7 @@ TextReport highestScoringGames(const Season& season)
         const int a = game.away;
         const int goals = game.score.home + game.score.away;
         if (goals >= 6)
-            found.push_back({goals, padNumber(m, 2) + QStringLiteral(". Spieltag: ") +
+            found.push_back({goals, paddedNumber(m, 2) + QStringLiteral(". Spieltag: ") +
                                         leftIn(season.team(h).longName, 20) +
                                         QStringLiteral(" - ") +
                                         leftIn(season.team(a).longName, 20) + QStringLiteral("  ") +
@@ -233,7 +217,7 @@ TextReport highestScoringGames(const Season& season)
     text.addLine(QString());
     text.addLine(QStringLiteral(" Die torreichsten Spiele der Saison mit mindestens 6 Toren "),
                  boldStyle());
-    text.addLine(hyphens(60));
+    text.addLine(repeated('-', 60));
     for (const Game& g : found)
         text.addLine(g.text);
     text.highlight(season.favouriteLong(), true, QColor(), Qt::CaseInsensitive);

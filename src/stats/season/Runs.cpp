@@ -9,16 +9,6 @@
 
 namespace torvio {
 
-QString padNumber(long long number, int width)
-{
-    return QString::number(number).rightJustified(width, QLatin1Char(' '));
-}
-
-QString signedText(long long number)
-{
-    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
-}
-
 namespace {
 
 struct RunTally
@@ -132,11 +122,6 @@ void countGame(RunKind kind, RunTally& home, RunTally& away, int hg, int ag)
     }
 }
 
-QString fourDigits(long long value)
-{
-    return QString::number(value).rightJustified(4, QLatin1Char('0'));
-}
-
 } // namespace
 
 StatList currentRuns(const Season& season, RunKind kind)
@@ -174,11 +159,11 @@ StatList currentRuns(const Season& season, RunKind kind)
                      QString::number(draws),
                      QString::number(defeats),
                      QStringLiteral("%1:%2").arg(goalsFor).arg(goalsAgainst),
-                     twoPoint ? QStringLiteral("  ") + padNumber(points, 2) + QLatin1Char(':') +
-                                    padNumber(minus, 2)
-                              : QStringLiteral("   ") + padNumber(points, 2)};
-        row.sortKey = fourDigits(games) + fourDigits(points) +
-                      fourDigits(2000 + goalsFor - goalsAgainst) + fourDigits(goalsFor);
+                     twoPoint ? QStringLiteral("  ") + paddedNumber(points, 2) + QLatin1Char(':') +
+                                    paddedNumber(minus, 2)
+                              : QStringLiteral("   ") + paddedNumber(points, 2)};
+        row.sortKey = zeroPadded(games, 4) + zeroPadded(points, 4) +
+                      zeroPadded(2000 + goalsFor - goalsAgainst, 4) + zeroPadded(goalsFor, 4);
         row.boldGames = true;
         row.favourite = !favourite.isEmpty() && row.cells[0] == favourite;
         row.grey = games == 0;
@@ -194,7 +179,7 @@ StatList currentRuns(const Season& season, RunKind kind)
 
 namespace {
 
-const QString kHyphens60(60, QLatin1Char('-'));
+const QString kHyphens60 = repeated('-', 60);
 
 } // namespace
 
@@ -244,9 +229,9 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
             continue;
         ++withSeries;
         lines[i - 1] = {best, leftIn(season.team(i).longName, 20) + QStringLiteral("  ") +
-                                  padNumber(best, 2) + word + QStringLiteral("vom ") +
-                                  padNumber(bestStart, 2) + QStringLiteral(". - ") +
-                                  padNumber(bestStart + best - 1, 2) +
+                                  paddedNumber(best, 2) + word + QStringLiteral("vom ") +
+                                  paddedNumber(bestStart, 2) + QStringLiteral(". - ") +
+                                  paddedNumber(bestStart + best - 1, 2) +
                                   QStringLiteral(". Spieltag")};
     }
     sortDescending(lines, [](const Line& l) { return l.length; });
