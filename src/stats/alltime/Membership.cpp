@@ -55,8 +55,8 @@ EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seas
     grid.tooltips.push_back(QStringList());
     QStringList tips{QString()};
     for (int c = 1; c <= seasons; ++c)
-        tips << QStringLiteral("  Saison ") + QLatin1Char(' ') + QString::number(1962 + c) + QLatin1Char('/') +
-                    zeroPadded((1963 + c) % 100, 2) + QLatin1Char(' ');
+        tips << QStringLiteral("  Saison ") + QLatin1Char(' ') + QString::number(1962 + c) +
+                    QLatin1Char('/') + zeroPadded((1963 + c) % 100, 2) + QLatin1Char(' ');
     tips << QString();
     for (size_t k = 1; k < lines.size(); ++k) {
         const EvaluationLine& line = lines[k];

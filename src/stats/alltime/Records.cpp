@@ -1,11 +1,10 @@
 #include "stats/alltime/Records.h"
 
 #include "stats/alltime/Archive.h"
-#include "text/FixedWidth.h"
 #include "stats/alltime/SeasonCounts.h"
+#include "text/FixedWidth.h"
 
 #include <functional>
-#include <map>
 
 namespace torvio::alltime {
 
@@ -33,7 +32,7 @@ struct Selected
 
 struct ClubRecordRule
 {
-    bool greatest; // the club with the greatest value, else the smallest
+    Pick pick;
     std::function<long long(const ClubCounts&, int pointsPerWin)> value;
     std::function<QString(long long)> key;
     std::function<QString(const Selected&)> text;
@@ -65,89 +64,35 @@ QString differenceText(const Selected& s)
            QString::number(t.goalsFor - t.goalsAgainst);
 }
 
-ClubRecordRule simpleCount(bool greatest, int Block::*field, const char* word)
+QString goalsKey(long long v)
 {
-    const QString suffix = QLatin1Char(' ') + QLatin1String(word) + QStringLiteral("   ");
-    return {greatest, [field](const ClubCounts& c, int) { return (long long)(c.total().*field); },
-            [](long long v) { return paddedNumber(v, 2); },
-            [suffix](const Selected& s) {
-                return s.season() + paddedNumber(s.value, 2) + suffix + s.team.longName;
-            }};
+    return zeroPadded(v, 3);
 }
 
-const std::map<int, ClubRecordRule>& clubRecordRules()
+QString plus100Key(long long v)
 {
-    auto goalsKey = [](long long v) { return zeroPadded(v, 3); };
-    auto plus100Key = [](long long v) { return zeroPadded(v + 100, 3); };
-    auto goalsLine = [](const Selected& s) {
-        return s.prefix() + QStringLiteral(" = ") + signedNumber(s.value) + QStringLiteral(" Tore");
-    };
-    auto fewLine = [](const char* what) {
-        const QString middle = QStringLiteral("  ") + QLatin1String(what) + QStringLiteral(":    ");
-        return [middle](const Selected& s) {
-            return QStringLiteral("  Saison ") + s.archive.label + QStringLiteral(":      ") +
-                   paddedNumber(s.value, 2) + middle + s.team.longName;
-        };
-    };
-    auto pointsLine = [](const Selected& s) {
-        return s.prefix() + QStringLiteral(" = ") + QString::number(s.value) + QStringLiteral(" Punkte ");
-    };
-    auto gf = [](const ClubCounts& c, int) { return (long long)c.total().goalsFor; };
-    auto ga = [](const ClubCounts& c, int) { return (long long)c.total().goalsAgainst; };
-    static const std::map<int, ClubRecordRule> rules = {
-        {11, {true, gf, goalsKey, goalsLine}},
-        {12, {false, ga, goalsKey, fewLine("Gegentore")}},
-        {13, {false, gf, goalsKey, fewLine("erzielte Tore")}},
-        {14, {true, ga, goalsKey, goalsLine}},
-        {15,
-         {true, goalDifferenceValue, [](long long v) { return zeroPadded(v, 7); }, differenceText}},
-        // The worst difference first: the value can be negative, so the key
-        // is shifted to stay a non-negative number of fixed width.
-        {16,
-         {false, goalDifferenceValue, [](long long v) { return zeroPadded(v + 100000000LL, 10); },
-          differenceText}},
-        {17,
-         {true, homeBalance, goalsKey,
-          [](const Selected& s) {
-              const Block& h = s.counts.home;
-              const int ppw = s.archive.season.pointsPerWin;
-              QString line = s.prefix() + QStringLiteral(" = ") + QString::number(h.points);
-              if (ppw == 2)
-                  line += QLatin1Char(':') + QString::number(h.minusPoints);
-              return line + QStringLiteral(" Punkte  ( ") + QString::number(ppw) +
-                     QStringLiteral("-Punkte-Regel )");
-          }}},
-        {18,
-         {false, homeThreePoint, plus100Key,
-          [](const Selected& s) {
-              return QStringLiteral(" Saison ") + s.archive.label + QStringLiteral(":  ") +
-                     (QStringLiteral("      ") + QString::number(s.value) + QStringLiteral(" Punkte:  "))
-                         .right(14) +
-                     s.team.longName.toUpper();
-          }}},
-        {19, {true, awayThreePoint, plus100Key, pointsLine}},
-        {20, {false, awayThreePoint, plus100Key, pointsLine}},
-        {24, simpleCount(true, &Block::wins, "Siege")},
-        {25, simpleCount(false, &Block::wins, "Siege")},
-        {26, simpleCount(true, &Block::losses, "Niederlagen")},
-        {27, simpleCount(false, &Block::losses, "Niederlagen")},
-        {28, simpleCount(true, &Block::draws, "Unentschieden")},
-        {29, simpleCount(false, &Block::draws, "Unentschieden")},
-        {30, simpleCount(true, &Block::points, "Punkte")},
-        {31, simpleCount(false, &Block::points, "Punkte")},
-    };
-    return rules;
+    return zeroPadded(v + 100, 3);
 }
 
-} // namespace
+long long goalsScored(const ClubCounts& c, int)
+{
+    return c.total().goalsFor;
+}
 
-Evaluation seasonRecordClubs(const EvaluationInput& input, const CatalogueKind& kind)
+long long goalsConceded(const ClubCounts& c, int)
+{
+    return c.total().goalsAgainst;
+}
+
+QString pointsLine(const Selected& s)
+{
+    return s.prefix() + QStringLiteral(" = ") + QString::number(s.value) +
+           QStringLiteral(" Punkte ");
+}
+
+Evaluation seasonRecordClubs(const EvaluationInput& input, const ClubRecordRule& rule)
 {
     Evaluation evaluation;
-    const auto found = clubRecordRules().find(kind.position);
-    if (found == clubRecordRules().end())
-        return evaluation;
-    const ClubRecordRule& rule = found->second;
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
@@ -156,7 +101,7 @@ Evaluation seasonRecordClubs(const EvaluationInput& input, const CatalogueKind& 
             long long best = rule.value(counts.clubs[1], season.pointsPerWin);
             for (int i = 2; i <= season.teamCount(); ++i) {
                 const long long v = rule.value(counts.clubs[i], season.pointsPerWin);
-                if (rule.greatest ? v > best : v < best) {
+                if (rule.pick == Pick::Greatest ? v > best : v < best) {
                     best = v;
                     chosen = i;
                 }
@@ -167,28 +112,115 @@ Evaluation seasonRecordClubs(const EvaluationInput& input, const CatalogueKind& 
     return evaluation;
 }
 
-Evaluation seasonGoalTotals(const EvaluationInput& input, const CatalogueKind& kind)
+Evaluate bound(ClubRecordRule rule)
+{
+    return [rule](const EvaluationInput& input, const CatalogueKind&) {
+        return seasonRecordClubs(input, rule);
+    };
+}
+
+// Every season's goals: the total, or the average per game.
+Evaluation goalsOfEverySeason(const EvaluationInput& input, bool average)
 {
     Evaluation evaluation;
-    walkSeasons(
-        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
-            const int n = archive.season.teamCount();
-            const int goals = countSeason(archive.season).goals;
-            const QString season =
-                QStringLiteral("Saison ") + archive.label + QStringLiteral(":    ");
-            if (kind.position != 34) {
-                evaluation.lines.push_back(
-                    {paddedNumber(goals, 4), season + paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
-                return;
-            }
-            const int games = n * (n - 1);
-            const QString average = shortDecimal(double(goals) / double(games), QLatin1Char(',')).left(4);
-            evaluation.lines.push_back(
-                {average, season + average + QStringLiteral("   Tore pro Spiel bei ") +
-                              paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Toren in  ") + QString::number(games) +
-                              QStringLiteral(" Spielen")});
-        });
+    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
+                [&](const ArchiveSeason& archive) {
+                    const int n = archive.season.teamCount();
+                    const int goals = countSeason(archive.season).goals;
+                    const QString season =
+                        QStringLiteral("Saison ") + archive.label + QStringLiteral(":    ");
+                    if (!average) {
+                        evaluation.lines.push_back(
+                            {paddedNumber(goals, 4),
+                             season + paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
+                        return;
+                    }
+                    const int games = n * (n - 1);
+                    // Cut after four characters, not rounded: 1,333… shows "1,33".
+                    const QString text =
+                        shortDecimal(double(goals) / double(games), QLatin1Char(',')).left(4);
+                    evaluation.lines.push_back(
+                        {text, season + text + QStringLiteral("   Tore pro Spiel bei ") +
+                                   paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Toren in  ") +
+                                   QString::number(games) + QStringLiteral(" Spielen")});
+                });
     return evaluation;
+}
+
+} // namespace
+
+Evaluate seasonGoalsRecord(Pick pick, GoalSide side)
+{
+    auto value = side == GoalSide::Scored ? goalsScored : goalsConceded;
+    if (pick == Pick::Greatest)
+        return bound({pick, value, goalsKey, [](const Selected& s) {
+                          return s.prefix() + QStringLiteral(" = ") + signedNumber(s.value) +
+                                 QStringLiteral(" Tore");
+                      }});
+    const QString middle = side == GoalSide::Scored ? QStringLiteral("  erzielte Tore:    ")
+                                                    : QStringLiteral("  Gegentore:    ");
+    return bound({pick, value, goalsKey, [middle](const Selected& s) {
+                      return QStringLiteral("  Saison ") + s.archive.label +
+                             QStringLiteral(":      ") + paddedNumber(s.value, 2) + middle +
+                             s.team.longName;
+                  }});
+}
+
+Evaluate seasonDifferenceRecord(Pick pick)
+{
+    // The worst difference first: the value can be negative, so the key of
+    // the smallest is shifted to stay a non-negative number of fixed width.
+    auto key = pick == Pick::Greatest
+                   ? std::function<QString(long long)>([](long long v) { return zeroPadded(v, 7); })
+                   : [](long long v) { return zeroPadded(v + 100000000LL, 10); };
+    return bound({pick, goalDifferenceValue, key, differenceText});
+}
+
+Evaluate seasonHomeRecord(Pick pick)
+{
+    if (pick == Pick::Greatest)
+        return bound({pick, homeBalance, goalsKey, [](const Selected& s) {
+                          const Block& h = s.counts.home;
+                          const int ppw = s.archive.season.pointsPerWin;
+                          QString line =
+                              s.prefix() + QStringLiteral(" = ") + QString::number(h.points);
+                          if (ppw == 2)
+                              line += QLatin1Char(':') + QString::number(h.minusPoints);
+                          return line + QStringLiteral(" Punkte  ( ") + QString::number(ppw) +
+                                 QStringLiteral("-Punkte-Regel )");
+                      }});
+    return bound({pick, homeThreePoint, plus100Key, [](const Selected& s) {
+                      return QStringLiteral(" Saison ") + s.archive.label + QStringLiteral(":  ") +
+                             (QStringLiteral("      ") + QString::number(s.value) +
+                              QStringLiteral(" Punkte:  "))
+                                 .right(14) +
+                             s.team.longName.toUpper();
+                  }});
+}
+
+Evaluate seasonAwayRecord(Pick pick)
+{
+    return bound({pick, awayThreePoint, plus100Key, pointsLine});
+}
+
+Evaluate seasonCountRecord(Pick pick, int Block::*count, const char* word)
+{
+    const QString suffix = QLatin1Char(' ') + QLatin1String(word) + QStringLiteral("   ");
+    return bound({pick, [count](const ClubCounts& c, int) { return (long long)(c.total().*count); },
+                  [](long long v) { return paddedNumber(v, 2); },
+                  [suffix](const Selected& s) {
+                      return s.season() + paddedNumber(s.value, 2) + suffix + s.team.longName;
+                  }});
+}
+
+Evaluation seasonGoalTotals(const EvaluationInput& input, const CatalogueKind&)
+{
+    return goalsOfEverySeason(input, false);
+}
+
+Evaluation seasonGoalAverages(const EvaluationInput& input, const CatalogueKind&)
+{
+    return goalsOfEverySeason(input, true);
 }
 
 Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
@@ -209,19 +241,21 @@ Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
     std::vector<EvaluationLine> lines;
     for (qsizetype e = 0; e < input.teams.size(); ++e) {
         const Block& s = sums[e];
-        lines.push_back({zeroPadded(10000LL * s.points + 2000 - s.minusPoints, 8),
-                         padThenCut(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
-                             paddedNumber(s.games, 4) + QLatin1Char(' ') + paddedNumber(s.wins, 4) + QLatin1Char(' ') +
-                             paddedNumber(s.draws, 4) + QLatin1Char(' ') + paddedNumber(s.losses, 4) +
-                             QStringLiteral("   ") + paddedNumber(s.goalsFor, 4) + QLatin1Char(':') +
-                             paddedNumber(s.goalsAgainst, 4) + QStringLiteral("  ") + paddedNumber(s.points, 4) +
-                             QLatin1Char(':') + paddedNumber(s.minusPoints, 4)});
+        lines.push_back(
+            {zeroPadded(10000LL * s.points + 2000 - s.minusPoints, 8),
+             padThenCut(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
+                 paddedNumber(s.games, 4) + QLatin1Char(' ') + paddedNumber(s.wins, 4) +
+                 QLatin1Char(' ') + paddedNumber(s.draws, 4) + QLatin1Char(' ') +
+                 paddedNumber(s.losses, 4) + QStringLiteral("   ") + paddedNumber(s.goalsFor, 4) +
+                 QLatin1Char(':') + paddedNumber(s.goalsAgainst, 4) + QStringLiteral("  ") +
+                 paddedNumber(s.points, 4) + QLatin1Char(':') + paddedNumber(s.minusPoints, 4)});
     }
     std::stable_sort(
         lines.begin(), lines.end(),
         [](const EvaluationLine& a, const EvaluationLine& b) { return a.key > b.key; });
     for (size_t k = 0; k < lines.size(); ++k)
-        lines[k].text = paddedNumber(static_cast<long long>(k) + 1, 2) + QStringLiteral(". ") + lines[k].text;
+        lines[k].text =
+            paddedNumber(static_cast<long long>(k) + 1, 2) + QStringLiteral(". ") + lines[k].text;
     lines.push_back(
         {QStringLiteral("99999999"),
          QStringLiteral(

@@ -76,10 +76,11 @@ Evaluation resultMatrix(const EvaluationInput& input, const CatalogueKind&)
                      [](const Cell& x, const Cell& y) { return x.count > y.count; });
     int place = 0;
     for (const Cell& cell : cells)
-        add(QString(), QStringLiteral("Platz ") + paddedNumber(++place, 2) + QStringLiteral("  ") +
-                           (QString::number(cell.home) + QLatin1Char(':') + QString::number(cell.away))
-                               .rightJustified(5, QLatin1Char(' ')) +
-                           QStringLiteral(" = ") + paddedNumber(cell.count, 5) + QStringLiteral(" mal "));
+        add(QString(),
+            QStringLiteral("Platz ") + paddedNumber(++place, 2) + QStringLiteral("  ") +
+                (QString::number(cell.home) + QLatin1Char(':') + QString::number(cell.away))
+                    .rightJustified(5, QLatin1Char(' ')) +
+                QStringLiteral(" = ") + paddedNumber(cell.count, 5) + QStringLiteral(" mal "));
     return evaluation;
 }
 
@@ -98,10 +99,11 @@ Evaluation resultFrequencies(const EvaluationInput& input, const CatalogueKind&)
         for (int a = 0; a <= ResultCounts::kMaxGoals; ++a) {
             const long long c = counts.count[size_t(g)][size_t(a)];
             if (c > 0)
-                evaluation.lines.push_back({paddedNumber(c, width), QStringLiteral(" Ergebnis ") + paddedNumber(g, 2) +
-                                                             QLatin1Char(':') + paddedNumber(a, 2) +
-                                                             QStringLiteral(" = ") + paddedNumber(c, 4) +
-                                                             QStringLiteral(" mal ")});
+                evaluation.lines.push_back(
+                    {paddedNumber(c, width), QStringLiteral(" Ergebnis ") + paddedNumber(g, 2) +
+                                                 QLatin1Char(':') + paddedNumber(a, 2) +
+                                                 QStringLiteral(" = ") + paddedNumber(c, 4) +
+                                                 QStringLiteral(" mal ")});
         }
     }
     // The closing lines' keys begin with more blanks than any count key, so

@@ -20,11 +20,13 @@ std::vector<StandingsRow> rankedRows(const Season& season, int lastMatchday)
 // The columns of a season line from the games on: " " + paddedNumber(games, 3) …
 QString tableColumns(const Block& o)
 {
-    return QLatin1Char(' ') + paddedNumber(o.games, 3) + QLatin1Char(' ') + paddedNumber(o.wins, 3) + paddedNumber(o.draws, 3) +
-           paddedNumber(o.losses, 3) + QLatin1Char(' ') + paddedNumber(o.goalsFor, 3) + QLatin1Char(':') +
-           paddedNumber(o.goalsAgainst, 3) + QStringLiteral(" (") + paddedNumber(o.difference(), 3) +
-           QStringLiteral(")   ") + paddedNumber(o.points, 3) + QLatin1Char(':') + paddedNumber(o.minusPoints, 2) +
-           QStringLiteral(" (") + paddedNumber(o.points - o.minusPoints, 3) + QStringLiteral(") ");
+    return QLatin1Char(' ') + paddedNumber(o.games, 3) + QLatin1Char(' ') +
+           paddedNumber(o.wins, 3) + paddedNumber(o.draws, 3) + paddedNumber(o.losses, 3) +
+           QLatin1Char(' ') + paddedNumber(o.goalsFor, 3) + QLatin1Char(':') +
+           paddedNumber(o.goalsAgainst, 3) + QStringLiteral(" (") +
+           paddedNumber(o.difference(), 3) + QStringLiteral(")   ") + paddedNumber(o.points, 3) +
+           QLatin1Char(':') + paddedNumber(o.minusPoints, 2) + QStringLiteral(" (") +
+           paddedNumber(o.points - o.minusPoints, 3) + QStringLiteral(") ");
 }
 
 } // namespace
@@ -40,7 +42,8 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
             const StandingsRow& champion = rows.front();
-            const int blanks = std::max<qsizetype>(0, 3 - QString::number(champion.overall.points).size());
+            const int blanks =
+                std::max<qsizetype>(0, 3 - QString::number(champion.overall.points).size());
             evaluation.lines.push_back({QString(), QString(blanks, QLatin1Char(' ')) +
                                                        archive.label + QStringLiteral(": ") +
                                                        padThenCut(champion.longName, 15, 20) +
@@ -52,22 +55,22 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
 Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
-    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
-                [&](const ArchiveSeason& archive) {
-                    const int n = archive.season.teamCount();
-                    const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
-                    const StandingsRow& first = rows.front();
-                    const StandingsRow& last = rows.back();
-                    const int p1 = first.overall.points;
-                    const int pn = last.overall.points;
-                    evaluation.lines.push_back(
-                        {paddedNumber(1000 + p1 - pn, 4),
-                         archive.label + QStringLiteral(": 1. ") +
-                             padThenCut(first.longName, 20, 20) + QStringLiteral("  ") + paddedNumber(p1, 2) +
-                             QStringLiteral(" | ") + paddedNumber(n, 2) + QStringLiteral(". ") +
-                             padThenCut(last.longName, 20, 20) + QStringLiteral("  ") + paddedNumber(pn, 2) +
-                             QStringLiteral(" =") + paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt")});
-                });
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const int n = archive.season.teamCount();
+            const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
+            const StandingsRow& first = rows.front();
+            const StandingsRow& last = rows.back();
+            const int p1 = first.overall.points;
+            const int pn = last.overall.points;
+            evaluation.lines.push_back(
+                {paddedNumber(1000 + p1 - pn, 4),
+                 archive.label + QStringLiteral(": 1. ") + padThenCut(first.longName, 20, 20) +
+                     QStringLiteral("  ") + paddedNumber(p1, 2) + QStringLiteral(" | ") +
+                     paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(last.longName, 20, 20) +
+                     QStringLiteral("  ") + paddedNumber(pn, 2) + QStringLiteral(" =") +
+                     paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt")});
+        });
     return evaluation;
 }
 
@@ -110,10 +113,12 @@ Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
                         continue;
                     const Block& o = row.overall;
                     evaluation.lines.push_back(
-                        {QString(), season + paddedNumber(row.rank, 3) + QStringLiteral(". Platz  ") + l +
-                                        QStringLiteral("   ") + QString::number(o.goalsFor) + QLatin1Char(':') +
-                                        QString::number(o.goalsAgainst) + QStringLiteral(" Tore   ") +
-                                        QString::number(o.points) + QLatin1Char(':') + QString::number(o.minusPoints) +
+                        {QString(), season + paddedNumber(row.rank, 3) +
+                                        QStringLiteral(". Platz  ") + l + QStringLiteral("   ") +
+                                        QString::number(o.goalsFor) + QLatin1Char(':') +
+                                        QString::number(o.goalsAgainst) +
+                                        QStringLiteral(" Tore   ") + QString::number(o.points) +
+                                        QLatin1Char(':') + QString::number(o.minusPoints) +
                                         QStringLiteral("  Punkte")});
                     ++positions[row.rank];
                     return;
@@ -124,8 +129,9 @@ Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
     evaluation.lines.push_back({QString(), QString()});
     evaluation.lines.push_back({QString(), QStringLiteral(" Gesamtstatistik für ") + l});
     for (const auto& [rank, count] : positions)
-        evaluation.lines.push_back(
-            {QString(), QStringLiteral("  ") + QString::number(count) + QStringLiteral(" x   Platz ") + QString::number(rank)});
+        evaluation.lines.push_back({QString(), QStringLiteral("  ") + QString::number(count) +
+                                                   QStringLiteral(" x   Platz ") +
+                                                   QString::number(rank)});
     return evaluation;
 }
 
@@ -176,31 +182,31 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
         }
         return nullptr;
     };
-    walkSeasons(
-        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
-            const Season& season = archive.season;
-            if (s.isEmpty())
-                return; // no club chosen: no data
-            bool plays = false;
-            for (int i = 1; i <= season.teamCount() && !plays; ++i)
-                plays = season.team(i).shortName.contains(s);
-            if (!plays)
-                return;
-            forEachCountedGame(season, [&](const SeasonGame& game) {
-                const int x = game.score.home;
-                const int y = game.score.away;
-                const QString& homeShort = season.team(game.home).shortName;
-                const QString& awayShort = season.team(game.away).shortName;
-                if (homeShort.contains(s)) {
-                    if (OpponentRecord* o = opponentNamed(awayShort, false))
-                        o->home.addGame(x, y, season.pointsPerWin);
-                }
-                if (awayShort.contains(s)) {
-                    if (OpponentRecord* o = opponentNamed(homeShort, true))
-                        o->away.addGame(y, x, season.pointsPerWin);
-                }
-            });
-        });
+    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
+                [&](const ArchiveSeason& archive) {
+                    const Season& season = archive.season;
+                    if (s.isEmpty())
+                        return; // no club chosen: no data
+                    bool plays = false;
+                    for (int i = 1; i <= season.teamCount() && !plays; ++i)
+                        plays = season.team(i).shortName.contains(s);
+                    if (!plays)
+                        return;
+                    forEachCountedGame(season, [&](const SeasonGame& game) {
+                        const int x = game.score.home;
+                        const int y = game.score.away;
+                        const QString& homeShort = season.team(game.home).shortName;
+                        const QString& awayShort = season.team(game.away).shortName;
+                        if (homeShort.contains(s)) {
+                            if (OpponentRecord* o = opponentNamed(awayShort, false))
+                                o->home.addGame(x, y, season.pointsPerWin);
+                        }
+                        if (awayShort.contains(s)) {
+                            if (OpponentRecord* o = opponentNamed(homeShort, true))
+                                o->away.addGame(y, x, season.pointsPerWin);
+                        }
+                    });
+                });
     shellSort(opponents, [](const OpponentRecord& a, const OpponentRecord& b) {
         const Block ta = a.total();
         const Block tb = b.total();
@@ -221,15 +227,17 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
     for (const OpponentRecord& o : opponents) {
         const Block t = o.total();
         evaluation.lines.push_back(
-            {key, paddedNumber(++k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) + QLatin1Char(' ') +
-                      paddedNumber(t.games, 3) + QStringLiteral("  ") + paddedNumber(o.home.wins, 2) +
-                      QLatin1Char(' ') + paddedNumber(o.home.draws, 2) + QLatin1Char(' ') +
-                      paddedNumber(o.home.losses, 2) + QStringLiteral("  ") + paddedNumber(o.away.wins, 2) +
-                      QLatin1Char(' ') + paddedNumber(o.away.draws, 2) + QLatin1Char(' ') +
-                      paddedNumber(o.away.losses, 2) + QStringLiteral("   ") + paddedNumber(t.goalsFor, 3) +
-                      QLatin1Char(':') + paddedNumber(t.goalsAgainst, 3) + QStringLiteral("   ") +
-                      paddedNumber(t.points, 3) + QLatin1Char(':') + paddedNumber(t.minusPoints, 3) +
-                      QStringLiteral("    ") + paddedNumber(t.points - t.minusPoints, 3)});
+            {key,
+             paddedNumber(++k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) +
+                 QLatin1Char(' ') + paddedNumber(t.games, 3) + QStringLiteral("  ") +
+                 paddedNumber(o.home.wins, 2) + QLatin1Char(' ') + paddedNumber(o.home.draws, 2) +
+                 QLatin1Char(' ') + paddedNumber(o.home.losses, 2) + QStringLiteral("  ") +
+                 paddedNumber(o.away.wins, 2) + QLatin1Char(' ') + paddedNumber(o.away.draws, 2) +
+                 QLatin1Char(' ') + paddedNumber(o.away.losses, 2) + QStringLiteral("   ") +
+                 paddedNumber(t.goalsFor, 3) + QLatin1Char(':') + paddedNumber(t.goalsAgainst, 3) +
+                 QStringLiteral("   ") + paddedNumber(t.points, 3) + QLatin1Char(':') +
+                 paddedNumber(t.minusPoints, 3) + QStringLiteral("    ") +
+                 paddedNumber(t.points - t.minusPoints, 3)});
     }
     return evaluation;
 }
@@ -243,8 +251,8 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
-            const QString autumn =
-                padThenCut(rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
+            const QString autumn = padThenCut(
+                rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
             const QString champion =
                 padThenCut(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
             evaluation.lines.push_back({QString(), archive.label + QStringLiteral("  ") + autumn +
@@ -256,7 +264,8 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
     const QString rule = repeated('~', 75);
     evaluation.lines.push_back({QString(), rule});
     evaluation.lines.push_back(
-        {QString(), QStringLiteral(" In ") + QString::number(same) + QStringLiteral(" von ") + QString::number(seasons) +
+        {QString(), QStringLiteral(" In ") + QString::number(same) + QStringLiteral(" von ") +
+                        QString::number(seasons) +
                         QStringLiteral(" Saisons wurde der Herbstmeister auch Deutscher Meister")});
     evaluation.lines.push_back({QString(), rule});
     evaluation.lines.push_back({QString(), QString()});
