@@ -5,7 +5,11 @@
 namespace torvio {
 
 // Goal quotient for seasons starting in 1968 or earlier, difference from 1969.
-enum class GoalRule { Quotient, Difference };
+enum class GoalRule
+{
+    Quotient,
+    Difference
+};
 GoalRule goalRuleForStartYear(int startYear);
 
 // The outcomes of a club's counted games: one side (home or away) or both.

@@ -133,7 +133,8 @@ QTextBlockFormat blockFormat(const ParagraphState& p, const QList<int>& cellBord
     QList<QTextOption::Tab> tabs;
     for (int twips : stops)
         if (const int fromLineStart = twips - p.left - p.firstLine; fromLineStart > 0)
-            tabs.append(QTextOption::Tab(fromLineStart / double(kTwipsPerPixel), QTextOption::LeftTab));
+            tabs.append(
+                QTextOption::Tab(fromLineStart / double(kTwipsPerPixel), QTextOption::LeftTab));
     // A hanging indent (a list item) has its text at the indent, after the marker and a tab.
     if (tabs.isEmpty() && p.firstLine < 0 && p.left > 0)
         tabs.append(QTextOption::Tab(-p.firstLine / double(kTwipsPerPixel), QTextOption::LeftTab));

@@ -16,7 +16,6 @@ namespace torvio {
 
 namespace {
 
-
 QByteArray escaped(const QString& text)
 {
     QByteArray out;

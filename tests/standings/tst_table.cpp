@@ -61,10 +61,15 @@ private slots:
         QTest::addColumn<QString>("order");  // team indexes by rank
         QTest::addColumn<QString>("points"); // by rank
         QTest::addColumn<QString>("goals");  // by rank
-        QTest::newRow("overall")
-            << TableMode::Overall << "3 1 4 2" << "6 5 2 2" << "4:5 6:3 4:5 1:2";
-        QTest::newRow("home") << TableMode::Home << "1 4 2 3" << "4 1 1 0" << "4:1 3:4 1:2 0:0";
-        QTest::newRow("away") << TableMode::Away << "3 1 4 2" << "6 1 1 1" << "4:5 2:2 1:1 0:0";
+        QTest::newRow("overall") << TableMode::Overall << "3 1 4 2"
+                                 << "6 5 2 2"
+                                 << "4:5 6:3 4:5 1:2";
+        QTest::newRow("home") << TableMode::Home << "1 4 2 3"
+                              << "4 1 1 0"
+                              << "4:1 3:4 1:2 0:0";
+        QTest::newRow("away") << TableMode::Away << "3 1 4 2"
+                              << "6 1 1 1"
+                              << "4:5 2:2 1:1 0:0";
     }
     void rangeAfterTheFirstMatchday()
     {
@@ -83,7 +88,8 @@ private slots:
         for (const StandingsRow& row : t.rows) {
             teams << QString::number(row.team);
             pointTexts << QString::number(row.overall.points);
-            goalTexts << QStringLiteral("%1:%2").arg(row.overall.goalsFor).arg(row.overall.goalsAgainst);
+            goalTexts
+                << QStringLiteral("%1:%2").arg(row.overall.goalsFor).arg(row.overall.goalsAgainst);
         }
         QCOMPARE(teams.join(QLatin1Char(' ')), order);
         QCOMPARE(pointTexts.join(QLatin1Char(' ')), points);

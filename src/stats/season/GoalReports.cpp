@@ -92,12 +92,15 @@ SeasonStatResult goalsPerMatchday(const Season& season)
                      QStringLiteral(". Spieltag"),
                  bold);
     text.addLine(QStringLiteral(" Gesamt      : ") + signedNumber(total) +
-                     QStringLiteral(" Tore in") + signedNumber(played) + QStringLiteral(" Spielen "),
+                     QStringLiteral(" Tore in") + signedNumber(played) +
+                     QStringLiteral(" Spielen "),
                  bold);
     // The average is cut after its sixth character, not rounded: 2.9215… shows " 2.921".
-    text.addLine(QStringLiteral(" Durchschnitt: ") + (QLatin1Char(' ') + shortDecimal(double(total) / played, QLatin1Char('.'))).left(6) +
-                     QStringLiteral(" Tore pro Spiel "),
-                 bold);
+    text.addLine(
+        QStringLiteral(" Durchschnitt: ") +
+            (QLatin1Char(' ') + shortDecimal(double(total) / played, QLatin1Char('.'))).left(6) +
+            QStringLiteral(" Tore pro Spiel "),
+        bold);
     text.addLine(repeated('-', 64));
     return report;
 }

@@ -191,8 +191,12 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
     forEachCountedGame(season, [&](const SeasonGame& game) {
         const Score& s = game.score;
         const int m = game.matchday;
-        series[game.home][m - 1] = QLatin1Char(s.home > s.away ? 'S' : s.home == s.away ? 'U' : 'N');
-        series[game.away][m - 1] = QLatin1Char(s.home > s.away ? 'N' : s.home == s.away ? 'U' : 'S');
+        series[game.home][m - 1] = QLatin1Char(s.home > s.away    ? 'S'
+                                               : s.home == s.away ? 'U'
+                                                                  : 'N');
+        series[game.away][m - 1] = QLatin1Char(s.home > s.away    ? 'N'
+                                               : s.home == s.away ? 'U'
+                                                                  : 'S');
     });
     const QChar letter = QLatin1Char(kind == SeriesKind::Wins    ? 'S'
                                      : kind == SeriesKind::Draws ? 'U'

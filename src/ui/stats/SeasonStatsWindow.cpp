@@ -3,14 +3,14 @@
 #include "season/Settings.h"
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
-#include "ui/stats/SeasonStatButtons.h"
-#include "ui/stats/SeasonStatsWindowTexts.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/stats/SeasonStatButtons.h"
+#include "ui/stats/SeasonStatsWindowTexts.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

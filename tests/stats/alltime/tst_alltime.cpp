@@ -138,29 +138,30 @@ private slots:
     {
         QFETCH(QString, result);
         FixtureArchive archive;
-        archive.addRegister({QStringLiteral("\"AAA\",\"Alpha\""),
-                             QStringLiteral("\"BBB\",\"Beta\""),
-                             QStringLiteral("\"CCC\",\"Gamma\""),
-                             QStringLiteral("\"DDD\",\"Delta\"")});
+        archive.addRegister(
+            {QStringLiteral("\"AAA\",\"Alpha\""), QStringLiteral("\"BBB\",\"Beta\""),
+             QStringLiteral("\"CCC\",\"Gamma\""), QStringLiteral("\"DDD\",\"Delta\"")});
         FixtureSeason s = allHomeWins(1990);
         s.results[{1, 2}] = result; // Alpha at home against Beta, matchday 1
         archive.add(s);
 
         // Alpha: five games, the two home wins left and three away defeats.
-        const QString eternal = lineOf(evaluate(37, archive.folder(), 1990), QStringLiteral("Alpha"));
+        const QString eternal =
+            lineOf(evaluate(37, archive.folder(), 1990), QStringLiteral("Alpha"));
         QCOMPARE(eternal.mid(32, 19), QStringLiteral("   5    2    0    3"));
         // Against Beta only the game at Beta's counts: one game, one defeat.
-        const QString beta = lineOf(
-            evaluate(39, archive.folder(), 1990, team(QStringLiteral("AAA"), QStringLiteral("Alpha"))),
-            QStringLiteral("Beta"));
+        const QString beta = lineOf(evaluate(39, archive.folder(), 1990,
+                                             team(QStringLiteral("AAA"), QStringLiteral("Alpha"))),
+                                    QStringLiteral("Beta"));
         QCOMPARE(beta.mid(26, 15), QStringLiteral("   1   0  0  0 "));
         QCOMPARE(beta.mid(40, 10), QStringLiteral("   0  0  1"));
 
         const auto read = readArchiveSeason(s.bytes(), 1990);
         QVERIFY(read.ok());
         const Table table = computeTable(read->season, 1, 6, TableMode::Overall);
-        const StandingsRow& alpha = *std::find_if(table.rows.begin(), table.rows.end(),
-                                                  [](const StandingsRow& r) { return r.team == 1; });
+        const StandingsRow& alpha =
+            *std::find_if(table.rows.begin(), table.rows.end(),
+                          [](const StandingsRow& r) { return r.team == 1; });
         QCOMPARE(alpha.overall.games, 5);
         QCOMPARE(alpha.formCurve, QStringLiteral(".NsNsN"));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListClicks.h"
 #include "common/UiContext.h"
+#include "ListClicks.h"
 
 #include "ui/stats/AllTimeWindow.h"
 

@@ -3,8 +3,8 @@
 #include "common/UiContext.h"
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
-#include "ui/stats/SeasonStatButtons.h"
 #include "ui/main/MainWindow.h"
+#include "ui/stats/SeasonStatButtons.h"
 #include "ui/stats/SeasonStatsWindow.h"
 
 #include <QAction>
