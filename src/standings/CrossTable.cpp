@@ -4,17 +4,6 @@
 
 namespace torvio {
 
-int matchdayOfPairing(const Season& season, int home, int away)
-{
-    for (int m = 1; m <= season.matchdayCount(); ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            if (season.homeTeam(g, m) == home && season.awayTeam(g, m) == away)
-                return m;
-        }
-    }
-    return 0;
-}
-
 CrossCell crossCell(const Season& season, int row, int column)
 {
     if (row == column) {

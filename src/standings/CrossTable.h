@@ -1,15 +1,12 @@
 #pragma once
 
 #include "season/Season.h"
+#include "standings/GameWalk.h"
 
 #include <QString>
 #include <QVector>
 
 namespace torvio {
-
-// The first matchday (1 … 2n − 2) on which home plays at home against away,
-// 0 when no matchday holds that pairing.
-int matchdayOfPairing(const Season& season, int home, int away);
 
 struct CrossCell
 {

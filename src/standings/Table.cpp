@@ -1,37 +1,11 @@
 #include "standings/Table.h"
 
 #include "season/DataFolder.h"
+#include "standings/GameWalk.h"
 
 #include <algorithm>
 
 namespace torvio {
-
-GoalRule goalRuleForStartYear(int startYear)
-{
-    return startYear <= 1968 ? GoalRule::Quotient : GoalRule::Difference;
-}
-
-std::optional<double> Block::quotient() const
-{
-    if (goalsFor > 0 && goalsAgainst > 0)
-        return double(goalsFor) / double(goalsAgainst);
-    if (goalsFor > 0)
-        return double(goalsFor);
-    if (goalsAgainst > 0)
-        return 0.0;
-    return std::nullopt;
-}
-
-long long Block::goalKey(GoalRule rule) const
-{
-    if (rule == GoalRule::Difference)
-        return difference();
-    if (goalsFor > 0 && goalsAgainst > 0) // round(100 F / A), half up, in integers
-        return (200LL * goalsFor + goalsAgainst) / (2LL * goalsAgainst);
-    if (goalsFor > 0)
-        return 100LL * goalsFor;
-    return 0;
-}
 
 namespace {
 
@@ -41,24 +15,6 @@ struct Tally
     Block away;
     QString curve;
 };
-
-void addOutcome(Block& block, int own, int other, int pointsPerWin)
-{
-    ++block.games;
-    block.goalsFor += own;
-    block.goalsAgainst += other;
-    if (own > other) {
-        ++block.wins;
-        block.points += pointsPerWin;
-    } else if (own == other) {
-        ++block.draws;
-        block.points += 1;
-        block.minusPoints += pointsPerWin == 2 ? 1 : 0;
-    } else {
-        ++block.losses;
-        block.minusPoints += pointsPerWin == 2 ? 2 : 0;
-    }
-}
 
 QChar outcomeLetter(int own, int other, bool home)
 {
@@ -76,23 +32,13 @@ std::vector<StandingsRow> orderedRows(const Season& season, int first, int last,
     for (Tally& t : tally)
         t.curve = QString(season.matchdayCount(), QLatin1Char('.'));
 
-    const int from = std::max(first, 1);
-    const int to = std::min(last, season.matchdayCount());
-    for (int m = from; m <= to; ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            if (h == 0 || a == 0 || h == a)
-                continue;
-            Score score;
-            if (!parseResult(season.result(h, a), &score))
-                continue;
-            addOutcome(tally[h].home, score.home, score.away, ppw);
-            addOutcome(tally[a].away, score.away, score.home, ppw);
-            tally[h].curve[m - 1] = outcomeLetter(score.home, score.away, true);
-            tally[a].curve[m - 1] = outcomeLetter(score.away, score.home, false);
-        }
-    }
+    forEachCountedGame(season, first, last, [&](const SeasonGame& game) {
+        const Score& score = game.score;
+        tally[game.home].home.addGame(score.home, score.away, ppw);
+        tally[game.away].away.addGame(score.away, score.home, ppw);
+        tally[game.home].curve[game.matchday - 1] = outcomeLetter(score.home, score.away, true);
+        tally[game.away].curve[game.matchday - 1] = outcomeLetter(score.away, score.home, false);
+    });
 
     std::vector<StandingsRow> rows;
     rows.reserve(n);
@@ -107,14 +53,8 @@ std::vector<StandingsRow> orderedRows(const Season& season, int first, int last,
         else if (mode == TableMode::Away)
             row.home = Block{};
         Block& o = row.overall;
-        o.games = row.home.games + row.away.games;
-        o.wins = row.home.wins + row.away.wins;
-        o.draws = row.home.draws + row.away.draws;
-        o.losses = row.home.losses + row.away.losses;
-        o.goalsFor = row.home.goalsFor + row.away.goalsFor;
-        o.goalsAgainst = row.home.goalsAgainst + row.away.goalsAgainst;
-        o.points = row.home.points + row.away.points - t.deduction;
-        o.minusPoints = row.home.minusPoints + row.away.minusPoints;
+        o = row.home + row.away;
+        o.points -= t.deduction;
         if (t.deduction == 99) {
             o.points = 0;
             o.minusPoints = 0;

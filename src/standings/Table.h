@@ -2,6 +2,7 @@
 
 #include "season/Outcome.h"
 #include "season/Season.h"
+#include "standings/Tally.h"
 
 #include <QList>
 #include <QString>
@@ -14,29 +15,6 @@ namespace torvio {
 class DataFolder;
 
 enum class TableMode { Overall, Home, Away };
-
-// Goal quotient for seasons starting in 1968 or earlier, difference from 1969.
-enum class GoalRule { Quotient, Difference };
-GoalRule goalRuleForStartYear(int startYear);
-
-struct Block
-{
-    int games = 0;
-    int wins = 0;
-    int draws = 0;
-    int losses = 0;
-    int goalsFor = 0;
-    int goalsAgainst = 0;
-    int points = 0;
-    int minusPoints = 0;
-
-    int difference() const { return goalsFor - goalsAgainst; }
-    // The quotient's four cases: F/A; F when A = 0; 0 when F = 0; none for 0:0.
-    std::optional<double> quotient() const;
-    // Ordering key of the goal value: the difference, or the quotient in
-    // hundredths rounded half up (0 for 0:0).
-    long long goalKey(GoalRule rule) const;
-};
 
 struct StandingsRow
 {

@@ -77,7 +77,7 @@ QStringList overallRowTexts(const StandingsRow& row, const Table& table)
     cells << blockTexts(row.home, table) << blockTexts(row.away, table);
     // Hidden helper columns: an ordering key, the short name, the form curve
     // and the last placement.
-    cells << QStringLiteral("%1").arg(row.rank, 3, 10, QLatin1Char('0')) << row.shortName
+    cells << zeroPadded(row.rank, 3) << row.shortName
           << row.formCurve << (row.lastPlacement ? QString::number(*row.lastPlacement) : QString());
     return cells;
 }

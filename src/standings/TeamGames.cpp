@@ -1,5 +1,7 @@
 #include "standings/TeamGames.h"
 
+#include "standings/GameWalk.h"
+
 namespace torvio {
 
 QList<TeamGame> teamGames(const Season& season, int team, Venue venue)
@@ -7,15 +9,11 @@ QList<TeamGame> teamGames(const Season& season, int team, Venue venue)
     QList<TeamGame> games;
     if (team < 1 || team > season.teamCount())
         return games;
-    for (int m = 1; m <= season.matchdayCount(); ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            if ((venue == Venue::Home ? h : a) != team || h == 0 || a == 0)
-                continue;
-            games.append({m, season.matchdayDate(m), h, a, season.result(h, a)});
-        }
-    }
+    forEachPairedGame(season, 1, season.matchdayCount(), [&](const SeasonGame& game) {
+        if ((venue == Venue::Home ? game.home : game.away) == team)
+            games.append({game.matchday, season.matchdayDate(game.matchday), game.home, game.away,
+                          *game.result});
+    });
     return games;
 }
 

@@ -23,6 +23,31 @@ QString leftIn(const QString& text, int width)
     return text + QString(width - text.size(), QLatin1Char(' '));
 }
 
+QString paddedNumber(long long number, int width)
+{
+    return QString::number(number).rightJustified(width, QLatin1Char(' '));
+}
+
+QString zeroPadded(long long number, int width)
+{
+    return QString::number(number).rightJustified(width, QLatin1Char('0'));
+}
+
+QString signedNumber(long long number)
+{
+    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
+}
+
+QString padThenCut(const QString& text, int blanks, int width)
+{
+    return (text + QString(blanks, QLatin1Char(' '))).left(width);
+}
+
+QString repeated(char c, int count)
+{
+    return QString(count, QLatin1Char(c));
+}
+
 QString germanDecimal(double value)
 {
     const bool negative = value < 0;
@@ -33,6 +58,18 @@ QString germanDecimal(double value)
     const QString frac = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
     return (negative && hundredths != 0 ? QStringLiteral("-") : QString()) + whole +
            QLatin1Char(',') + frac;
+}
+
+QString shortDecimal(double value, QChar separator)
+{
+    QString text = QString::number(value, 'f', 12);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text.replace(QLatin1Char('.'), separator);
 }
 
 double parseGermanDecimal(const QString& text, bool* ok)

@@ -2,6 +2,7 @@
 
 #include "text/RtfTables.h"
 #include "text/RtfTokenizer.h"
+#include "text/Twips.h"
 #include "text/Windows1252.h"
 
 #include <QTextBlock>
@@ -15,7 +16,6 @@ namespace torvio {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr std::size_t kDeepestNesting = 10000;
 
 // What the text of a group goes to.
@@ -120,9 +120,9 @@ QString symbolCharacter(quint8 byte)
 QTextBlockFormat blockFormat(const ParagraphState& p, const QList<int>& cellBorders)
 {
     QTextBlockFormat format;
-    format.setLeftMargin(p.left / kTwipsPerPixel);
-    format.setRightMargin(p.right / kTwipsPerPixel);
-    format.setTextIndent(p.firstLine / kTwipsPerPixel);
+    format.setLeftMargin(p.left / double(kTwipsPerPixel));
+    format.setRightMargin(p.right / double(kTwipsPerPixel));
+    format.setTextIndent(p.firstLine / double(kTwipsPerPixel));
     QList<int> stops = p.tabs;
     // A table row: its cells stand at tab stops on the borders between cells.
     if (!cellBorders.isEmpty())
@@ -133,10 +133,11 @@ QTextBlockFormat blockFormat(const ParagraphState& p, const QList<int>& cellBord
     QList<QTextOption::Tab> tabs;
     for (int twips : stops)
         if (const int fromLineStart = twips - p.left - p.firstLine; fromLineStart > 0)
-            tabs.append(QTextOption::Tab(fromLineStart / kTwipsPerPixel, QTextOption::LeftTab));
+            tabs.append(
+                QTextOption::Tab(fromLineStart / double(kTwipsPerPixel), QTextOption::LeftTab));
     // A hanging indent (a list item) has its text at the indent, after the marker and a tab.
     if (tabs.isEmpty() && p.firstLine < 0 && p.left > 0)
-        tabs.append(QTextOption::Tab(-p.firstLine / kTwipsPerPixel, QTextOption::LeftTab));
+        tabs.append(QTextOption::Tab(-p.firstLine / double(kTwipsPerPixel), QTextOption::LeftTab));
     format.setTabPositions(tabs);
     return format;
 }

@@ -1,5 +1,6 @@
 #include "text/RtfWriter.h"
 
+#include "text/Twips.h"
 #include "text/Windows1252.h"
 
 #include <QColor>
@@ -14,8 +15,6 @@
 namespace torvio {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
 
 QByteArray escaped(const QString& text)
 {

@@ -50,6 +50,66 @@ private slots:
         QCOMPARE(overallRowTexts(t.rows[0], t).at(1), QString());
     }
 
+    // Tables over matchdays 3 to 5 of a season with six played matchdays,
+    // counted by hand. Pairings (home first) and results:
+    //   1: T1-T4 1:0  T3-T2 3:1    4: T4-T1 2:2  T2-T3 0:1
+    //   2: T3-T1 0:1  T4-T2 3:0    5: T1-T3 4:1  T2-T4 1:1
+    //   3: T1-T2 0:0  T4-T3 1:2    6: T2-T1 2:0  T3-T4 0:0
+    void rangeAfterTheFirstMatchday_data()
+    {
+        QTest::addColumn<TableMode>("mode");
+        QTest::addColumn<QString>("order");  // team indexes by rank
+        QTest::addColumn<QString>("points"); // by rank
+        QTest::addColumn<QString>("goals");  // by rank
+        QTest::newRow("overall") << TableMode::Overall << "3 1 4 2"
+                                 << "6 5 2 2"
+                                 << "4:5 6:3 4:5 1:2";
+        QTest::newRow("home") << TableMode::Home << "1 4 2 3"
+                              << "4 1 1 0"
+                              << "4:1 3:4 1:2 0:0";
+        QTest::newRow("away") << TableMode::Away << "3 1 4 2"
+                              << "6 1 1 1"
+                              << "4:5 2:2 1:1 0:0";
+    }
+    void rangeAfterTheFirstMatchday()
+    {
+        QFETCH(TableMode, mode);
+        QFETCH(QString, order);
+        QFETCH(QString, points);
+        QFETCH(QString, goals);
+        Season s = roundRobin(4, QStringLiteral("Liga2000.01"), 3);
+        const QStringList results = {"1:0", "3:1", "0:1", "3:0", "0:0", "1:2",
+                                     "2:2", "0:1", "4:1", "1:1", "2:0", "0:0"};
+        for (int m = 1; m <= 6; ++m)
+            for (int g = 1; g <= 2; ++g)
+                s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), results[2 * (m - 1) + g - 1]);
+        const Table t = computeTable(s, 3, 5, mode);
+        QStringList teams, pointTexts, goalTexts;
+        for (const StandingsRow& row : t.rows) {
+            teams << QString::number(row.team);
+            pointTexts << QString::number(row.overall.points);
+            goalTexts
+                << QStringLiteral("%1:%2").arg(row.overall.goalsFor).arg(row.overall.goalsAgainst);
+        }
+        QCOMPARE(teams.join(QLatin1Char(' ')), order);
+        QCOMPARE(pointTexts.join(QLatin1Char(' ')), points);
+        QCOMPARE(goalTexts.join(QLatin1Char(' ')), goals);
+        if (mode != TableMode::Overall)
+            return;
+        // Form curves show the range only; the last placement is the rank
+        // over matchdays 3 to 4: T3, T1, T4 (3 goals), T2 (no goal).
+        QStringList curves, earlier;
+        for (const StandingsRow& row : t.rows) {
+            curves << row.formCurve;
+            earlier << QString::number(row.lastPlacement.value_or(0));
+        }
+        QCOMPARE(curves, (QStringList{"..SSN.", "..uUs.", "..nuU.", "..Unu."}));
+        QCOMPARE(earlier, (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(t.rows[0].overall.wins, 2);
+        QCOMPARE(t.rows[0].overall.losses, 1);
+        QCOMPARE(t.rows[1].overall.draws, 2);
+    }
+
     // Cell texts of the overall view for one club after given results.
     void cellTexts_data()
     {

@@ -90,12 +90,6 @@ bool parseTeam(QStringView line, Team* team)
 
 } // namespace
 
-QString seasonLabel(int startYear)
-{
-    return QStringLiteral("%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10,
-                                                      QLatin1Char('0'));
-}
-
 int lastSeasonYear(const QDate& today, bool includeCurrent)
 {
     int year = today.year();
@@ -108,7 +102,7 @@ int lastSeasonYear(const QDate& today, bool includeCurrent)
 
 QString seasonMissingMessage(int startYear)
 {
-    return QStringLiteral("Saisondatei ") + seasonLabel(startYear) +
+    return QStringLiteral("Saisondatei ") + seasonLabelForStartYear(startYear) +
            QStringLiteral(" nicht gefunden ! ");
 }
 
@@ -129,22 +123,12 @@ int leadingNumber(QStringView text)
     return int(value);
 }
 
-bool archiveScore(const QString& result, int* home, int* away)
-{
-    if (result.isEmpty() || result.at(0).unicode() >= 58)
-        return false;
-    *home = leadingNumber(result);
-    const qsizetype colon = result.indexOf(QLatin1Char(':'));
-    *away = colon < 0 ? 0 : leadingNumber(QStringView(result).mid(colon + 1));
-    return true;
-}
-
 ReadResult<ArchiveSeason> readArchiveSeason(QByteArrayView bytes, int startYear)
 {
     ArchiveSeason archive;
     archive.year = startYear;
-    archive.label = seasonLabel(startYear);
-    const QString fileName = QStringLiteral("Liga") + archive.label;
+    archive.label = seasonLabelForStartYear(startYear);
+    const QString fileName = seasonFileNameForStartYear(startYear);
     const QString text = decodeWindows1252OrUtf8(bytes);
     Lines lines(text);
     QStringView line;
@@ -199,7 +183,7 @@ ReadResult<ArchiveSeason> readArchiveSeason(QByteArrayView bytes, int startYear)
 
 ReadResult<ArchiveSeason> loadArchiveSeason(const DataFolder& folder, int startYear)
 {
-    const QString name = QStringLiteral("Liga") + seasonLabel(startYear);
+    const QString name = seasonFileNameForStartYear(startYear);
     const QString path = folder.find(name);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))

@@ -22,11 +22,8 @@ struct ArchiveSeason
 {
     int year = 0;  // start year
     QString label; // "1963.64"
-    Season season; // seasonFileName "Liga" + label, so the season's rules apply
+    Season season; // named by seasonFileNameForStartYear, so the season's rules apply
 };
-
-// "1999.00" for 1999.
-QString seasonLabel(int startYear);
 
 // The start year of the last season the evaluations read: the current season
 // (the one starting this calendar year from 1 August on), or the one before
@@ -50,10 +47,5 @@ void walkSeasons(const DataFolder& folder, int lastYear, QStringList* messages,
 // The leading number of a text: blanks skipped, then digits (a decimal point
 // allowed once) up to the first other character; 0 when there is none.
 int leadingNumber(QStringView text);
-
-// A result counts in the archive's counts when it is not empty and does not
-// begin with a letter; the goals are the leading numbers before and after the
-// first colon.
-bool archiveScore(const QString& result, int* home, int* away);
 
 } // namespace torvio::alltime

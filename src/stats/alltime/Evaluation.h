@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,10 +84,20 @@ struct EvaluationInput
     ChosenTeams chosen;
 };
 
-struct CatalogueKind;
-using EvaluateFunction = Evaluation (*)(const EvaluationInput&, const CatalogueKind&);
+// Which end of an order an evaluation looks for: the club or game with the
+// greatest value, or with the smallest.
+enum class Pick
+{
+    Greatest,
+    Smallest
+};
 
-// One entry of the catalogue of all-time statistics.
+struct CatalogueKind;
+// An evaluation with its parameters bound: what a catalogue row runs.
+using Evaluate = std::function<Evaluation(const EvaluationInput&, const CatalogueKind&)>;
+
+// One row of the catalogue of all-time statistics: everything about a kind,
+// from its entry text to the evaluation it runs.
 struct CatalogueKind
 {
     int position = 0; // 1 … 49
@@ -95,8 +106,11 @@ struct CatalogueKind
     ListFont font = ListFont::Proportional;
     bool redFirstLine = false;
     TeamChoice choice = TeamChoice::None;
+    // The team chooser shows the chosen club in its frame; the placements
+    // keep the choice to themselves and hide the frame.
+    bool showsChoice = true;
     bool marksFavourite = true; // the pairing and placement lists are never marked
-    EvaluateFunction evaluate = nullptr;
+    Evaluate evaluate;
 
     int kindCode() const { return 5550 + position; }
     // The list header unless the evaluation sets its own: "5551 Längste …".

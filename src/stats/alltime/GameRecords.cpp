@@ -1,125 +1,152 @@
 #include "stats/alltime/GameRecords.h"
 
+#include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/GameScan.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 namespace torvio::alltime {
 
-using namespace text;
-
 namespace {
-
-// A result text right-aligned in four characters; a longer one keeps its
-// last four, as every text field does.
-QString resultField(const QString& result)
-{
-    return result.size() > 4 ? result.right(4) : result.rightJustified(4, QLatin1Char(' '));
-}
 
 QString seasonPrefix(const ArchiveSeason& archive)
 {
     return QStringLiteral(" Saison ") + archive.label + QLatin1Char(':');
 }
 
-} // namespace
-
-Evaluation singleGameRecords(const EvaluationInput& input, const CatalogueKind& kind)
+// Hands every counted game of every season read to visit.
+template <class Visit> Evaluation eachGame(const EvaluationInput& input, Visit visit)
 {
     Evaluation evaluation;
-    const int p = kind.position;
-    walkSeasons(
-        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
-            const Season& season = archive.season;
-            scanSeasonGames(season, [&](const ScannedGame& g) {
-                const int h = g.homeGoals;
-                const int a = g.awayGoals;
-                const QString& home = season.team(g.home).longName;
-                const QString& away = season.team(g.away).longName;
-                QString key;
-                if (p == 8 && h + a >= 10 && h + a <= 20) {
-                    evaluation.lines.push_back(
-                        {zeroKey(h + a, 2), seasonPrefix(archive) + QStringLiteral("   ") +
-                                                R(h + a, 2) + QStringLiteral(" Tore:   ") + home +
-                                                QStringLiteral(" - ") + away +
-                                                QStringLiteral("   ") + resultField(*g.result)});
-                    return;
-                }
-                if (p == 40) {
-                    if (h == a && h + a >= 8 && h + a <= 20)
-                        evaluation.lines.push_back(
-                            {R(100 * (h + a) + h, 4),
-                             seasonPrefix(archive) + QStringLiteral("  ") +
-                                 cutPadded(home, 10, 20) + QStringLiteral(" - ") +
-                                 cutPadded(away, 10, 20) + QStringLiteral("   ") + N(h) +
-                                 QLatin1Char(':') + N(a)});
-                    return;
-                }
-                if (p == 9 && h > a && h > 7)
-                    key = R(10 * h - a, 4);
-                else if (p == 10 && a > h && a > 6)
-                    key = R(10 * a - h, 4);
-                if (key.isEmpty())
-                    return;
-                evaluation.lines.push_back(
-                    {key, seasonPrefix(archive) + QStringLiteral("  ") + cutPadded(home, 20, 20) +
-                              QStringLiteral(" - ") + cutPadded(away, 20, 20) +
-                              QStringLiteral("   ") + resultField(*g.result)});
-            });
-        });
-    return evaluation;
-}
-
-Evaluation matchdayGoals(const EvaluationInput& input, const CatalogueKind& kind)
-{
-    Evaluation evaluation;
-    const bool most = kind.position == 46;
     walkSeasons(input.folder, input.lastYear, &evaluation.messages,
                 [&](const ArchiveSeason& archive) {
-                    scanSeasonGames(archive.season, {}, [&](int matchday, int goals) {
-                        if (most ? goals > 40 : goals < 20)
-                            evaluation.lines.push_back(
-                                {R(goals, 3),
-                                 R(goals, 3) + QStringLiteral(" Tore am  ") + R(matchday, 2) +
-                                     QStringLiteral(". Spieltag der Saison ") + archive.label});
-                    });
+                    forEachCountedGame(archive.season,
+                                       [&](const SeasonGame& g) { visit(evaluation, archive, g); });
                 });
     return evaluation;
 }
 
-Evaluation teamGameRecords(const EvaluationInput& input, const CatalogueKind& kind)
+// " Saison 1990.91:  Home… - Away…   12:0": both names in columns of 20.
+QString gameLine(const ArchiveSeason& archive, const SeasonGame& g)
 {
-    Evaluation evaluation;
-    evaluation.header =
-        kind.text + QStringLiteral("     ~~ ") + input.chosen.homeLong + QStringLiteral(" ~~ ");
-    const QString& chosen = input.chosen.homeShort;
-    if (chosen.isEmpty())
-        return evaluation; // no club chosen: no lines
-    const int p = kind.position;
-    const bool atHome = p == 41 || p == 43;
-    const bool wins = p == 41 || p == 42;
-    walkSeasons(
-        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
-            const Season& season = archive.season;
-            scanSeasonGames(season, [&](const ScannedGame& g) {
-                const int club = atHome ? g.home : g.away;
-                // The club is known by the first five characters of its short name.
-                if (season.team(club).shortName.left(5) != chosen)
+    const Season& season = archive.season;
+    return seasonPrefix(archive) + QStringLiteral("  ") +
+           padThenCut(season.team(g.home).longName, 20, 20) + QStringLiteral(" - ") +
+           padThenCut(season.team(g.away).longName, 20, 20) + QStringLiteral("   ") +
+           rightIn(*g.result, 4);
+}
+
+} // namespace
+
+Evaluation mostGoalsGames(const EvaluationInput& input, const CatalogueKind&)
+{
+    return eachGame(input, [](Evaluation& e, const ArchiveSeason& archive, const SeasonGame& g) {
+        const int goals = g.score.home + g.score.away;
+        if (goals < 10 || goals > 20)
+            return;
+        const Season& season = archive.season;
+        e.lines.push_back({zeroPadded(goals, 2),
+                           seasonPrefix(archive) + QStringLiteral("   ") + paddedNumber(goals, 2) +
+                               QStringLiteral(" Tore:   ") + season.team(g.home).longName +
+                               QStringLiteral(" - ") + season.team(g.away).longName +
+                               QStringLiteral("   ") + rightIn(*g.result, 4)});
+    });
+}
+
+Evaluation highestHomeWins(const EvaluationInput& input, const CatalogueKind&)
+{
+    return eachGame(input, [](Evaluation& e, const ArchiveSeason& archive, const SeasonGame& g) {
+        const int h = g.score.home;
+        const int a = g.score.away;
+        if (h > a && h > 7)
+            e.lines.push_back({paddedNumber(10 * h - a, 4), gameLine(archive, g)});
+    });
+}
+
+Evaluation highestHomeDefeats(const EvaluationInput& input, const CatalogueKind&)
+{
+    return eachGame(input, [](Evaluation& e, const ArchiveSeason& archive, const SeasonGame& g) {
+        const int h = g.score.home;
+        const int a = g.score.away;
+        if (a > h && a > 6)
+            e.lines.push_back({paddedNumber(10 * a - h, 4), gameLine(archive, g)});
+    });
+}
+
+Evaluation highestDraws(const EvaluationInput& input, const CatalogueKind&)
+{
+    return eachGame(input, [](Evaluation& e, const ArchiveSeason& archive, const SeasonGame& g) {
+        const int h = g.score.home;
+        const int a = g.score.away;
+        if (h != a || h + a < 8 || h + a > 20)
+            return;
+        const Season& season = archive.season;
+        e.lines.push_back(
+            {paddedNumber(100 * (h + a) + h, 4),
+             seasonPrefix(archive) + QStringLiteral("  ") +
+                 padThenCut(season.team(g.home).longName, 10, 20) + QStringLiteral(" - ") +
+                 padThenCut(season.team(g.away).longName, 10, 20) + QStringLiteral("   ") +
+                 QString::number(h) + QLatin1Char(':') + QString::number(a)});
+    });
+}
+
+Evaluate matchdayGoals(Pick pick)
+{
+    return [pick](const EvaluationInput& input, const CatalogueKind&) {
+        // A matchday is judged when its last game counts.
+        int goals = 0;
+        int year = 0;
+        int matchday = 0;
+        return eachGame(
+            input, [&](Evaluation& e, const ArchiveSeason& archive, const SeasonGame& g) {
+                if (archive.year != year || g.matchday != matchday)
+                    goals = 0;
+                year = archive.year;
+                matchday = g.matchday;
+                goals += g.score.home + g.score.away;
+                if (g.game != archive.season.gamesPerMatchday() ||
+                    !(pick == Pick::Greatest ? goals > 40 : goals < 20))
                     return;
-                const int own = atHome ? g.homeGoals : g.awayGoals;
-                const int other = atHome ? g.awayGoals : g.homeGoals;
-                const int winner = wins ? own : other;
-                const int loser = wins ? other : own;
+                e.lines.push_back({paddedNumber(goals, 3),
+                                   paddedNumber(goals, 3) + QStringLiteral(" Tore am  ") +
+                                       paddedNumber(g.matchday, 2) +
+                                       QStringLiteral(". Spieltag der Saison ") + archive.label});
+            });
+    };
+}
+
+Evaluate teamGameRecords(Venue venue, GameOutcome outcome)
+{
+    return [venue, outcome](const EvaluationInput& input, const CatalogueKind& kind) {
+        const QString& chosen = input.chosen.homeShort;
+        const QString header =
+            kind.text + QStringLiteral("     ~~ ") + input.chosen.homeLong + QStringLiteral(" ~~ ");
+        if (chosen.isEmpty()) {
+            Evaluation none; // no club chosen: no lines
+            none.header = header;
+            return none;
+        }
+        const bool atHome = venue == Venue::Home;
+        Evaluation evaluation =
+            eachGame(input, [&](Evaluation& e, const ArchiveSeason& archive, const SeasonGame& g) {
+                const Season& season = archive.season;
+                // The club is known by the first five characters of its short name.
+                if (season.team(atHome ? g.home : g.away).shortName.left(5) != chosen)
+                    return;
+                const int own = atHome ? g.score.home : g.score.away;
+                const int other = atHome ? g.score.away : g.score.home;
+                const int winner = outcome == GameOutcome::Win ? own : other;
+                const int loser = outcome == GameOutcome::Win ? other : own;
                 if (winner <= loser || winner <= 4)
                     return;
-                evaluation.lines.push_back(
-                    {R(10 * winner - loser, 4),
-                     seasonPrefix(archive) + QStringLiteral("  ") + season.team(g.home).longName +
-                         QStringLiteral(" - ") + season.team(g.away).longName +
-                         QStringLiteral("   ") + resultField(*g.result)});
+                e.lines.push_back({paddedNumber(10 * winner - loser, 4),
+                                   seasonPrefix(archive) + QStringLiteral("  ") +
+                                       season.team(g.home).longName + QStringLiteral(" - ") +
+                                       season.team(g.away).longName + QStringLiteral("   ") +
+                                       rightIn(*g.result, 4)});
             });
-        });
-    return evaluation;
+        evaluation.header = header;
+        return evaluation;
+    };
 }
 
 } // namespace torvio::alltime

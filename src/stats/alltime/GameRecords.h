@@ -1,18 +1,25 @@
 #pragma once
 
+#include "standings/TeamGames.h"
 #include "stats/alltime/Evaluation.h"
 
 namespace torvio::alltime {
 
-// Single games over all seasons: the games with the most goals, the highest
-// home wins and home defeats, the highest draws (kinds 8, 9, 10, 40).
-Evaluation singleGameRecords(const EvaluationInput& input, const CatalogueKind& kind);
+// Single games over all seasons.
+Evaluation mostGoalsGames(const EvaluationInput& input, const CatalogueKind& kind);
+Evaluation highestHomeWins(const EvaluationInput& input, const CatalogueKind& kind);
+Evaluation highestHomeDefeats(const EvaluationInput& input, const CatalogueKind& kind);
+Evaluation highestDraws(const EvaluationInput& input, const CatalogueKind& kind);
 
-// The matchdays with the most and with the fewest goals (kinds 46, 47).
-Evaluation matchdayGoals(const EvaluationInput& input, const CatalogueKind& kind);
+// The matchdays with the most goals (Greatest) or the fewest (Smallest).
+Evaluate matchdayGoals(Pick pick);
 
-// The highest wins and defeats of the chosen club, at home and away
-// (kinds 41 to 44).
-Evaluation teamGameRecords(const EvaluationInput& input, const CatalogueKind& kind);
+// The highest wins or defeats of the chosen club at home or away.
+enum class GameOutcome
+{
+    Win,
+    Defeat
+};
+Evaluate teamGameRecords(Venue venue, GameOutcome outcome);
 
 } // namespace torvio::alltime

@@ -1,21 +1,14 @@
 #include "stats/alltime/Membership.h"
 
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
 // The membership text of a club line starts after its name field.
 constexpr int kNameField = 22;
-
-QString twoDigits(int year)
-{
-    return QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -40,8 +33,8 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
     }
     for (qsizetype i = 0; i < clubs; ++i)
         evaluation.lines.push_back(
-            {R(counts[size_t(i)], 3),
-             cutPadded(input.teams[i].longName, 20, kNameField) + membership[size_t(i)]});
+            {paddedNumber(counts[size_t(i)], 3),
+             padThenCut(input.teams[i].longName, 20, kNameField) + membership[size_t(i)]});
     evaluation.lines.push_back(
         {QStringLiteral("000"), QStringLiteral("Bundesliga-Saison  196|3____7|0___.___8|0___.___9|"
                                                "0___.___0|0___.___1|0___.___2|0")});
@@ -56,14 +49,14 @@ EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seas
     EvaluationGrid grid;
     QStringList header{QStringLiteral("Team    /     Saison")};
     for (int c = 1; c <= seasons; ++c)
-        header << twoDigits(1962 + c);
+        header << zeroPadded((1962 + c) % 100, 2);
     header << QStringLiteral("Ligazugehörigkeit");
     grid.cells.push_back(header);
     grid.tooltips.push_back(QStringList());
     QStringList tips{QString()};
     for (int c = 1; c <= seasons; ++c)
-        tips << QStringLiteral("  Saison ") + QLatin1Char(' ') + N(1962 + c) + QLatin1Char('/') +
-                    twoDigits(1963 + c) + QLatin1Char(' ');
+        tips << QStringLiteral("  Saison ") + QLatin1Char(' ') + QString::number(1962 + c) +
+                    QLatin1Char('/') + zeroPadded((1963 + c) % 100, 2) + QLatin1Char(' ');
     tips << QString();
     for (size_t k = 1; k < lines.size(); ++k) {
         const EvaluationLine& line = lines[k];

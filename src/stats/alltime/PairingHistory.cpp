@@ -1,11 +1,10 @@
 #include "stats/alltime/PairingHistory.h"
 
+#include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -20,16 +19,6 @@ int lastClubContaining(const Season& season, const QString& part)
         if (season.team(i).shortName.contains(part))
             found = i;
     return found;
-}
-
-// The matchday on which home meets away at home, or 0.
-int matchdayOf(const Season& season, int home, int away)
-{
-    for (int m = 1; m <= season.matchdayCount(); ++m)
-        for (int j = 1; j <= season.gamesPerMatchday(); ++j)
-            if (season.homeTeam(j, m) == home && season.awayTeam(j, m) == away)
-                return m;
-    return 0;
 }
 
 } // namespace
@@ -49,7 +38,7 @@ Evaluation pairingHistory(const EvaluationInput& input, const CatalogueKind&)
             const int home = lastClubContaining(season, input.chosen.homeShort);
             const int away = lastClubContaining(season, input.chosen.awayShort);
             // The same club twice never meets itself: no game either.
-            const int m = home && away && home != away ? matchdayOf(season, home, away) : 0;
+            const int m = home && away && home != away ? matchdayOfPairing(season, home, away) : 0;
             if (m == 0) {
                 evaluation.lines.push_back({QString(), prefix + QStringLiteral(" -¨- ")});
                 return;
@@ -60,14 +49,13 @@ Evaluation pairingHistory(const EvaluationInput& input, const CatalogueKind&)
                 {QString(), prefix + date + QStringLiteral("   ") + season.team(home).longName +
                                 QStringLiteral(" - ") + season.team(away).longName +
                                 QStringLiteral("   ") + (result.isEmpty() ? date : result)});
-            int x = 0;
-            int y = 0;
-            if (!archiveScore(result, &x, &y))
+            Score score;
+            if (!parseResult(result, &score))
                 return; // not played yet: shown, not counted
-            if (x > y) {
+            if (score.home > score.away) {
                 ++homeWins;
                 form += QLatin1Char('s');
-            } else if (x == y) {
+            } else if (score.home == score.away) {
                 ++draws;
                 form += QLatin1Char('u');
             } else {
@@ -82,8 +70,8 @@ Evaluation pairingHistory(const EvaluationInput& input, const CatalogueKind&)
     };
     add(QStringLiteral(" "));
     add(QStringLiteral("Gesamtstatistik:"), true);
-    add(N(homeWins) + QStringLiteral(" Heimsieg/e  | ") + N(draws) +
-        QStringLiteral(" Unentschieden | ") + N(homeDefeats) +
+    add(QString::number(homeWins) + QStringLiteral(" Heimsieg/e  | ") + QString::number(draws) +
+        QStringLiteral(" Unentschieden | ") + QString::number(homeDefeats) +
         QStringLiteral(" Heimniederlage/n "));
     add(QStringLiteral(" "));
     add(QStringLiteral("Formkurve:"), true);

@@ -1,15 +1,12 @@
 #include "stats/alltime/Records.h"
 
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
 #include "stats/alltime/SeasonCounts.h"
+#include "text/FixedWidth.h"
 
 #include <functional>
-#include <map>
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -35,7 +32,7 @@ struct Selected
 
 struct ClubRecordRule
 {
-    bool greatest; // the club with the greatest value, else the smallest
+    Pick pick;
     std::function<long long(const ClubCounts&, int pointsPerWin)> value;
     std::function<QString(long long)> key;
     std::function<QString(const Selected&)> text;
@@ -43,7 +40,7 @@ struct ClubRecordRule
 
 long long homeBalance(const ClubCounts& c, int)
 {
-    return c.home.plusPoints - c.home.minusPoints;
+    return c.home.points - c.home.minusPoints;
 }
 long long homeThreePoint(const ClubCounts& c, int)
 {
@@ -55,115 +52,47 @@ long long awayThreePoint(const ClubCounts& c, int)
 }
 long long goalDifferenceValue(const ClubCounts& c, int)
 {
-    const SideCounts t = c.total();
+    const Block t = c.total();
     return 1000LL * (t.goalsFor - t.goalsAgainst) + t.goalsFor;
 }
 
 QString differenceText(const Selected& s)
 {
-    const SideCounts t = s.counts.total();
-    return s.prefix() + QStringLiteral(" = ") + N(t.goalsFor) + QLatin1Char(':') +
-           N(t.goalsAgainst) + QStringLiteral(" Tore / Differenz: ") +
-           N(t.goalsFor - t.goalsAgainst);
+    const Block t = s.counts.total();
+    return s.prefix() + QStringLiteral(" = ") + QString::number(t.goalsFor) + QLatin1Char(':') +
+           QString::number(t.goalsAgainst) + QStringLiteral(" Tore / Differenz: ") +
+           QString::number(t.goalsFor - t.goalsAgainst);
 }
 
-ClubRecordRule simpleCount(bool greatest, int SideCounts::*field, const char* word)
+QString goalsKey(long long v)
 {
-    const QString suffix = QLatin1Char(' ') + QLatin1String(word) + QStringLiteral("   ");
-    return {greatest, [field](const ClubCounts& c, int) { return (long long)(c.total().*field); },
-            [](long long v) { return R(v, 2); },
-            [suffix](const Selected& s) {
-                return s.season() + R(s.value, 2) + suffix + s.team.longName;
-            }};
+    return zeroPadded(v, 3);
 }
 
-const std::map<int, ClubRecordRule>& clubRecordRules()
+QString plus100Key(long long v)
 {
-    auto goalsKey = [](long long v) { return zeroKey(v, 3); };
-    auto plus100Key = [](long long v) { return zeroKey(v + 100, 3); };
-    auto goalsLine = [](const Selected& s) {
-        return s.prefix() + QStringLiteral(" = ") + S(s.value) + QStringLiteral(" Tore");
-    };
-    auto fewLine = [](const char* what) {
-        const QString middle = QStringLiteral("  ") + QLatin1String(what) + QStringLiteral(":    ");
-        return [middle](const Selected& s) {
-            return QStringLiteral("  Saison ") + s.archive.label + QStringLiteral(":      ") +
-                   R(s.value, 2) + middle + s.team.longName;
-        };
-    };
-    auto pointsLine = [](const Selected& s) {
-        return s.prefix() + QStringLiteral(" = ") + N(s.value) + QStringLiteral(" Punkte ");
-    };
-    auto gf = [](const ClubCounts& c, int) { return (long long)c.total().goalsFor; };
-    auto ga = [](const ClubCounts& c, int) { return (long long)c.total().goalsAgainst; };
-    static const std::map<int, ClubRecordRule> rules = {
-        {11, {true, gf, goalsKey, goalsLine}},
-        {12, {false, ga, goalsKey, fewLine("Gegentore")}},
-        {13, {false, gf, goalsKey, fewLine("erzielte Tore")}},
-        {14, {true, ga, goalsKey, goalsLine}},
-        {15,
-         {true, goalDifferenceValue, [](long long v) { return zeroKey(v, 7); }, differenceText}},
-        // The worst difference first: the value can be negative, so the key
-        // is shifted to stay a non-negative number of fixed width.
-        {16,
-         {false, goalDifferenceValue, [](long long v) { return zeroKey(v + 100000000LL, 10); },
-          differenceText}},
-        {17,
-         {true, homeBalance, goalsKey,
-          [](const Selected& s) {
-              const SideCounts& h = s.counts.home;
-              const int ppw = s.archive.season.pointsPerWin;
-              QString line = s.prefix() + QStringLiteral(" = ") + N(h.plusPoints);
-              if (ppw == 2)
-                  line += QLatin1Char(':') + N(h.minusPoints);
-              return line + QStringLiteral(" Punkte  ( ") + N(ppw) +
-                     QStringLiteral("-Punkte-Regel )");
-          }}},
-        {18,
-         {false, homeThreePoint, plus100Key,
-          [](const Selected& s) {
-              return QStringLiteral(" Saison ") + s.archive.label + QStringLiteral(":  ") +
-                     (QStringLiteral("      ") + N(s.value) + QStringLiteral(" Punkte:  "))
-                         .right(14) +
-                     s.team.longName.toUpper();
-          }}},
-        {19, {true, awayThreePoint, plus100Key, pointsLine}},
-        {20, {false, awayThreePoint, plus100Key, pointsLine}},
-        {24, simpleCount(true, &SideCounts::wins, "Siege")},
-        {25, simpleCount(false, &SideCounts::wins, "Siege")},
-        {26, simpleCount(true, &SideCounts::defeats, "Niederlagen")},
-        {27, simpleCount(false, &SideCounts::defeats, "Niederlagen")},
-        {28, simpleCount(true, &SideCounts::draws, "Unentschieden")},
-        {29, simpleCount(false, &SideCounts::draws, "Unentschieden")},
-        {30, simpleCount(true, &SideCounts::plusPoints, "Punkte")},
-        {31, simpleCount(false, &SideCounts::plusPoints, "Punkte")},
-    };
-    return rules;
+    return zeroPadded(v + 100, 3);
 }
 
-// The first four characters of the average with a decimal comma; a whole
-// number without comma.
-QString averageText(double average)
+long long goalsScored(const ClubCounts& c, int)
 {
-    QString text = QString::number(average, 'f', 12);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text.replace(QLatin1Char('.'), QLatin1Char(',')).left(4);
+    return c.total().goalsFor;
 }
 
-} // namespace
+long long goalsConceded(const ClubCounts& c, int)
+{
+    return c.total().goalsAgainst;
+}
 
-Evaluation seasonRecordClubs(const EvaluationInput& input, const CatalogueKind& kind)
+QString pointsLine(const Selected& s)
+{
+    return s.prefix() + QStringLiteral(" = ") + QString::number(s.value) +
+           QStringLiteral(" Punkte ");
+}
+
+Evaluation seasonRecordClubs(const EvaluationInput& input, const ClubRecordRule& rule)
 {
     Evaluation evaluation;
-    const auto found = clubRecordRules().find(kind.position);
-    if (found == clubRecordRules().end())
-        return evaluation;
-    const ClubRecordRule& rule = found->second;
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
@@ -172,7 +101,7 @@ Evaluation seasonRecordClubs(const EvaluationInput& input, const CatalogueKind& 
             long long best = rule.value(counts.clubs[1], season.pointsPerWin);
             for (int i = 2; i <= season.teamCount(); ++i) {
                 const long long v = rule.value(counts.clubs[i], season.pointsPerWin);
-                if (rule.greatest ? v > best : v < best) {
+                if (rule.pick == Pick::Greatest ? v > best : v < best) {
                     best = v;
                     chosen = i;
                 }
@@ -183,34 +112,121 @@ Evaluation seasonRecordClubs(const EvaluationInput& input, const CatalogueKind& 
     return evaluation;
 }
 
-Evaluation seasonGoalTotals(const EvaluationInput& input, const CatalogueKind& kind)
+Evaluate bound(ClubRecordRule rule)
+{
+    return [rule](const EvaluationInput& input, const CatalogueKind&) {
+        return seasonRecordClubs(input, rule);
+    };
+}
+
+// Every season's goals: the total, or the average per game.
+Evaluation goalsOfEverySeason(const EvaluationInput& input, bool average)
 {
     Evaluation evaluation;
-    walkSeasons(
-        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
-            const int n = archive.season.teamCount();
-            const int goals = countSeason(archive.season).goals;
-            const QString season =
-                QStringLiteral("Saison ") + archive.label + QStringLiteral(":    ");
-            if (kind.position != 34) {
-                evaluation.lines.push_back(
-                    {R(goals, 4), season + R(goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
-                return;
-            }
-            const int games = n * (n - 1);
-            const QString average = averageText(double(goals) / double(games));
-            evaluation.lines.push_back(
-                {average, season + average + QStringLiteral("   Tore pro Spiel bei ") +
-                              R(goals, 4) + QStringLiteral(" Gesamt-Toren in  ") + N(games) +
-                              QStringLiteral(" Spielen")});
-        });
+    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
+                [&](const ArchiveSeason& archive) {
+                    const int n = archive.season.teamCount();
+                    const int goals = countSeason(archive.season).goals;
+                    const QString season =
+                        QStringLiteral("Saison ") + archive.label + QStringLiteral(":    ");
+                    if (!average) {
+                        evaluation.lines.push_back(
+                            {paddedNumber(goals, 4),
+                             season + paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
+                        return;
+                    }
+                    const int games = n * (n - 1);
+                    // Cut after four characters, not rounded: 1,333… shows "1,33".
+                    const QString text =
+                        shortDecimal(double(goals) / double(games), QLatin1Char(',')).left(4);
+                    evaluation.lines.push_back(
+                        {text, season + text + QStringLiteral("   Tore pro Spiel bei ") +
+                                   paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Toren in  ") +
+                                   QString::number(games) + QStringLiteral(" Spielen")});
+                });
     return evaluation;
+}
+
+} // namespace
+
+Evaluate seasonGoalsRecord(Pick pick, GoalSide side)
+{
+    auto value = side == GoalSide::Scored ? goalsScored : goalsConceded;
+    if (pick == Pick::Greatest)
+        return bound({pick, value, goalsKey, [](const Selected& s) {
+                          return s.prefix() + QStringLiteral(" = ") + signedNumber(s.value) +
+                                 QStringLiteral(" Tore");
+                      }});
+    const QString middle = side == GoalSide::Scored ? QStringLiteral("  erzielte Tore:    ")
+                                                    : QStringLiteral("  Gegentore:    ");
+    return bound({pick, value, goalsKey, [middle](const Selected& s) {
+                      return QStringLiteral("  Saison ") + s.archive.label +
+                             QStringLiteral(":      ") + paddedNumber(s.value, 2) + middle +
+                             s.team.longName;
+                  }});
+}
+
+Evaluate seasonDifferenceRecord(Pick pick)
+{
+    // The worst difference first: the value can be negative, so the key of
+    // the smallest is shifted to stay a non-negative number of fixed width.
+    auto key = pick == Pick::Greatest
+                   ? std::function<QString(long long)>([](long long v) { return zeroPadded(v, 7); })
+                   : [](long long v) { return zeroPadded(v + 100000000LL, 10); };
+    return bound({pick, goalDifferenceValue, key, differenceText});
+}
+
+Evaluate seasonHomeRecord(Pick pick)
+{
+    if (pick == Pick::Greatest)
+        return bound({pick, homeBalance, goalsKey, [](const Selected& s) {
+                          const Block& h = s.counts.home;
+                          const int ppw = s.archive.season.pointsPerWin;
+                          QString line =
+                              s.prefix() + QStringLiteral(" = ") + QString::number(h.points);
+                          if (ppw == 2)
+                              line += QLatin1Char(':') + QString::number(h.minusPoints);
+                          return line + QStringLiteral(" Punkte  ( ") + QString::number(ppw) +
+                                 QStringLiteral("-Punkte-Regel )");
+                      }});
+    return bound({pick, homeThreePoint, plus100Key, [](const Selected& s) {
+                      return QStringLiteral(" Saison ") + s.archive.label + QStringLiteral(":  ") +
+                             (QStringLiteral("      ") + QString::number(s.value) +
+                              QStringLiteral(" Punkte:  "))
+                                 .right(14) +
+                             s.team.longName.toUpper();
+                  }});
+}
+
+Evaluate seasonAwayRecord(Pick pick)
+{
+    return bound({pick, awayThreePoint, plus100Key, pointsLine});
+}
+
+Evaluate seasonCountRecord(Pick pick, int Block::*count, const char* word)
+{
+    const QString suffix = QLatin1Char(' ') + QLatin1String(word) + QStringLiteral("   ");
+    return bound({pick, [count](const ClubCounts& c, int) { return (long long)(c.total().*count); },
+                  [](long long v) { return paddedNumber(v, 2); },
+                  [suffix](const Selected& s) {
+                      return s.season() + paddedNumber(s.value, 2) + suffix + s.team.longName;
+                  }});
+}
+
+Evaluation seasonGoalTotals(const EvaluationInput& input, const CatalogueKind&)
+{
+    return goalsOfEverySeason(input, false);
+}
+
+Evaluation seasonGoalAverages(const EvaluationInput& input, const CatalogueKind&)
+{
+    return goalsOfEverySeason(input, true);
 }
 
 Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
-    std::vector<SideCounts> sums(input.teams.size());
+    std::vector<Block> sums(input.teams.size());
     walkSeasons(input.folder, input.lastYear, &evaluation.messages,
                 [&](const ArchiveSeason& archive) {
                     const Season& season = archive.season;
@@ -224,20 +240,22 @@ Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
                 });
     std::vector<EvaluationLine> lines;
     for (qsizetype e = 0; e < input.teams.size(); ++e) {
-        const SideCounts& s = sums[e];
-        lines.push_back({zeroKey(10000LL * s.plusPoints + 2000 - s.minusPoints, 8),
-                         cutPadded(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
-                             R(s.games(), 4) + QLatin1Char(' ') + R(s.wins, 4) + QLatin1Char(' ') +
-                             R(s.draws, 4) + QLatin1Char(' ') + R(s.defeats, 4) +
-                             QStringLiteral("   ") + R(s.goalsFor, 4) + QLatin1Char(':') +
-                             R(s.goalsAgainst, 4) + QStringLiteral("  ") + R(s.plusPoints, 4) +
-                             QLatin1Char(':') + R(s.minusPoints, 4)});
+        const Block& s = sums[e];
+        lines.push_back(
+            {zeroPadded(10000LL * s.points + 2000 - s.minusPoints, 8),
+             padThenCut(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
+                 paddedNumber(s.games, 4) + QLatin1Char(' ') + paddedNumber(s.wins, 4) +
+                 QLatin1Char(' ') + paddedNumber(s.draws, 4) + QLatin1Char(' ') +
+                 paddedNumber(s.losses, 4) + QStringLiteral("   ") + paddedNumber(s.goalsFor, 4) +
+                 QLatin1Char(':') + paddedNumber(s.goalsAgainst, 4) + QStringLiteral("  ") +
+                 paddedNumber(s.points, 4) + QLatin1Char(':') + paddedNumber(s.minusPoints, 4)});
     }
     std::stable_sort(
         lines.begin(), lines.end(),
         [](const EvaluationLine& a, const EvaluationLine& b) { return a.key > b.key; });
     for (size_t k = 0; k < lines.size(); ++k)
-        lines[k].text = R(static_cast<long long>(k) + 1, 2) + QStringLiteral(". ") + lines[k].text;
+        lines[k].text =
+            paddedNumber(static_cast<long long>(k) + 1, 2) + QStringLiteral(". ") + lines[k].text;
     lines.push_back(
         {QStringLiteral("99999999"),
          QStringLiteral(

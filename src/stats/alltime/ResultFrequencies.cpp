@@ -1,14 +1,12 @@
 #include "stats/alltime/ResultFrequencies.h"
 
+#include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/GameScan.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 #include <algorithm>
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -21,9 +19,9 @@ ResultCounts countResults(const EvaluationInput& input, QStringList* messages)
 {
     ResultCounts counts;
     walkSeasons(input.folder, input.lastYear, messages, [&](const ArchiveSeason& archive) {
-        scanSeasonGames(archive.season, [&](const ScannedGame& g) {
-            const int h = g.homeGoals;
-            const int a = g.awayGoals;
+        forEachCountedGame(archive.season, [&](const SeasonGame& g) {
+            const int h = g.score.home;
+            const int a = g.score.away;
             if (h <= ResultCounts::kMaxGoals && a <= ResultCounts::kMaxGoals)
                 ++counts.count[size_t(h)][size_t(a)];
             if (h > a)
@@ -50,13 +48,13 @@ Evaluation resultMatrix(const EvaluationInput& input, const CatalogueKind&)
         QStringLiteral(
             "     Gast   0    1    2    3    4    5    6    7    8    9   10   11   12"));
     for (int g = 0; g <= ResultCounts::kMaxGoals; ++g) {
-        QString line = g == 0 ? QStringLiteral(" Heim") + R(0, 2) + QStringLiteral(": ")
-                              : QStringLiteral("     ") + R(g, 2) + QStringLiteral(": ");
+        QString line = g == 0 ? QStringLiteral(" Heim") + paddedNumber(0, 2) + QStringLiteral(": ")
+                              : QStringLiteral("     ") + paddedNumber(g, 2) + QStringLiteral(": ");
         for (int a = 0; a <= kMatrixColumns; ++a) {
             const long long c = counts.count[size_t(g)][size_t(a)];
-            line += c == 0 ? QStringLiteral("   - ") : R(c, 4) + QLatin1Char(' ');
+            line += c == 0 ? QStringLiteral("   - ") : paddedNumber(c, 4) + QLatin1Char(' ');
         }
-        add(R(4 + g, 2), line);
+        add(paddedNumber(4 + g, 2), line);
     }
     add(QString(), repeated('*', 75));
     add(QString(), repeated(' ', 75));
@@ -78,10 +76,11 @@ Evaluation resultMatrix(const EvaluationInput& input, const CatalogueKind&)
                      [](const Cell& x, const Cell& y) { return x.count > y.count; });
     int place = 0;
     for (const Cell& cell : cells)
-        add(QString(), QStringLiteral("Platz ") + R(++place, 2) + QStringLiteral("  ") +
-                           (N(cell.home) + QLatin1Char(':') + N(cell.away))
-                               .rightJustified(5, QLatin1Char(' ')) +
-                           QStringLiteral(" = ") + R(cell.count, 5) + QStringLiteral(" mal "));
+        add(QString(),
+            QStringLiteral("Platz ") + paddedNumber(++place, 2) + QStringLiteral("  ") +
+                (QString::number(cell.home) + QLatin1Char(':') + QString::number(cell.away))
+                    .rightJustified(5, QLatin1Char(' ')) +
+                QStringLiteral(" = ") + paddedNumber(cell.count, 5) + QStringLiteral(" mal "));
     return evaluation;
 }
 
@@ -95,15 +94,16 @@ Evaluation resultFrequencies(const EvaluationInput& input, const CatalogueKind&)
     for (const auto& row : counts.count)
         for (long long c : row)
             highest = std::max(highest, c);
-    const int width = std::max<int>(4, int(N(highest).size()));
+    const int width = std::max<int>(4, int(QString::number(highest).size()));
     for (int g = 0; g <= ResultCounts::kMaxGoals; ++g) {
         for (int a = 0; a <= ResultCounts::kMaxGoals; ++a) {
             const long long c = counts.count[size_t(g)][size_t(a)];
             if (c > 0)
-                evaluation.lines.push_back({R(c, width), QStringLiteral(" Ergebnis ") + R(g, 2) +
-                                                             QLatin1Char(':') + R(a, 2) +
-                                                             QStringLiteral(" = ") + R(c, 4) +
-                                                             QStringLiteral(" mal ")});
+                evaluation.lines.push_back(
+                    {paddedNumber(c, width), QStringLiteral(" Ergebnis ") + paddedNumber(g, 2) +
+                                                 QLatin1Char(':') + paddedNumber(a, 2) +
+                                                 QStringLiteral(" = ") + paddedNumber(c, 4) +
+                                                 QStringLiteral(" mal ")});
         }
     }
     // The closing lines' keys begin with more blanks than any count key, so
@@ -113,9 +113,9 @@ Evaluation resultFrequencies(const EvaluationInput& input, const CatalogueKind&)
     };
     closing(width, QStringLiteral(" "));
     closing(width + 1, QStringLiteral("Ergebnisverteilung nach Heimsieg/Ue/Auswärtssieg"));
-    closing(width + 2, QStringLiteral("Heimsiege ......... : ") + R(counts.homeWins, 4));
-    closing(width + 3, QStringLiteral("Unentschieden ..... : ") + R(counts.draws, 4));
-    closing(width + 3, QStringLiteral("Auswärtssiege ..... : ") + R(counts.awayWins, 4));
+    closing(width + 2, QStringLiteral("Heimsiege ......... : ") + paddedNumber(counts.homeWins, 4));
+    closing(width + 3, QStringLiteral("Unentschieden ..... : ") + paddedNumber(counts.draws, 4));
+    closing(width + 3, QStringLiteral("Auswärtssiege ..... : ") + paddedNumber(counts.awayWins, 4));
     return evaluation;
 }
 

@@ -1,40 +1,12 @@
 #include "stats/alltime/Runs.h"
 
+#include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/GameScan.h"
-#include "stats/alltime/LineText.h"
+#include "text/FixedWidth.h"
 
 namespace torvio::alltime {
 
-using namespace text;
-
 namespace {
-
-// How a kind of run is searched and described.
-struct RunRule
-{
-    RunMarks marks;
-    char from1, to1; // replaced in the capitalised run string before the search
-    char wanted;
-    int shortest;
-    const char16_t* piece;
-};
-
-const RunRule* ruleOf(int position)
-{
-    static const RunRule rules[] = {
-        {RunMarks::Outcome, 0, 0, 'S', 6, u" Siege   "},
-        {RunMarks::Outcome, 0, 0, 'U', 5, u" Unentschieden   "},
-        {RunMarks::Outcome, 0, 0, 'N', 6, u" Niederlagen   "},
-        {RunMarks::GoalsConceded, 0, 0, '0', 6, u" Spiele ohne Gegentor:   "},
-        {RunMarks::GoalsScored, 0, 0, '0', 6, u" Spiele ohne Torerfolg:   "},
-        {RunMarks::Outcome, 'U', 'S', 'S', 14, u" x unbesiegt   "},
-        {RunMarks::Outcome, 'U', 'N', 'N', 14, u" x sieglos   "},
-    };
-    if (position < 1 || position > 7)
-        return nullptr;
-    return &rules[position - 1];
-}
 
 QChar firstDigit(int goals)
 {
@@ -48,25 +20,25 @@ std::vector<QString> runStrings(const Season& season, RunMarks marks)
     std::vector<QString> runs(size_t(season.teamCount()) + 1,
                               QString(season.matchdayCount(), QLatin1Char('-')));
     runs[0].clear();
-    scanSeasonGames(season, [&](const ScannedGame& g) {
+    forEachCountedGame(season, [&](const SeasonGame& g) {
         QChar home;
         QChar away;
         switch (marks) {
         case RunMarks::Outcome:
-            home = QLatin1Char(g.homeGoals > g.awayGoals    ? 's'
-                               : g.homeGoals == g.awayGoals ? 'u'
-                                                            : 'n');
-            away = QLatin1Char(g.awayGoals > g.homeGoals    ? 'S'
-                               : g.homeGoals == g.awayGoals ? 'U'
-                                                            : 'N');
+            home = QLatin1Char(g.score.home > g.score.away    ? 's'
+                               : g.score.home == g.score.away ? 'u'
+                                                              : 'n');
+            away = QLatin1Char(g.score.away > g.score.home    ? 'S'
+                               : g.score.home == g.score.away ? 'U'
+                                                              : 'N');
             break;
         case RunMarks::GoalsConceded:
-            home = firstDigit(g.awayGoals);
-            away = firstDigit(g.homeGoals);
+            home = firstDigit(g.score.away);
+            away = firstDigit(g.score.home);
             break;
         case RunMarks::GoalsScored:
-            home = firstDigit(g.homeGoals);
-            away = firstDigit(g.awayGoals);
+            home = firstDigit(g.score.home);
+            away = firstDigit(g.score.away);
             break;
         }
         runs[size_t(g.home)][g.matchday - 1] = home;
@@ -89,34 +61,43 @@ int longestRun(QStringView text, QChar c, int* start)
     return best;
 }
 
-Evaluation longestRuns(const EvaluationInput& input, const CatalogueKind& kind)
+namespace {
+
+Evaluation longestRunsOf(const EvaluationInput& input, const RunRule& rule)
 {
     Evaluation evaluation;
-    const RunRule* rule = ruleOf(kind.position);
-    if (!rule)
-        return evaluation;
-    const QString piece = QString::fromUtf16(rule->piece);
-    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
-                [&](const ArchiveSeason& archive) {
-                    const Season& season = archive.season;
-                    const std::vector<QString> runs = runStrings(season, rule->marks);
-                    for (int club = 1; club <= season.teamCount(); ++club) {
-                        QString run = runs[size_t(club)].toUpper();
-                        if (rule->from1)
-                            run.replace(QLatin1Char(rule->from1), QLatin1Char(rule->to1));
-                        int start = 0;
-                        const int length = longestRun(run, QLatin1Char(rule->wanted), &start);
-                        if (length < rule->shortest)
-                            continue;
-                        evaluation.lines.push_back(
-                            {zeroKey(length, 2),
-                             QStringLiteral("  Saison ") + archive.label + QStringLiteral(":  ") +
-                                 R(length, 2) + piece + season.team(club).longName.toUpper() +
-                                 QStringLiteral("   vom ") + R(start, 2) + QStringLiteral(". - ") +
-                                 R(start + length - 1, 2) + QStringLiteral(". Spieltag")});
-                    }
-                });
+    const QString piece = QString::fromUtf16(rule.piece);
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const Season& season = archive.season;
+            const std::vector<QString> runs = runStrings(season, rule.marks);
+            for (int club = 1; club <= season.teamCount(); ++club) {
+                QString run = runs[size_t(club)].toUpper();
+                if (rule.alsoCounts)
+                    run.replace(QLatin1Char(rule.alsoCounts), QLatin1Char(rule.wanted));
+                int start = 0;
+                const int length = longestRun(run, QLatin1Char(rule.wanted), &start);
+                if (length < rule.shortest)
+                    continue;
+                evaluation.lines.push_back(
+                    {zeroPadded(length, 2),
+                     QStringLiteral("  Saison ") + archive.label + QStringLiteral(":  ") +
+                         paddedNumber(length, 2) + piece + season.team(club).longName.toUpper() +
+                         QStringLiteral("   vom ") + paddedNumber(start, 2) +
+                         QStringLiteral(". - ") + paddedNumber(start + length - 1, 2) +
+                         QStringLiteral(". Spieltag")});
+            }
+        });
     return evaluation;
+}
+
+} // namespace
+
+Evaluate longestRuns(RunRule rule)
+{
+    return [rule](const EvaluationInput& input, const CatalogueKind&) {
+        return longestRunsOf(input, rule);
+    };
 }
 
 } // namespace torvio::alltime

@@ -26,7 +26,17 @@ std::vector<QString> runStrings(const Season& season, RunMarks marks);
 // longest stretches begins (from 1); 0 and no start when c does not occur.
 int longestRun(QStringView text, QChar c, int* start);
 
-// The longest run of every club in every season: kinds 1 to 7.
-Evaluation longestRuns(const EvaluationInput& input, const CatalogueKind& kind);
+// How a kind of run is searched and described.
+struct RunRule
+{
+    RunMarks marks;
+    char wanted;           // the mark searched for in the capitalised run string
+    char alsoCounts;       // a mark that continues a run as well (a draw in an unbeaten run), or 0
+    int shortest;          // shorter runs are not listed
+    const char16_t* piece; // the words between the length and the club
+};
+
+// The longest run of every club in every season.
+Evaluate longestRuns(RunRule rule);
 
 } // namespace torvio::alltime

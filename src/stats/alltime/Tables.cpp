@@ -1,15 +1,13 @@
 #include "stats/alltime/Tables.h"
 
+#include "standings/GameWalk.h"
 #include "standings/Table.h"
 #include "stats/alltime/Archive.h"
-#include "stats/alltime/LineText.h"
-#include "stats/alltime/SeasonCounts.h"
+#include "text/FixedWidth.h"
 
 #include <map>
 
 namespace torvio::alltime {
-
-using namespace text;
 
 namespace {
 
@@ -19,14 +17,16 @@ std::vector<StandingsRow> rankedRows(const Season& season, int lastMatchday)
     return computeTable(season, 1, lastMatchday, TableMode::Overall).rows;
 }
 
-// The columns of a season line from the games on: " " + R(games, 3) …
+// The columns of a season line from the games on: " " + paddedNumber(games, 3) …
 QString tableColumns(const Block& o)
 {
-    return QLatin1Char(' ') + R(o.games, 3) + QLatin1Char(' ') + R(o.wins, 3) + R(o.draws, 3) +
-           R(o.losses, 3) + QLatin1Char(' ') + R(o.goalsFor, 3) + QLatin1Char(':') +
-           R(o.goalsAgainst, 3) + QStringLiteral(" (") + R(o.difference(), 3) +
-           QStringLiteral(")   ") + R(o.points, 3) + QLatin1Char(':') + R(o.minusPoints, 2) +
-           QStringLiteral(" (") + R(o.points - o.minusPoints, 3) + QStringLiteral(") ");
+    return QLatin1Char(' ') + paddedNumber(o.games, 3) + QLatin1Char(' ') +
+           paddedNumber(o.wins, 3) + paddedNumber(o.draws, 3) + paddedNumber(o.losses, 3) +
+           QLatin1Char(' ') + paddedNumber(o.goalsFor, 3) + QLatin1Char(':') +
+           paddedNumber(o.goalsAgainst, 3) + QStringLiteral(" (") +
+           paddedNumber(o.difference(), 3) + QStringLiteral(")   ") + paddedNumber(o.points, 3) +
+           QLatin1Char(':') + paddedNumber(o.minusPoints, 2) + QStringLiteral(" (") +
+           paddedNumber(o.points - o.minusPoints, 3) + QStringLiteral(") ");
 }
 
 } // namespace
@@ -42,10 +42,11 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
             const StandingsRow& champion = rows.front();
-            const int blanks = std::max<qsizetype>(0, 3 - N(champion.overall.points).size());
+            const int blanks =
+                std::max<qsizetype>(0, 3 - QString::number(champion.overall.points).size());
             evaluation.lines.push_back({QString(), QString(blanks, QLatin1Char(' ')) +
                                                        archive.label + QStringLiteral(": ") +
-                                                       cutPadded(champion.longName, 15, 20) +
+                                                       padThenCut(champion.longName, 15, 20) +
                                                        tableColumns(champion.overall)});
         });
     return evaluation;
@@ -54,22 +55,22 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
 Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
-    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
-                [&](const ArchiveSeason& archive) {
-                    const int n = archive.season.teamCount();
-                    const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
-                    const StandingsRow& first = rows.front();
-                    const StandingsRow& last = rows.back();
-                    const int p1 = first.overall.points;
-                    const int pn = last.overall.points;
-                    evaluation.lines.push_back(
-                        {R(1000 + p1 - pn, 4),
-                         archive.label + QStringLiteral(": 1. ") +
-                             cutPadded(first.longName, 20, 20) + QStringLiteral("  ") + R(p1, 2) +
-                             QStringLiteral(" | ") + R(n, 2) + QStringLiteral(". ") +
-                             cutPadded(last.longName, 20, 20) + QStringLiteral("  ") + R(pn, 2) +
-                             QStringLiteral(" =") + R(p1 - pn, 4) + QStringLiteral(" Pkt")});
-                });
+    walkSeasons(
+        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
+            const int n = archive.season.teamCount();
+            const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
+            const StandingsRow& first = rows.front();
+            const StandingsRow& last = rows.back();
+            const int p1 = first.overall.points;
+            const int pn = last.overall.points;
+            evaluation.lines.push_back(
+                {paddedNumber(1000 + p1 - pn, 4),
+                 archive.label + QStringLiteral(": 1. ") + padThenCut(first.longName, 20, 20) +
+                     QStringLiteral("  ") + paddedNumber(p1, 2) + QStringLiteral(" | ") +
+                     paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(last.longName, 20, 20) +
+                     QStringLiteral("  ") + paddedNumber(pn, 2) + QStringLiteral(" =") +
+                     paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt")});
+        });
     return evaluation;
 }
 
@@ -85,8 +86,8 @@ Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind&)
                     const auto rows = rankedRows(season, season.matchdayCount());
                     const StandingsRow& row = rows[rank - 1];
                     evaluation.lines.push_back(
-                        {R(row.overall.points + 500 - row.overall.minusPoints, 4),
-                         archive.label + QStringLiteral(": ") + cutPadded(row.longName, 20, 20) +
+                        {paddedNumber(row.overall.points + 500 - row.overall.minusPoints, 4),
+                         archive.label + QStringLiteral(": ") + padThenCut(row.longName, 20, 20) +
                              tableColumns(row.overall)});
                 });
     evaluation.lines.push_back(
@@ -112,10 +113,12 @@ Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
                         continue;
                     const Block& o = row.overall;
                     evaluation.lines.push_back(
-                        {QString(), season + R(row.rank, 3) + QStringLiteral(". Platz  ") + l +
-                                        QStringLiteral("   ") + N(o.goalsFor) + QLatin1Char(':') +
-                                        N(o.goalsAgainst) + QStringLiteral(" Tore   ") +
-                                        N(o.points) + QLatin1Char(':') + N(o.minusPoints) +
+                        {QString(), season + paddedNumber(row.rank, 3) +
+                                        QStringLiteral(". Platz  ") + l + QStringLiteral("   ") +
+                                        QString::number(o.goalsFor) + QLatin1Char(':') +
+                                        QString::number(o.goalsAgainst) +
+                                        QStringLiteral(" Tore   ") + QString::number(o.points) +
+                                        QLatin1Char(':') + QString::number(o.minusPoints) +
                                         QStringLiteral("  Punkte")});
                     ++positions[row.rank];
                     return;
@@ -126,8 +129,9 @@ Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
     evaluation.lines.push_back({QString(), QString()});
     evaluation.lines.push_back({QString(), QStringLiteral(" Gesamtstatistik für ") + l});
     for (const auto& [rank, count] : positions)
-        evaluation.lines.push_back(
-            {QString(), QStringLiteral("  ") + N(count) + QStringLiteral(" x   Platz ") + N(rank)});
+        evaluation.lines.push_back({QString(), QStringLiteral("  ") + QString::number(count) +
+                                                   QStringLiteral(" x   Platz ") +
+                                                   QString::number(rank)});
     return evaluation;
 }
 
@@ -137,9 +141,9 @@ struct OpponentRecord
 {
     QString shortName;
     QString longName;
-    SideCounts home; // the chosen club at home
-    SideCounts away; // the chosen club away
-    SideCounts total() const { return home + away; }
+    Block home; // the chosen club at home
+    Block away; // the chosen club away
+    Block total() const { return home + away; }
 };
 
 // Shell sort with halving gaps that exchanges rows unless the first is
@@ -178,48 +182,40 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
         }
         return nullptr;
     };
-    walkSeasons(
-        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
-            const Season& season = archive.season;
-            if (s.isEmpty())
-                return; // no club chosen: no data
-            bool plays = false;
-            for (int i = 1; i <= season.teamCount() && !plays; ++i)
-                plays = season.team(i).shortName.contains(s);
-            if (!plays)
-                return;
-            for (int m = 1; m <= season.matchdayCount(); ++m) {
-                for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-                    const int h = season.homeTeam(g, m);
-                    const int a = season.awayTeam(g, m);
-                    if (h == 0 || a == 0 || season.result(h, a).isEmpty())
-                        continue;
-                    const QString& result = season.result(h, a);
-                    const int x = leadingNumber(result);
-                    const qsizetype colon = result.indexOf(QLatin1Char(':'));
-                    const int y = colon < 0 ? 0 : leadingNumber(QStringView(result).mid(colon + 1));
-                    const QString& homeShort = season.team(h).shortName;
-                    const QString& awayShort = season.team(a).shortName;
-                    if (homeShort.contains(s)) {
-                        if (OpponentRecord* o = opponentNamed(awayShort, false))
-                            addGame(o->home, x, y, season.pointsPerWin);
-                    }
-                    if (awayShort.contains(s)) {
-                        if (OpponentRecord* o = opponentNamed(homeShort, true))
-                            addGame(o->away, y, x, season.pointsPerWin);
-                    }
-                }
-            }
-        });
+    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
+                [&](const ArchiveSeason& archive) {
+                    const Season& season = archive.season;
+                    if (s.isEmpty())
+                        return; // no club chosen: no data
+                    bool plays = false;
+                    for (int i = 1; i <= season.teamCount() && !plays; ++i)
+                        plays = season.team(i).shortName.contains(s);
+                    if (!plays)
+                        return;
+                    forEachCountedGame(season, [&](const SeasonGame& game) {
+                        const int x = game.score.home;
+                        const int y = game.score.away;
+                        const QString& homeShort = season.team(game.home).shortName;
+                        const QString& awayShort = season.team(game.away).shortName;
+                        if (homeShort.contains(s)) {
+                            if (OpponentRecord* o = opponentNamed(awayShort, false))
+                                o->home.addGame(x, y, season.pointsPerWin);
+                        }
+                        if (awayShort.contains(s)) {
+                            if (OpponentRecord* o = opponentNamed(homeShort, true))
+                                o->away.addGame(y, x, season.pointsPerWin);
+                        }
+                    });
+                });
     shellSort(opponents, [](const OpponentRecord& a, const OpponentRecord& b) {
-        const SideCounts ta = a.total();
-        const SideCounts tb = b.total();
-        const int da = ta.plusPoints - ta.minusPoints;
-        const int db = tb.plusPoints - tb.minusPoints;
+        const Block ta = a.total();
+        const Block tb = b.total();
+        const int da = ta.points - ta.minusPoints;
+        const int db = tb.points - tb.minusPoints;
         if (da != db)
             return da > db;
-        if (ta.plusPoints != tb.plusPoints)
-            return ta.plusPoints > tb.plusPoints;
+        if (ta.points != tb.points)
+            return ta.points > tb.points;
         return ta.minusPoints == tb.minusPoints && ta.wins > tb.wins;
     });
     const QString key = QStringLiteral(" ");
@@ -229,17 +225,19 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
              "Pl Mannschaft               Sp  Heimsp.   Ausw.Sp.   Tore      Punkte     Diff.")});
     int k = 0;
     for (const OpponentRecord& o : opponents) {
-        const SideCounts t = o.total();
+        const Block t = o.total();
         evaluation.lines.push_back(
-            {key, R(++k, 2) + QLatin1Char(' ') + cutPadded(o.longName, 28, 23) + QLatin1Char(' ') +
-                      R(t.games(), 3) + QStringLiteral("  ") + R(o.home.wins, 2) +
-                      QLatin1Char(' ') + R(o.home.draws, 2) + QLatin1Char(' ') +
-                      R(o.home.defeats, 2) + QStringLiteral("  ") + R(o.away.wins, 2) +
-                      QLatin1Char(' ') + R(o.away.draws, 2) + QLatin1Char(' ') +
-                      R(o.away.defeats, 2) + QStringLiteral("   ") + R(t.goalsFor, 3) +
-                      QLatin1Char(':') + R(t.goalsAgainst, 3) + QStringLiteral("   ") +
-                      R(t.plusPoints, 3) + QLatin1Char(':') + R(t.minusPoints, 3) +
-                      QStringLiteral("    ") + R(t.plusPoints - t.minusPoints, 3)});
+            {key,
+             paddedNumber(++k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) +
+                 QLatin1Char(' ') + paddedNumber(t.games, 3) + QStringLiteral("  ") +
+                 paddedNumber(o.home.wins, 2) + QLatin1Char(' ') + paddedNumber(o.home.draws, 2) +
+                 QLatin1Char(' ') + paddedNumber(o.home.losses, 2) + QStringLiteral("  ") +
+                 paddedNumber(o.away.wins, 2) + QLatin1Char(' ') + paddedNumber(o.away.draws, 2) +
+                 QLatin1Char(' ') + paddedNumber(o.away.losses, 2) + QStringLiteral("   ") +
+                 paddedNumber(t.goalsFor, 3) + QLatin1Char(':') + paddedNumber(t.goalsAgainst, 3) +
+                 QStringLiteral("   ") + paddedNumber(t.points, 3) + QLatin1Char(':') +
+                 paddedNumber(t.minusPoints, 3) + QStringLiteral("    ") +
+                 paddedNumber(t.points - t.minusPoints, 3)});
     }
     return evaluation;
 }
@@ -253,10 +251,10 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
-            const QString autumn =
-                cutPadded(rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
+            const QString autumn = padThenCut(
+                rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
             const QString champion =
-                cutPadded(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
+                padThenCut(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
             evaluation.lines.push_back({QString(), archive.label + QStringLiteral("  ") + autumn +
                                                        QStringLiteral(" - ") + champion});
             ++seasons;
@@ -266,7 +264,8 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
     const QString rule = repeated('~', 75);
     evaluation.lines.push_back({QString(), rule});
     evaluation.lines.push_back(
-        {QString(), QStringLiteral(" In ") + N(same) + QStringLiteral(" von ") + N(seasons) +
+        {QString(), QStringLiteral(" In ") + QString::number(same) + QStringLiteral(" von ") +
+                        QString::number(seasons) +
                         QStringLiteral(" Saisons wurde der Herbstmeister auch Deutscher Meister")});
     evaluation.lines.push_back({QString(), rule});
     evaluation.lines.push_back({QString(), QString()});

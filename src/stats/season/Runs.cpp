@@ -1,5 +1,6 @@
 #include "stats/season/Runs.h"
 
+#include "standings/GameWalk.h"
 #include "stats/season/ReportSort.h"
 #include "text/FixedWidth.h"
 
@@ -7,16 +8,6 @@
 #include <tuple>
 
 namespace torvio {
-
-QString padNumber(long long number, int width)
-{
-    return QString::number(number).rightJustified(width, QLatin1Char(' '));
-}
-
-QString signedText(long long number)
-{
-    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
-}
 
 namespace {
 
@@ -131,27 +122,17 @@ void countGame(RunKind kind, RunTally& home, RunTally& away, int hg, int ag)
     }
 }
 
-QString fourDigits(long long value)
-{
-    return QString::number(value).rightJustified(4, QLatin1Char('0'));
-}
-
 } // namespace
 
 StatList currentRuns(const Season& season, RunKind kind)
 {
     const int n = season.teamCount();
     std::vector<RunTally> tally(n + 1);
-    for (int m = season.matchdayCount(); m >= 1; --m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            Score score;
-            if (h == 0 || a == 0 || h == a || !parseResult(season.result(h, a), &score))
-                continue;
-            countGame(kind, tally[h], tally[a], score.home, score.away);
-        }
-    }
+    // Backwards from the latest game: a club plays once per matchday, so the
+    // order within a matchday does not matter.
+    const std::vector<SeasonGame> games = countedGames(season);
+    for (auto game = games.rbegin(); game != games.rend(); ++game)
+        countGame(kind, tally[game->home], tally[game->away], game->score.home, game->score.away);
 
     struct Keyed
     {
@@ -178,11 +159,11 @@ StatList currentRuns(const Season& season, RunKind kind)
                      QString::number(draws),
                      QString::number(defeats),
                      QStringLiteral("%1:%2").arg(goalsFor).arg(goalsAgainst),
-                     twoPoint ? QStringLiteral("  ") + padNumber(points, 2) + QLatin1Char(':') +
-                                    padNumber(minus, 2)
-                              : QStringLiteral("   ") + padNumber(points, 2)};
-        row.sortKey = fourDigits(games) + fourDigits(points) +
-                      fourDigits(2000 + goalsFor - goalsAgainst) + fourDigits(goalsFor);
+                     twoPoint ? QStringLiteral("  ") + paddedNumber(points, 2) + QLatin1Char(':') +
+                                    paddedNumber(minus, 2)
+                              : QStringLiteral("   ") + paddedNumber(points, 2)};
+        row.sortKey = zeroPadded(games, 4) + zeroPadded(points, 4) +
+                      zeroPadded(2000 + goalsFor - goalsAgainst, 4) + zeroPadded(goalsFor, 4);
         row.boldGames = true;
         row.favourite = !favourite.isEmpty() && row.cells[0] == favourite;
         row.grey = games == 0;
@@ -198,7 +179,7 @@ StatList currentRuns(const Season& season, RunKind kind)
 
 namespace {
 
-const QString kHyphens60(60, QLatin1Char('-'));
+const QString kHyphens60 = repeated('-', 60);
 
 } // namespace
 
@@ -207,17 +188,16 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
     const int n = season.teamCount();
     const int days = season.matchdayCount();
     std::vector<QString> series(n + 1, QString(days, QLatin1Char('-')));
-    for (int m = 1; m <= days; ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            Score s;
-            if (h == 0 || a == 0 || h == a || !parseResult(season.result(h, a), &s))
-                continue;
-            series[h][m - 1] = QLatin1Char(s.home > s.away ? 'S' : s.home == s.away ? 'U' : 'N');
-            series[a][m - 1] = QLatin1Char(s.home > s.away ? 'N' : s.home == s.away ? 'U' : 'S');
-        }
-    }
+    forEachCountedGame(season, [&](const SeasonGame& game) {
+        const Score& s = game.score;
+        const int m = game.matchday;
+        series[game.home][m - 1] = QLatin1Char(s.home > s.away    ? 'S'
+                                               : s.home == s.away ? 'U'
+                                                                  : 'N');
+        series[game.away][m - 1] = QLatin1Char(s.home > s.away    ? 'N'
+                                               : s.home == s.away ? 'U'
+                                                                  : 'S');
+    });
     const QChar letter = QLatin1Char(kind == SeriesKind::Wins    ? 'S'
                                      : kind == SeriesKind::Draws ? 'U'
                                                                  : 'N');
@@ -253,9 +233,9 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
             continue;
         ++withSeries;
         lines[i - 1] = {best, leftIn(season.team(i).longName, 20) + QStringLiteral("  ") +
-                                  padNumber(best, 2) + word + QStringLiteral("vom ") +
-                                  padNumber(bestStart, 2) + QStringLiteral(". - ") +
-                                  padNumber(bestStart + best - 1, 2) +
+                                  paddedNumber(best, 2) + word + QStringLiteral("vom ") +
+                                  paddedNumber(bestStart, 2) + QStringLiteral(". - ") +
+                                  paddedNumber(bestStart + best - 1, 2) +
                                   QStringLiteral(". Spieltag")};
     }
     sortDescending(lines, [](const Line& l) { return l.length; });

@@ -29,10 +29,4 @@ enum class SeriesKind
 };
 TextReport longestSeries(const Season& season, SeriesKind kind);
 
-// Blanks before the number up to the width; a longer number stands whole.
-QString padNumber(long long number, int width);
-
-// The number with a blank before it when it is not negative (" 7", "-3").
-QString signedText(long long number);
-
 } // namespace torvio

@@ -15,19 +15,17 @@ struct SeasonStatChoice
 
 using SeasonStatFunction = SeasonStatResult (*)(const Season&, const SeasonStatChoice&);
 
-// One statistic of the season statistics window: its button, its panel and
-// the caption the panel shows, the name the command-line tool knows it by,
-// and the function that computes it. The window builds its buttons from the
-// catalogue in its order; the command-line tool resolves its argument by it.
+// One statistic of the season: the name it is known by (the command-line
+// tool's STAT, and the key of the window's button), the shape of its output
+// (list, text or placement grid), the caption over that output, and the
+// function that computes it. The command-line tool resolves its argument by
+// this catalogue and prints the caption first; the window's buttons name a
+// statistic by its command.
 struct SeasonStatDef
 {
-    const char* objectName; // the button's object name
-    QString caption;
-    QString toolTip;
+    QString command;
     StatPanel panel;
     QString panelCaption;
-    QString command;
-    int statArt; // the kind remembered by the window: 1 … 4 runs, 7 placements, 8 leaders, 0 else
     SeasonStatFunction compute;
 };
 

@@ -2,27 +2,9 @@
 
 #include <QString>
 
-// The texts of the season statistics, in one place: the window's captions
-// and labels and the messages that the statistics give.
+// The messages that the season statistics give when they cannot be shown.
 namespace torvio::SeasonStatTexts {
 
-inline const QString windowTitle = QStringLiteral("  Saisonstatistiken");
-inline const QString seasonLabel = QStringLiteral(" Saison");
-inline const QString close = QStringLiteral("  &Beenden");
-inline const QString placementsOf = QStringLiteral("Saisonplatzierungen von");
-inline const QString chooseTeam = QStringLiteral(" Mannschaft wählen ");
-
-// list columns; the last one is hidden and carries the sort key
-inline const QString columnTeam = QStringLiteral("Mannschaft");
-inline const QString columnGames = QStringLiteral("Spiele");
-inline const QString columnWins = QStringLiteral("gw");
-inline const QString columnDraws = QStringLiteral("ue");
-inline const QString columnDefeats = QStringLiteral("vl");
-inline const QString columnGoals = QStringLiteral("Tore");
-inline const QString columnPoints = QStringLiteral("Pkt");
-inline const QString columnSort = QStringLiteral("sort");
-
-// messages
 inline const QString noResults = QStringLiteral("Keine Ergebnisdaten vorhanden ! ");
 inline const QString noTeamChosen = QStringLiteral("Keine Mannschaft gewählt !");
 

@@ -4,6 +4,7 @@
 #include "appsupport/ProjectAddress.h"
 #include "season/Settings.h"
 #include "text/RtfReader.h"
+#include "text/Twips.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
@@ -24,7 +25,6 @@
 namespace torvio {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMargin = 8;
 const QSize kDesignedSize(600, 450);
 const QSize kWholeFileSize(8000 / kTwipsPerPixel, 8000 / kTwipsPerPixel);

@@ -257,8 +257,7 @@ void AllTimeWindow::showTeamChooser(const CatalogueKind& kind)
         m_teamList->addTopLevelItem(
             new QTreeWidgetItem(QStringList{entry.shortName, entry.longName}));
     const bool two = kind.choice == TeamChoice::TwoTeams;
-    const bool placements = kind.position == 38;
-    m_pairing->setVisible(!placements);
+    m_pairing->setVisible(kind.showsChoice);
     m_pairing->setTitle(two ? AllTimeTexts::fraPaarung : QString());
     m_home->setVisible(true);
     m_against->setVisible(two);
@@ -288,7 +287,7 @@ void AllTimeWindow::teamClicked(QTreeWidgetItem* item)
     }
     m_chosen.homeShort = shortName;
     m_chosen.homeLong = longName;
-    if (m_kind->position != 38)
+    if (m_kind->showsChoice)
         m_home->setText(longName);
 }
 

@@ -9,6 +9,8 @@
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/stats/SeasonStatButtons.h"
+#include "ui/stats/SeasonStatsWindowTexts.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -30,7 +32,7 @@ namespace torvio {
 
 namespace {
 
-namespace T = SeasonStatTexts;
+namespace T = SeasonStatsWindowTexts;
 
 // Sizes of the design in twips; 15 twips make a pixel.
 constexpr int kPanelWidth = 9300 / 15;
@@ -96,12 +98,13 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
 
     // The buttons, top to bottom in the order of the catalogue.
     auto* buttons = new QVBoxLayout;
-    for (const SeasonStatDef& def : seasonStatCatalogue()) {
-        auto* b = new QPushButton(def.caption);
-        b->setObjectName(QLatin1String(def.objectName));
-        b->setToolTip(def.toolTip);
+    for (const SeasonStatButton& button : seasonStatButtons()) {
+        auto* b = new QPushButton(button.caption);
+        b->setObjectName(QLatin1String(button.objectName));
+        b->setToolTip(button.toolTip);
         b->setMinimumHeight(34);
-        connect(b, &QPushButton::clicked, this, [this, &def] { perform(def); });
+        connect(b, &QPushButton::clicked, this,
+                [this, command = button.command] { perform(command); });
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -212,8 +215,11 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
 
 QPushButton* SeasonStatsWindow::button(const QString& command) const
 {
-    const SeasonStatDef* def = findSeasonStat(command);
-    return def ? findChild<QPushButton*>(QLatin1String(def->objectName)) : nullptr;
+    for (const SeasonStatButton& b : seasonStatButtons()) {
+        if (b.command == command)
+            return findChild<QPushButton*>(QLatin1String(b.objectName));
+    }
+    return nullptr;
 }
 
 QString SeasonStatsWindow::panelCaption() const
@@ -247,12 +253,14 @@ void SeasonStatsWindow::perform(const SeasonStatDef& def)
     if (def.panel == StatPanel::Placements) {
         choice.team = chosenTeam();
         if (choice.team == 0) {
-            m_dialogs.message(this, T::noTeamChosen, MessageIcon::Stop);
+            m_dialogs.message(this, SeasonStatTexts::noTeamChosen, MessageIcon::Stop);
             return;
         }
     }
-    if (def.statArt != 0)
-        m_statArt = def.statArt;
+    for (const SeasonStatButton& b : seasonStatButtons()) {
+        if (b.command == def.command && b.statArt != 0)
+            m_statArt = b.statArt;
+    }
     const SeasonStatResult result = def.compute(m_state.season, choice);
     showPanel(def.panel, def.panelCaption);
     if (const auto* message = std::get_if<StatMessage>(&result)) {

@@ -67,7 +67,7 @@ struct FixtureArchive
     void add(const FixtureSeason& season)
     {
         QFile file(
-            dir.filePath(QStringLiteral("LIGA") + torvio::alltime::seasonLabel(season.year)));
+            dir.filePath(QStringLiteral("LIGA") + torvio::seasonLabelForStartYear(season.year)));
         file.open(QIODevice::WriteOnly);
         file.write(season.bytes());
     }

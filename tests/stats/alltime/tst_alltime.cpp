@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace torvio;
 using namespace torvio::alltime;
 
@@ -48,7 +50,7 @@ private slots:
         QFETCH(bool, current);
         QFETCH(int, year);
         QCOMPARE(lastSeasonYear(today, current), year);
-        QCOMPARE(seasonLabel(1999), QStringLiteral("1999.00"));
+        QCOMPARE(seasonLabelForStartYear(1999), QStringLiteral("1999.00"));
         QCOMPARE(seasonMissingMessage(1975),
                  QStringLiteral("Saisondatei 1975.76 nicht gefunden ! "));
     }
@@ -120,6 +122,48 @@ private slots:
             texts(evaluate(34, archive.folder(), 1963)),
             QStringList{QStringLiteral(
                 "Saison 1963.64:    1,33   Tore pro Spiel bei   16 Gesamt-Toren in  12 Spielen")});
+    }
+
+    // A result that does not parse is a game not played: the eternal table,
+    // a club's record by opponent and the season's own table all leave it out.
+    void unparsableResultIsUnplayed_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("dashes") << QStringLiteral("-:-");
+        QTest::newRow("plus sign") << QStringLiteral("+1:0");
+        QTest::newRow("colon first") << QStringLiteral(":3");
+    }
+    void unparsableResultIsUnplayed()
+    {
+        QFETCH(QString, result);
+        FixtureArchive archive;
+        archive.addRegister(
+            {QStringLiteral("\"AAA\",\"Alpha\""), QStringLiteral("\"BBB\",\"Beta\""),
+             QStringLiteral("\"CCC\",\"Gamma\""), QStringLiteral("\"DDD\",\"Delta\"")});
+        FixtureSeason s = allHomeWins(1990);
+        s.results[{1, 2}] = result; // Alpha at home against Beta, matchday 1
+        archive.add(s);
+
+        // Alpha: five games, the two home wins left and three away defeats.
+        const QString eternal =
+            lineOf(evaluate(37, archive.folder(), 1990), QStringLiteral("Alpha"));
+        QCOMPARE(eternal.mid(32, 19), QStringLiteral("   5    2    0    3"));
+        // Against Beta only the game at Beta's counts: one game, one defeat.
+        const QString beta = lineOf(evaluate(39, archive.folder(), 1990,
+                                             team(QStringLiteral("AAA"), QStringLiteral("Alpha"))),
+                                    QStringLiteral("Beta"));
+        QCOMPARE(beta.mid(26, 15), QStringLiteral("   1   0  0  0 "));
+        QCOMPARE(beta.mid(40, 10), QStringLiteral("   0  0  1"));
+
+        const auto read = readArchiveSeason(s.bytes(), 1990);
+        QVERIFY(read.ok());
+        const Table table = computeTable(read->season, 1, 6, TableMode::Overall);
+        const StandingsRow& alpha =
+            *std::find_if(table.rows.begin(), table.rows.end(),
+                          [](const StandingsRow& r) { return r.team == 1; });
+        QCOMPARE(alpha.overall.games, 5);
+        QCOMPARE(alpha.formCurve, QStringLiteral(".NsNsN"));
     }
 
     // Kind 16 lists the worst difference first although its keys are negative.
@@ -279,7 +323,7 @@ private slots:
         QCOMPARE(expected.size(), 62);
         for (int i = 0; i < 62; ++i) {
             const QString line = e.lines[i + 1].text;
-            QVERIFY2(line.contains(seasonLabel(1963 + i) + QStringLiteral(": ") + expected[i].left(20)),
+            QVERIFY2(line.contains(seasonLabelForStartYear(1963 + i) + QStringLiteral(": ") + expected[i].left(20)),
                      qPrintable(line));
         }
     }

@@ -2,6 +2,7 @@
 // agreement with the main window's table, and every statistic of every
 // season in a consistent shape.
 #include "common/Seasons.h"
+#include "stats/season/StatFixtures.h"
 
 #include "season/DataFolder.h"
 #include "standings/Table.h"
@@ -91,18 +92,30 @@ private slots:
         QVERIFY(msv > 0);
         const PlacementGrid grid = std::get<PlacementGrid>(placements(s, msv));
         QCOMPARE(grid.positions.at(29), 2);
-        const DataFolder folder(QStringLiteral(TORVIO_DATA "/Daten"));
-        for (const QString& name : folder.seasonFiles()) {
-            const Season season = shippedSeason(name);
-            const auto ranks = ranksAfterEachMatchday(season);
-            const auto leaderRows = std::get<StatList>(leaders(season)).rows;
-            for (size_t m = 0; m < ranks.size(); ++m) {
-                const Table table = computeTable(season, 1, int(m) + 1, TableMode::Overall);
-                for (size_t r = 0; r < table.rows.size(); ++r)
-                    QCOMPARE(ranks[m][r], table.rows[r].team);
-                QCOMPARE(leaderRows[m].cells[0], table.rows.front().longName);
-            }
-        }
+    }
+
+    // Ranks, leaders and placements of four clubs after three matchdays,
+    // counted by hand: level points part by goal difference, then goals.
+    //   1: T1-T4 1:0, T3-T2 3:1   T3 3 (+2), T1 3 (+1), T4 0 (-1), T2 0 (-2)
+    //   2: T3-T1 0:1, T4-T2 3:0   T1 6, T4 3 (+2, 3 goals), T3 3 (+1), T2 0
+    //   3: T1-T2 0:0, T4-T3 1:2   T1 7, T3 6, T4 3, T2 1
+    void ranksCountedByHand()
+    {
+        Season s = statSeason(4);
+        setDay(s, 1, {QStringLiteral("1:0"), QStringLiteral("3:1")});
+        setDay(s, 2, {QStringLiteral("0:1"), QStringLiteral("3:0")});
+        setDay(s, 3, {QStringLiteral("0:0"), QStringLiteral("1:2")});
+        const std::vector<std::vector<int>> expected = {{3, 1, 4, 2}, {1, 4, 3, 2}, {1, 3, 4, 2}};
+        QCOMPARE(ranksAfterEachMatchday(s), expected);
+
+        const auto rows = std::get<StatList>(leaders(s)).rows;
+        QCOMPARE(rows.size(), size_t(3));
+        QCOMPARE(rows[0].cells, (QStringList{"Team 3", "1. SpTg", "1", "0", "0", "3:1", "3"}));
+        QCOMPARE(rows[1].cells, (QStringList{"Team 1", "2. SpTg", "2", "0", "0", "2:0", "6"}));
+        QCOMPARE(rows[2].cells, (QStringList{"Team 1", "3. SpTg", "2", "1", "0", "2:0", "7"}));
+
+        const PlacementGrid grid = std::get<PlacementGrid>(placements(s, 4));
+        QCOMPARE(grid.positions, (std::vector<int>{3, 2, 3, 0, 0, 0}));
     }
 
     void everyStatisticOfEverySeason()
@@ -120,7 +133,8 @@ private slots:
                 QVERIFY2(!std::holds_alternative<StatMessage>(result) || games == 0,
                          qPrintable(name + QLatin1Char(' ') + def.command));
                 if (const auto* list = std::get_if<StatList>(&result))
-                    QCOMPARE(int(list->rows.size()), def.statArt == 8 ? s.lastPlayedMatchday() : n);
+                    QCOMPARE(int(list->rows.size()),
+                             def.command == QLatin1String("leaders") ? s.lastPlayedMatchday() : n);
                 if (const auto* grid = std::get_if<PlacementGrid>(&result)) {
                     QCOMPARE(int(grid->rows().size()), n + 1);
                     QCOMPARE(int(grid->rows().front().size()), 2 * n - 1);

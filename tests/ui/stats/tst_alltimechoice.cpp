@@ -1,10 +1,7 @@
 // The all-time window with the pairing chooser, the one-club kinds, the
 // result matrix, a run kind and the league membership grid.
-#include "ListClicks.h"
+#include "AllTimeWindowTest.h"
 #include "common/Shots.h"
-#include "common/UiContext.h"
-
-#include "ui/stats/AllTimeWindow.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,18 +13,10 @@
 
 using namespace torvio;
 
-class TestAllTimeChoice : public QObject
+class TestAllTimeChoice : public AllTimeWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<UiContext> m_context;
-    std::unique_ptr<AllTimeWindow> m_window;
-
-    template <class W> W* child(const char* name)
-    {
-        return m_window->findChild<W*>(QLatin1String(name));
-    }
-    QTreeWidget* list(const char* name) { return child<QTreeWidget>(name); }
     void clickTeam(const char* shortName)
     {
         QTreeWidget* teams = list("lvAlleTeams");
@@ -36,21 +25,8 @@ class TestAllTimeChoice : public QObject
     void start() { QTest::mouseClick(child<QPushButton>("cmdStart"), Qt::LeftButton); }
 
 private slots:
-    void init()
-    {
-        m_context = std::make_unique<UiContext>();
-        m_context->state.dataFolder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
-        m_window = std::make_unique<AllTimeWindow>(m_context->state, *m_context->settings,
-                                                   m_context->dialogs);
-        m_window->setToday(QDate(2026, 3, 1)); // the range ends with 2025/26
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_context.reset();
-    }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     // Kind 21: the first click fills the home club, the second the away
     // club, a third changes nothing; a click on a label empties it.

@@ -1,10 +1,8 @@
-#include "ListClicks.h"
+#include "AllTimeWindowTest.h"
 #include "common/Shots.h"
-#include "common/UiContext.h"
 
 #include "stats/alltime/Archive.h"
 #include "ui/common/ProportionalResize.h"
-#include "ui/stats/AllTimeWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,34 +16,13 @@
 
 using namespace torvio;
 
-class TestAllTimeWindow : public QObject
+class TestAllTimeWindow : public AllTimeWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<UiContext> m_context;
-    std::unique_ptr<AllTimeWindow> m_window;
-
-    QTreeWidget* list(const char* name)
-    {
-        return m_window->findChild<QTreeWidget*>(QLatin1String(name));
-    }
-
 private slots:
-    void init()
-    {
-        m_context = std::make_unique<UiContext>();
-        m_context->state.dataFolder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
-        m_window = std::make_unique<AllTimeWindow>(m_context->state, *m_context->settings,
-                                                   m_context->dialogs);
-        m_window->setToday(QDate(2026, 3, 1)); // the range ends with 2025/26
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_context.reset();
-    }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void catalogueAndRange()
     {

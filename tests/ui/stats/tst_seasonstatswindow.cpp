@@ -4,6 +4,7 @@
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/stats/SeasonStatButtons.h"
 #include "ui/stats/SeasonStatsWindow.h"
 
 #include <QAction>
@@ -141,15 +142,30 @@ private slots:
         QCOMPARE(h.window->placementGrid()->columnCount(), 34);
     }
 
+    // Every statistic of the catalogue has exactly one button.
+    void buttonsCoverCatalogue()
+    {
+        QStringList commands;
+        for (const SeasonStatButton& button : seasonStatButtons())
+            commands << button.command;
+        QStringList statistics;
+        for (const SeasonStatDef& def : seasonStatCatalogue())
+            statistics << def.command;
+        QCOMPARE(commands, statistics);
+    }
+
     void everyButton_data()
     {
         QTest::addColumn<QString>("command");
-        for (const SeasonStatDef& def : seasonStatCatalogue())
-            QTest::newRow(qPrintable(def.command)) << def.command;
+        QTest::addColumn<int>("statArt");
+        for (const SeasonStatButton& button : seasonStatButtons())
+            QTest::newRow(qPrintable(button.command)) << button.command << button.statArt;
     }
     void everyButton()
     {
         QFETCH(QString, command);
+        QFETCH(int, statArt);
+        QVERIFY(findSeasonStat(command));
         Harness h(QStringLiteral("Liga2013.14"),
                   [](Season& s) { s.favouriteShort = QStringLiteral("FCB"); });
         const Season before = h.state.season;
@@ -161,8 +177,8 @@ private slots:
                                    : def.panel == StatPanel::List ? h.window->listFrame()
                                                                   : h.window->placementsFrame();
         QCOMPARE(h.window->panels()->currentWidget(), expectedPanel);
-        if (def.statArt != 0)
-            QCOMPARE(h.window->statArt(), def.statArt);
+        if (statArt != 0)
+            QCOMPARE(h.window->statArt(), statArt);
         // The panel shows exactly what the statistic computes.
         const SeasonStatResult result =
             def.compute(h.state.season, {h.state.season.favouriteIndex()});

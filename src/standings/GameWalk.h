@@ -1,0 +1,72 @@
+#pragma once
+
+#include "season/Season.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace torvio {
+
+// One game of a season as the walks hand it on.
+struct SeasonGame
+{
+    int matchday = 0;
+    int game = 0; // 1 … n/2: its place on the matchday (slots 2·game − 1 and 2·game)
+    int home = 0; // club indexes of the season
+    int away = 0;
+    const QString* result = nullptr; // as stored; empty while not played
+    Score score;                     // the goals; set for counted games only
+};
+
+// Every paired game of matchdays first … last (cut to the season), matchday by
+// matchday in game order, played or not: both slots hold a club and the clubs
+// differ. A game that is not paired is no game.
+template <class Visit>
+void forEachPairedGame(const Season& season, int first, int last, Visit&& visit)
+{
+    const int from = std::max(first, 1);
+    const int to = std::min(last, season.matchdayCount());
+    for (int m = from; m <= to; ++m) {
+        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+            SeasonGame game;
+            game.matchday = m;
+            game.game = g;
+            game.home = season.homeTeam(g, m);
+            game.away = season.awayTeam(g, m);
+            if (game.home == 0 || game.away == 0 || game.home == game.away)
+                continue;
+            game.result = &season.result(game.home, game.away);
+            visit(game);
+        }
+    }
+}
+
+// The counted games of matchdays first … last: the paired games whose result
+// parses (parseResult). A result that does not parse is a game not played, in
+// every table and statistic alike.
+template <class Visit>
+void forEachCountedGame(const Season& season, int first, int last, Visit&& visit)
+{
+    forEachPairedGame(season, first, last, [&](SeasonGame game) {
+        if (parseResult(*game.result, &game.score))
+            visit(game);
+    });
+}
+
+// The counted games of the whole season.
+template <class Visit> void forEachCountedGame(const Season& season, Visit&& visit)
+{
+    forEachCountedGame(season, 1, season.matchdayCount(), visit);
+}
+
+// The counted games of the whole season in walking order, for a caller that
+// reads them backwards.
+std::vector<SeasonGame> countedGames(const Season& season);
+
+// The first matchday on which home plays at home against away, played or
+// not; 0 when no matchday pairs them so.
+int matchdayOfPairing(const Season& season, int home, int away);
+
+} // namespace torvio
