@@ -1,5 +1,5 @@
-#include "text/RtfReader.h"
-#include "text/RtfWriter.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

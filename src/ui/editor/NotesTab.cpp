@@ -1,8 +1,8 @@
 #include "ui/editor/NotesTab.h"
 
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "season/SeasonNotes.h"
-#include "text/RtfReader.h"
-#include "text/RtfWriter.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Printing.h"

@@ -1,5 +1,6 @@
 #include "ui/main/PlanPage.h"
 
+#include "richtext/StyledDocument.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Printing.h"
@@ -145,7 +146,7 @@ void PlanPage::rebuildText()
         m_text->setPlainText(MainTexts::planNoSeason);
         return;
     }
-    buildMatchdayPlan(m_state->season, *m_table, m_games).renderTo(*m_text->document());
+    renderStyledText(buildMatchdayPlan(m_state->season, *m_table, m_games), *m_text->document());
     m_text->moveCursor(QTextCursor::Start);
 }
 

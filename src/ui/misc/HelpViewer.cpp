@@ -1,7 +1,7 @@
 #include "ui/misc/HelpViewer.h"
 
 #include "season/Settings.h"
-#include "text/RtfReader.h"
+#include "richtext/RtfReader.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"

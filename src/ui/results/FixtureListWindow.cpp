@@ -1,8 +1,9 @@
 #include "ui/results/FixtureListWindow.h"
 
+#include "richtext/FixtureListExport.h"
+#include "richtext/StyledDocument.h"
 #include "season/Settings.h"
 #include "standings/FixtureList.h"
-#include "standings/FixtureListExport.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
@@ -183,7 +184,7 @@ void FixtureListWindow::buildFixtureList()
                                  : m_options[2]->isChecked() ? FixturePeriod::SecondHalf
                                                              : FixturePeriod::Season;
     QTextDocument* doc = m_text->document();
-    torvio::buildFixtureList(m_state.season, period, m_longNames->isChecked()).renderTo(*doc);
+    renderStyledText(torvio::buildFixtureList(m_state.season, period, m_longNames->isChecked()), *doc);
     QTextCursor all(doc);
     all.select(QTextCursor::Document);
     QTextBlockFormat indent;

@@ -1,5 +1,6 @@
 #include "ui/stats/SeasonStatsWindow.h"
 
+#include "richtext/StyledDocument.h"
 #include "season/Settings.h"
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
@@ -317,7 +318,7 @@ void SeasonStatsWindow::showReport(const TextReport& report)
 {
     QTextDocument* doc = m_text->document();
     doc->setDefaultFont(fixedFont(report.fontFamily, report.pointSize));
-    report.text.renderTo(*doc);
+    renderStyledText(report.text, *doc);
     if (report.indented) {
         QTextCursor all(doc);
         all.select(QTextCursor::Document);

@@ -1,8 +1,8 @@
 #include "EditorHarness.h"
 
 #include "common/Shots.h"
-#include "text/RtfReader.h"
-#include "text/RtfWriter.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
 

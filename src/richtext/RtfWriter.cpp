@@ -1,4 +1,4 @@
-#include "text/RtfWriter.h"
+#include "richtext/RtfWriter.h"
 
 #include "text/Windows1252.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/Outcome.h"
-#include "text/RtfFormat.h"
+#include "richtext/RtfFormat.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,26 @@
+#include "richtext/RtfReader.h"
+
+#include "richtext/RtfDocumentBuilder.h"
+#include "text/RtfTokenizer.h"
+
+#include <QTextDocument>
+
+namespace torvio {
+
+ReadResult<RtfPage> RtfReader::read(const QByteArray& rtf, QTextDocument& document,
+                                    const QString& file)
+{
+    if (!rtf.trimmed().startsWith("{\\rtf"))
+        return ReadError{file, 0, QStringLiteral("Keine RTF-Datei")};
+    document.clear();
+    RtfDocumentBuilder builder(document);
+    RtfTokenizer tokens(rtf);
+    for (RtfToken token = tokens.next(); token.kind != RtfToken::End; token = tokens.next()) {
+        if (!builder.take(token))
+            return ReadError{file, token.line, QStringLiteral("Zu tief verschachtelt")};
+    }
+    builder.finish();
+    return builder.page();
+}
+
+} // namespace torvio
