@@ -332,24 +332,30 @@ private slots:
 
     void damagedInput_data()
     {
+        // the error as the notes tab shows it; empty where the bytes read
         QTest::addColumn<QByteArray>("rtf");
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("not RTF") << QByteArray("hello") << false;
-        QTest::newRow("unclosed groups") << QByteArray("{\\rtf1 {{{ text") << true;
-        QTest::newRow("stray closing braces") << QByteArray("{\\rtf1 a}}}} b") << true;
-        QTest::newRow("deep nesting")
-            << (QByteArray("{\\rtf1 ") + QByteArray(20000, '{') + "x") << false;
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not RTF") << QByteArray("hello") << QStringLiteral("Info: Keine RTF-Datei");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("Info: Keine RTF-Datei");
+        QTest::newRow("unclosed groups") << QByteArray("{\\rtf1 {{{ text") << QString();
+        QTest::newRow("stray closing braces") << QByteArray("{\\rtf1 a}}}} b") << QString();
+        QTest::newRow("deep nesting on line 2")
+            << (QByteArray("{\\rtf1\n") + QByteArray(20000, '{') + "x")
+            << QStringLiteral("Info:2: Zu tief verschachtelt");
         QTest::newRow("huge numbers")
-            << QByteArray("{\\rtf1\\fs99999999999 \\f-5 \\cf77777 \\u-99999999 x}") << true;
-        QTest::newRow("cut escape") << QByteArray("{\\rtf1 \\'f") << true;
-        QTest::newRow("many broken escapes") << (QByteArray("{\\rtf1 ") + QByteArray("\\'zz").repeated(300000)) << true;
-        QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 \\") << true;
+            << QByteArray("{\\rtf1\\fs99999999999 \\f-5 \\cf77777 \\u-99999999 x}") << QString();
+        QTest::newRow("cut escape") << QByteArray("{\\rtf1 \\'f") << QString();
+        QTest::newRow("many broken escapes")
+            << (QByteArray("{\\rtf1 ") + QByteArray("\\'zz").repeated(300000)) << QString();
+        QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 \\") << QString();
     }
     void damagedInput()
     {
         QFETCH(QByteArray, rtf);
+        QFETCH(QString, error);
         QTextDocument doc;
-        QTEST(RtfReader::read(rtf, doc).ok(), "ok");
+        const ReadResult<RtfPage> read = RtfReader::read(rtf, doc, QStringLiteral("Info"));
+        QCOMPARE(read.ok() ? QString() : read.error().toString(), error);
     }
 };
 
