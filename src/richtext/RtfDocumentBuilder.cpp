@@ -65,6 +65,12 @@ bool RtfDocumentBuilder::take(const RtfToken& token)
 
 void RtfDocumentBuilder::endGroup()
 {
+    if (m_markerDepth == m_groups.size()) {
+        // A heading's empty list number is a tab alone: no marker to show.
+        if (!m_markerStarted)
+            m_pending.clear();
+        m_markerDepth = 0;
+    }
     flush();
     if (group().destination == Destination::FontTable)
         m_fonts.endEntry();
@@ -88,14 +94,12 @@ void RtfDocumentBuilder::text(const QString& text)
     case Destination::Text:
         break;
     }
-    if (g.chars.hidden)
-        return;
     QString shown = text;
     if (g.marker && !m_markerStarted) {
         // blanks before a list item's marker only push it away from its indent
         while (shown.startsWith(QLatin1Char(' ')))
             shown.remove(0, 1);
-        m_markerStarted = !shown.isEmpty();
+        m_markerStarted = !shown.trimmed().isEmpty();
     }
     if (m_cellsEnded > 0) {
         m_pending += QString(m_cellsEnded, QLatin1Char('\t'));
@@ -143,10 +147,14 @@ void RtfDocumentBuilder::controlWord(const QByteArray& word, bool hasParam, int 
             g.destination = Destination::Skip;
         m_markerInParagraph = true;
         m_markerStarted = false;
+        m_markerDepth = m_groups.size();
         g.marker = true;
     } else if (word == "deff") {
         m_defaultFont = std::clamp(param, 0, 4095);
-
+    } else if (word == "deftab") {
+        QTextOption option = m_document.defaultTextOption();
+        option.setTabStopDistance(std::clamp(param, 60, 31680) / kTwipsPerPixel);
+        m_document.setDefaultTextOption(option);
     } else if (const QChar named = namedCharacter(word); !named.isNull()) {
         text(QString(named));
     } else if (!characterWord(word, hasParam, param) && !paragraphWord(word, param)) {
@@ -225,7 +233,8 @@ bool RtfDocumentBuilder::paragraphWord(const QByteArray& word, int param)
         p.right = twips;
     } else if (word == "fi") {
         p.firstLine = twips;
-
+    } else if (const auto alignment = alignmentOf(word)) {
+        p.alignment = alignment;
     } else if (word == "tx") {
         if (p.tabs.size() < 64)
             p.tabs.append(twips);
@@ -315,7 +324,11 @@ void RtfDocumentBuilder::flush()
 {
     if (m_pending.isEmpty())
         return;
-    m_cursor.insertText(m_pending, charFormat());
+    if (group().chars.hidden)
+        m_cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                            hiddenTextFormat(charFormat(), m_pending));
+    else
+        m_cursor.insertText(m_pending, charFormat());
     m_pending.clear();
 }
 
@@ -349,6 +362,8 @@ QTextBlockFormat RtfDocumentBuilder::blockFormat(const ParagraphState& p,
     format.setLeftMargin(p.left / kTwipsPerPixel);
     format.setRightMargin(p.right / kTwipsPerPixel);
     format.setTextIndent(p.firstLine / kTwipsPerPixel);
+    if (p.alignment)
+        format.setAlignment(*p.alignment);
     QList<int> stops = p.tabs;
     // A table row: its cells stand at tab stops on the borders between cells.
     if (!cellBorders.isEmpty())

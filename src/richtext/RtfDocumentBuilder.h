@@ -59,6 +59,7 @@ private:
         int right = 0;
         int firstLine = 0;
         bool inTable = false;
+        std::optional<Qt::Alignment> alignment;
         QList<int> tabs; // tab stops in twips
     };
 
@@ -96,6 +97,7 @@ private:
     int m_unicodeToSkip = 0;          // characters still to skip after \uN
     bool m_markerStarted = false;     // the marker's first character was read
     bool m_markerInParagraph = false; // the item marker of a list paragraph was read
+    std::size_t m_markerDepth = 0;    // the nesting of the marker's group, 0 outside one
     int m_cellsEnded = 0;             // \cell seen, its tab not yet written
     QList<int> m_cellBorders;         // right borders of the cells of the current row, in twips
 };

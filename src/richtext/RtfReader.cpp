@@ -13,6 +13,10 @@ ReadResult<RtfPage> RtfReader::read(const QByteArray& rtf, QTextDocument& docume
     if (!rtf.trimmed().startsWith("{\\rtf"))
         return ReadError{file, 0, QStringLiteral("Keine RTF-Datei")};
     document.clear();
+    // a file without \deftab has the tab stops of any new document
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(-1);
+    document.setDefaultTextOption(option);
     RtfDocumentBuilder builder(document);
     RtfTokenizer tokens(rtf);
     for (RtfToken token = tokens.next(); token.kind != RtfToken::End; token = tokens.next()) {

@@ -86,4 +86,17 @@ std::optional<QTextCharFormat::UnderlineStyle> underlineOf(const QByteArray& wor
     return std::nullopt;
 }
 
+std::optional<Qt::Alignment> alignmentOf(const QByteArray& word)
+{
+    if (word == "ql")
+        return Qt::Alignment(Qt::AlignLeft);
+    if (word == "qc")
+        return Qt::Alignment(Qt::AlignHCenter);
+    if (word == "qr")
+        return Qt::Alignment(Qt::AlignRight);
+    if (word == "qj")
+        return Qt::Alignment(Qt::AlignJustify);
+    return std::nullopt;
+}
+
 } // namespace torvio

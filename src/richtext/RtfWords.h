@@ -25,4 +25,7 @@ QString symbolCharacter(quint8 byte);
 // The underline a control word switches on (\ul, \uldb, \ulwave …).
 std::optional<QTextCharFormat::UnderlineStyle> underlineOf(const QByteArray& word);
 
+// The alignment of a paragraph word (\ql, \qc, \qr, \qj).
+std::optional<Qt::Alignment> alignmentOf(const QByteArray& word);
+
 } // namespace torvio
