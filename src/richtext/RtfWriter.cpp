@@ -3,7 +3,6 @@
 #include "text/Windows1252.h"
 
 #include <QColor>
-#include <QFontInfo>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -57,7 +56,8 @@ bool isAlias(const QString& family)
 }
 
 // One entry of the font table: the family a word processor can find, its
-// kind and its pitch.
+// kind and its pitch, all as the document declares them; what the fonts of
+// this machine are like plays no part.
 struct FontEntry
 {
     QString family;
@@ -67,10 +67,8 @@ struct FontEntry
 
 FontEntry fontEntry(const QFont& font)
 {
-    const QFontInfo info(font);
     FontEntry entry;
-    entry.fixedPitch = font.fixedPitch() || info.fixedPitch() ||
-                       font.styleHint() == QFont::TypeWriter ||
+    entry.fixedPitch = font.fixedPitch() || font.styleHint() == QFont::TypeWriter ||
                        font.styleHint() == QFont::Monospace;
     entry.family = font.family().trimmed().remove(QLatin1Char(';'));
     if (isAlias(entry.family)) {

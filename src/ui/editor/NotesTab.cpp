@@ -5,12 +5,14 @@
 #include "season/SeasonNotes.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Printing.h"
 #include "ui/editor/EditorTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPrinter>
@@ -219,7 +221,7 @@ void NotesTab::chooseFont()
     });
     QFont preset = m_text->document()->defaultFont();
     if (sizes.size() > 1) {
-        preset = QFont(QStringLiteral("Courier New"), 12);
+        preset = columnsFont(12);
     } else {
         if (!sizes.empty())
             preset.setPointSizeF(*sizes.begin());
@@ -230,7 +232,13 @@ void NotesTab::chooseFont()
     if (!font || !cursor.hasSelection())
         return;
     QTextCharFormat fmt;
-    fmt.setFont(*font);
+    // a fixed-pitch choice goes out as the columns font, so that a word processor keeps the columns
+    const bool fixed = font->fixedPitch() || QFontDatabase::isFixedPitch(font->family());
+    fmt.setFont(fixed ? columnsFont(font->pointSizeF()) : *font);
+    if (fixed) {
+        fmt.setFontWeight(font->weight());
+        fmt.setFontItalic(font->italic());
+    }
     fmt.setProperty(kDoubleUnderlineProperty, false);
     mergeFormat(fmt);
 }

@@ -3,11 +3,11 @@
 #include "richtext/StyledDocument.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Printing.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,9 +41,7 @@ PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : MainPage(parent), m_dial
     m_text->setObjectName(QStringLiteral("rtfSpTgPlan"));
     m_text->setLineWrapMode(QTextEdit::NoWrap);
     m_text->setMinimumSize(820, 440);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-    m_text->document()->setDefaultFont(fixed);
+    m_text->document()->setDefaultFont(fixedPitchFont(9));
 
     // The texts as the user knows them; the direction stands beside them as an arrow icon.
     auto* dayEarlier = planButton(QStringLiteral("Tag"), MainTexts::dayEarlierTip, QStringLiteral("cmdTagFrueher"));

@@ -2,6 +2,7 @@
 
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/misc/MiscTexts.h"
 #include "ui/misc/ProjectAddress.h"
@@ -31,8 +32,7 @@ const QColor kAddressAway(255, 255, 192);
 
 QFont tahoma(double points, bool bold, bool italic = false)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
+    QFont font = designFont(QStringLiteral("Tahoma"), points);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
