@@ -177,6 +177,12 @@ private slots:
         NotesTab* notes = h.editor->notesTab();
         QTextEdit* edit = notes->text();
         QCOMPARE(shownText(*edit->document()), QStringLiteral("Sichtbar bleibt.\nZweite Zeile"));
+        // typed right after the hidden run, text shows and is saved as shown
+        QTextCursor after(edit->document());
+        after.setPosition(int(edit->toPlainText().indexOf(QStringLiteral(" bleibt"))));
+        edit->setTextCursor(after);
+        QTest::keyClicks(edit, QStringLiteral("X"));
+        QCOMPARE(shownText(*edit->document()), QStringLiteral("SichtbarX bleibt.\nZweite Zeile"));
         QFont fixed(QStringLiteral("Irgendeine Mono"), 11);
         fixed.setFixedPitch(true);
         h.dialogs.fonts.enqueue(fixed);
@@ -188,7 +194,7 @@ private slots:
         const QByteArray bytes = saved.readAll();
         QVERIFY2(bytes.contains("\\v  versteckt}"), bytes.constData());
         QVERIFY2(bytes.contains("\\fmodern\\fprq1\\fcharset0 Courier New;}"), bytes.constData());
-        QVERIFY(bytes.contains(" Zweite Zeile}"));
+        QVERIFY(bytes.contains(" Zweite Zeile}") && bytes.contains("X bleibt.}"));
         QVERIFY(!bytes.contains("Irgendeine"));
     }
 
