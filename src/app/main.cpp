@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     // dialogs) and the locale.
     torvio::installGermanLanguage();
     // Fonts of the window designs that Linux lacks.
-    torvio::installFontSubstitutions();
+    torvio::installProgramFonts();
 
     torvio::QtDialogs dialogs;
     torvio::Settings settings;

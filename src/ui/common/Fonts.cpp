@@ -1,6 +1,7 @@
 #include "ui/common/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace torvio {
@@ -53,13 +54,17 @@ QString fixedPitchFamily()
     return family;
 }
 
-void installFontSubstitutions()
+void installProgramFonts()
 {
     static const bool installed = [] {
         // a design font the machine has still shows as itself
         for (const DesignFamily& d : kDesignFamilies)
             QFont::insertSubstitution(QLatin1String(d.family),
                                       d.fixedPitch ? fixedPitchFamily() : sansFamily());
+        // the text of every window in the program's sans family, at the desktop's size
+        QFont general = QGuiApplication::font();
+        general.setFamily(sansFamily());
+        QGuiApplication::setFont(general);
         return true;
     }();
     Q_UNUSED(installed);
@@ -67,12 +72,13 @@ void installFontSubstitutions()
 
 QFont fixedPitchFont(double pointSize)
 {
-    installFontSubstitutions();
+    installProgramFonts();
     QFont font(fixedPitchFamily());
     font.setFixedPitch(true);
     font.setStyleHint(QFont::TypeWriter);
-    if (pointSize > 0)
-        font.setPointSizeF(pointSize);
+    // the size the desktop gives its fixed-pitch text, unless one is asked for
+    font.setPointSizeF(pointSize > 0 ? pointSize
+                                     : QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF());
     return font;
 }
 
@@ -83,7 +89,7 @@ QFont columnsFont(double pointSize)
 
 QFont designFont(const QString& family, double pointSize)
 {
-    installFontSubstitutions();
+    installProgramFonts();
     QFont font(family);
     if (isFixedPitchDesign(family)) {
         font.setFixedPitch(true);

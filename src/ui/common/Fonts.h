@@ -20,7 +20,7 @@ QString fixedPitchFamily();
 
 // The font of a fixed-width view (plan, form curves, statistics, import
 // report): that family, fixed pitch and with the type-writer hint.
-// pointSize 0 keeps the default size.
+// pointSize 0: the size the desktop gives fixed-pitch text.
 QFont fixedPitchFont(double pointSize = 0);
 
 // The font for text that is fixed-width by design and goes out as RTF with
@@ -33,9 +33,11 @@ QFont columnsFont(double pointSize);
 // it shows through the table.
 QFont designFont(const QString& family, double pointSize = 0);
 
-// Puts the table into effect for the whole program; called once at start
-// and by every function above, so that a window opened alone shows the
-// same.
-void installFontSubstitutions();
+// Puts the table into effect for the whole program and gives its windows
+// the sans family of the table ("DejaVu Sans", a dependency of the package)
+// at the desktop's size, whatever sans font the desktop prefers. Called once
+// at start and by every function above, so that a window opened alone
+// shows the same.
+void installProgramFonts();
 
 } // namespace torvio
