@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake python3 qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
-  qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian)
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian
+  # the fonts most desktops carry, so that the tests run where users are
+  fonts-noto-mono fonts-droid-fallback fonts-liberation2 fonts-noto-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,12 +4,12 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/GermanLanguage.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
@@ -24,10 +24,7 @@ int main(int argc, char* argv[])
     // dialogs) and the locale.
     torvio::installGermanLanguage();
     // Fonts of the window designs that Linux lacks.
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("DejaVu Sans Mono"));
-    QFont::insertSubstitution(QStringLiteral("lucida console"), QStringLiteral("DejaVu Sans Mono"));
+    torvio::installProgramFonts();
 
     torvio::QtDialogs dialogs;
     torvio::Settings settings;

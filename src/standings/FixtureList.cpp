@@ -50,7 +50,7 @@ StyledText buildFixtureList(const Season& season, FixturePeriod period, bool lon
     }
     if (longNames)
         // The favourite as it stands in the list: a long name is cut there.
-        list.highlight(season.favouriteLong().left(width).trimmed(), true, QColor(192, 0, 0),
+        list.highlight(season.favouriteLong().left(width).trimmed(), true, Rgb{192, 0, 0},
                        Qt::CaseInsensitive);
     return list;
 }

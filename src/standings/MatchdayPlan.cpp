@@ -179,7 +179,7 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
             plan.addLine(rule45, small);
         }
     }
-    plan.highlight(season.favouriteLong(), true, QColor(255, 0, 0));
+    plan.highlight(season.favouriteLong(), true, Rgb{255, 0, 0});
     return plan;
 }
 

@@ -1,9 +1,5 @@
 #include "text/StyledText.h"
 
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-
 namespace torvio {
 
 QString StyledLine::text() const
@@ -28,7 +24,7 @@ QStringList StyledText::plainLines() const
     return out;
 }
 
-void StyledText::highlight(const QString& needle, bool bold, const QColor& color,
+void StyledText::highlight(const QString& needle, bool bold, std::optional<Rgb> color,
                            Qt::CaseSensitivity cs)
 {
     if (needle.isEmpty())
@@ -51,39 +47,6 @@ void StyledText::highlight(const QString& needle, bool bold, const QColor& color
                 split.append(TextRun{run.text.mid(from), run.style});
         }
         line.runs = split;
-    }
-}
-
-static QTextCharFormat toFormat(const TextStyle& style, const QFont& base)
-{
-    QTextCharFormat fmt;
-    QFont font = base;
-    if (!style.family.isEmpty())
-        font.setFamily(style.family);
-    if (style.pointSize > 0)
-        font.setPointSizeF(style.pointSize);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    font.setUnderline(style.underline);
-    font.setStrikeOut(style.strikeOut);
-    fmt.setFont(font);
-    if (style.color.isValid())
-        fmt.setForeground(style.color);
-    return fmt;
-}
-
-void StyledText::renderTo(QTextDocument& doc) const
-{
-    doc.clear();
-    QTextCursor cursor(&doc);
-    const QFont base = doc.defaultFont();
-    bool first = true;
-    for (const StyledLine& line : m_lines) {
-        if (!first)
-            cursor.insertBlock();
-        first = false;
-        for (const TextRun& run : line.runs)
-            cursor.insertText(run.text, toFormat(run.style, base));
     }
 }
 

@@ -1,13 +1,33 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class QTextDocument;
+#include <optional>
 
 namespace torvio {
+
+// A colour as its three components, 0 to 255 each.
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    bool operator==(const Rgb&) const = default;
+};
+
+// A font as a report declares it: the family it names and whether its
+// characters are all of one width. What the machine shows for the family
+// is the windows' business; exports write the declared values.
+struct FontChoice
+{
+    QString family; // empty: the document's default family
+    bool fixedPitch = false;
+
+    bool operator==(const FontChoice&) const = default;
+};
 
 struct TextStyle
 {
@@ -15,9 +35,9 @@ struct TextStyle
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    double pointSize = 0; // 0: the document's default size
-    QColor color;         // invalid: the document's default colour
-    QString family;       // empty: the document's default family
+    double pointSize = 0;     // 0: the document's default size
+    std::optional<Rgb> color; // none: the document's default colour
+    FontChoice font;          // no family: the document's default font
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -35,7 +55,7 @@ struct StyledLine
 };
 
 // A report as lines of styled runs. Builders produce it, tests compare its
-// lines, windows render it into a QTextDocument.
+// lines, windows render it into a document (richtext/StyledDocument.h).
 class StyledText
 {
 public:
@@ -44,11 +64,8 @@ public:
     QStringList plainLines() const;
 
     // Every occurrence of needle inside a run takes the given bold and colour.
-    void highlight(const QString& needle, bool bold, const QColor& color,
+    void highlight(const QString& needle, bool bold, std::optional<Rgb> color,
                    Qt::CaseSensitivity cs = Qt::CaseSensitive);
-
-    // Replaces the document's content; every line becomes a paragraph.
-    void renderTo(QTextDocument& doc) const;
 
 private:
     QList<StyledLine> m_lines;

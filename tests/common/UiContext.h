@@ -3,6 +3,7 @@
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/common/Fonts.h"
 
 #include <QTemporaryDir>
 
@@ -17,4 +18,7 @@ struct UiContext
         std::make_unique<torvio::Settings>(dir.filePath(QStringLiteral("torvio.ini")));
     torvio::ScriptedDialogs dialogs;
     torvio::AppState state;
+
+    // the fonts the program sets at start
+    UiContext() { torvio::installProgramFonts(); }
 };

@@ -101,7 +101,7 @@ private slots:
             for (const TextRun& run : line.runs)
                 if (run.text == QStringLiteral("Hamburger SV")) {
                     QVERIFY(run.style.bold);
-                    QCOMPARE(run.style.color, QColor(192, 0, 0));
+                    QVERIFY(run.style.color == (Rgb{192, 0, 0}));
                     ++marked;
                 }
         QCOMPARE(marked, 34);
@@ -109,7 +109,7 @@ private slots:
         const StyledText shortList = buildFixtureList(s, FixturePeriod::Season, false);
         for (const StyledLine& line : shortList.lines())
             for (const TextRun& run : line.runs)
-                QVERIFY(!run.style.color.isValid());
+                QVERIFY(!run.style.color);
     }
 };
 

@@ -102,7 +102,7 @@ private slots:
             for (const TextRun& run : line.runs)
                 if (run.text == QStringLiteral("Alpha München")) {
                     QVERIFY(run.style.bold);
-                    QCOMPARE(run.style.color, QColor(255, 0, 0));
+                    QVERIFY(run.style.color == (Rgb{255, 0, 0}));
                     ++marked;
                 }
         QVERIFY(marked >= 3); // table, kick-off line, preview

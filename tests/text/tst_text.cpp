@@ -112,7 +112,7 @@ private slots:
     {
         StyledText text;
         text.addLine(QStringLiteral("SV Fav - Other - SV Fav"));
-        text.highlight(QStringLiteral("SV Fav"), true, Qt::red);
+        text.highlight(QStringLiteral("SV Fav"), true, Rgb{255, 0, 0});
         const auto& runs = text.lines().first().runs;
         QCOMPARE(runs.size(), 3);
         QVERIFY(runs[0].style.bold && runs[2].style.bold && !runs[1].style.bold);

@@ -223,7 +223,7 @@ TextReport highestScoringGames(const Season& season)
     text.addLine(repeated('-', 60));
     for (const Game& g : found)
         text.addLine(g.text);
-    text.highlight(season.favouriteLong(), true, QColor(), Qt::CaseInsensitive);
+    text.highlight(season.favouriteLong(), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }
 

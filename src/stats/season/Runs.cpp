@@ -258,7 +258,7 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
         for (const Line& l : lines)
             text.addLine(l.text);
     }
-    text.highlight(season.favouriteLong(), true, QColor(), Qt::CaseInsensitive);
+    text.highlight(season.favouriteLong(), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }
 

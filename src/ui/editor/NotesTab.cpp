@@ -1,16 +1,18 @@
 #include "ui/editor/NotesTab.h"
 
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "season/SeasonNotes.h"
-#include "text/RtfReader.h"
-#include "text/RtfWriter.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Printing.h"
 #include "ui/editor/EditorTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
@@ -237,7 +239,7 @@ void NotesTab::chooseFont()
     });
     QFont preset = m_text->document()->defaultFont();
     if (sizes.size() > 1) {
-        preset = QFont(QStringLiteral("Courier New"), 12);
+        preset = columnsFont(12);
     } else {
         if (!sizes.empty())
             preset.setPointSizeF(*sizes.begin());
@@ -248,7 +250,13 @@ void NotesTab::chooseFont()
     if (!font || !cursor.hasSelection())
         return;
     QTextCharFormat fmt;
-    fmt.setFont(*font);
+    // a fixed-pitch choice goes out as the columns font, so that a word processor keeps the columns
+    const bool fixed = font->fixedPitch() || QFontDatabase::isFixedPitch(font->family());
+    fmt.setFont(fixed ? columnsFont(font->pointSizeF()) : *font);
+    if (fixed) {
+        fmt.setFontWeight(font->weight());
+        fmt.setFontItalic(font->italic());
+    }
     fmt.setProperty(kDoubleUnderlineProperty, false);
     mergeFormat(fmt);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/RtfFormat.h"
+#include "richtext/RtfFormat.h"
 
 #include <QWidget>
 

@@ -3,6 +3,7 @@
 #include "season/ProgramFolder.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/import/ImportTexts.h"
 
@@ -11,7 +12,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,7 +42,7 @@ ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames
     m_report->setObjectName(QStringLiteral("txtBericht"));
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_report->setFont(fixedPitchFont());
     layout->addWidget(m_report, 1);
 
     m_overwrite = new QCheckBox(ImportTexts::overwrite, this);

@@ -2,10 +2,10 @@
 
 #include "standings/TableText.h"
 #include "ui/common/AppState.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -40,7 +40,7 @@ void FormCurvePage::refresh(const AppState& state, const ShownTables& tables)
     m_view->clear();
     m_view->headerItem()->setText(7, goalValueHeader(table.goalRule));
     // The curves line up letter under letter in a fixed-pitch font.
-    const QFont curveFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont curveFont = fixedPitchFont();
     QTreeWidgetItem* selected = nullptr;
     for (const StandingsRow& row : table.rows) {
         const QStringList texts = overallRowTexts(row, table);

@@ -1,12 +1,13 @@
 #include "ui/main/PlanPage.h"
 
+#include "richtext/StyledDocument.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Printing.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,9 +40,7 @@ PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : MainPage(parent), m_dial
     m_text->setObjectName(QStringLiteral("rtfSpTgPlan"));
     m_text->setLineWrapMode(QTextEdit::NoWrap);
     m_text->setMinimumSize(820, 440);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-    m_text->document()->setDefaultFont(fixed);
+    m_text->document()->setDefaultFont(fixedPitchFont(9));
 
     // The texts as the user knows them; the direction stands beside them as an arrow icon.
     auto* dayEarlier = planButton(QStringLiteral("Tag"), MainTexts::dayEarlierTip, QStringLiteral("cmdTagFrueher"));
@@ -144,7 +143,7 @@ void PlanPage::rebuildText()
         m_text->setPlainText(MainTexts::planNoSeason);
         return;
     }
-    buildMatchdayPlan(m_state->season, *m_table, m_games).renderTo(*m_text->document());
+    renderStyledText(buildMatchdayPlan(m_state->season, *m_table, m_games), *m_text->document());
     m_text->moveCursor(QTextCursor::Start);
 }
 

@@ -3,7 +3,7 @@
 #include "appsupport/HelpText.h"
 #include "appsupport/ProjectAddress.h"
 #include "season/Settings.h"
-#include "text/RtfReader.h"
+#include "richtext/RtfReader.h"
 #include "text/Twips.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"

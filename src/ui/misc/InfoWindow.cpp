@@ -4,6 +4,7 @@
 #include "appsupport/ProjectAddress.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/misc/MiscTexts.h"
 
@@ -32,8 +33,7 @@ const QColor kAddressAway(255, 255, 192);
 
 QFont tahoma(double points, bool bold, bool italic = false)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
+    QFont font = designFont(QStringLiteral("Tahoma"), points);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -1,17 +1,18 @@
 #include "ui/results/FixtureListWindow.h"
 
+#include "richtext/FixtureListExport.h"
+#include "richtext/StyledDocument.h"
 #include "season/Settings.h"
 #include "standings/FixtureList.h"
-#include "standings/FixtureListExport.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,13 +105,9 @@ void FixtureListWindow::buildText()
     m_text = new QTextEdit;
     m_text->setObjectName(QStringLiteral("rtfSpielplan"));
     m_text->setLineWrapMode(QTextEdit::NoWrap);
-    // Courier New where it exists; the system's fixed-pitch font otherwise,
-    // so that hyphens and results stand in one column.
-    QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (QFontDatabase::families().contains(QStringLiteral("Courier New")))
-        base.setFamily(QStringLiteral("Courier New"));
-    base.setPointSize(12);
-    m_text->document()->setDefaultFont(base);
+    // fixed pitch, so that hyphens and results stand in one column, here and
+    // in a word processor that opens the export
+    m_text->document()->setDefaultFont(columnsFont(12));
     m_text->setMinimumSize(640, 480);
 }
 
@@ -183,7 +180,7 @@ void FixtureListWindow::buildFixtureList()
                                  : m_options[2]->isChecked() ? FixturePeriod::SecondHalf
                                                              : FixturePeriod::Season;
     QTextDocument* doc = m_text->document();
-    torvio::buildFixtureList(m_state.season, period, m_longNames->isChecked()).renderTo(*doc);
+    renderStyledText(torvio::buildFixtureList(m_state.season, period, m_longNames->isChecked()), *doc);
     QTextCursor all(doc);
     all.select(QTextCursor::Document);
     QTextBlockFormat indent;

@@ -5,6 +5,7 @@
 #include "standings/TeamGames.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/GridPrinting.h"
 #include "ui/common/Printing.h"
@@ -144,8 +145,7 @@ QWidget* ResultsWindow::buildMatchdayTab()
     auto label = [](const QString& name) {
         auto* l = new QLabel;
         l->setObjectName(name);
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPointSize(12);
+        QFont f = designFont(QStringLiteral("Tahoma"), 12);
         f.setBold(true);
         l->setFont(f);
         l->setAlignment(Qt::AlignCenter);
@@ -226,8 +226,7 @@ QWidget* ResultsWindow::buildCrossTableTab()
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QFont base(QStringLiteral("Tahoma"));
-    base.setPointSizeF(8.25);
+    const QFont base = designFont(QStringLiteral("Tahoma"), 8.25);
     m_grid->setFont(base);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_grid);

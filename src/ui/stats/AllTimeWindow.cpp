@@ -5,6 +5,7 @@
 #include "stats/alltime/Catalogue.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/Printing.h"
 #include "ui/common/ProportionalResize.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,11 +45,7 @@ template <class W> W* placed(QWidget* parent, const char* name, const QRect& geo
 
 QFont listFont(ListFont font)
 {
-    if (font == ListFont::FixedPitch)
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    QFont sans(QStringLiteral("Tahoma"));
-    sans.setStyleHint(QFont::SansSerif);
-    return sans;
+    return font == ListFont::FixedPitch ? fixedPitchFont() : designFont(QStringLiteral("Tahoma"));
 }
 
 const QColor kRed(255, 0, 0);
@@ -362,9 +358,7 @@ void AllTimeWindow::showGrid(const EvaluationGrid& grid)
         m_grid->setColumnWidth(c, 250 / 15);
     if (columns > 1)
         m_grid->setColumnWidth(columns - 1, 1800 / 15);
-    QFont mark(QStringLiteral("Tahoma"));
-    mark.setStyleHint(QFont::SansSerif);
-    mark.setPointSize(10);
+    QFont mark = designFont(QStringLiteral("Tahoma"), 10);
     mark.setBold(true);
     QFont count = m_grid->font();
     count.setBold(true);
@@ -408,9 +402,7 @@ void AllTimeWindow::print()
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         lines << m_list->topLevelItem(i)->text(1);
     lines << QString(70, QLatin1Char('='));
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
-    PrintService(this, m_dialogs).printLines(lines, font);
+    PrintService(this, m_dialogs).printLines(lines, fixedPitchFont(10));
 }
 
 } // namespace torvio

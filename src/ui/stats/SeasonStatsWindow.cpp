@@ -1,11 +1,13 @@
 #include "ui/stats/SeasonStatsWindow.h"
 
+#include "richtext/StyledDocument.h"
 #include "season/Settings.h"
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
@@ -13,7 +15,6 @@
 #include "ui/stats/SeasonStatsWindowTexts.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,26 +45,11 @@ const QColor kRed(255, 0, 0);
 const QColor kGrey(192, 192, 192);
 const QColor kMarker(0, 128, 0);
 
-// The family where it exists, the system's fixed-pitch font otherwise.
-QFont fixedFont(const QString& family, double pointSize)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (const QString& candidate : QFontDatabase::families()) {
-        if (candidate.compare(family, Qt::CaseInsensitive) == 0) {
-            font.setFamily(candidate);
-            break;
-        }
-    }
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
 // A font whose every attribute is set, so that nothing of the frames'
 // caption font passes on to the controls inside them.
 QFont ownFont(const QString& family, double pointSize)
 {
-    QFont font(family);
-    font.setPointSizeF(pointSize);
+    QFont font = designFont(family, pointSize);
     font.setBold(false);
     font.setItalic(false);
     return font;
@@ -73,8 +59,7 @@ QGroupBox* frame(const QString& name)
 {
     auto* box = new QGroupBox;
     box->setObjectName(name);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(14.25);
+    QFont f = designFont(QStringLiteral("Tahoma"), 14.25);
     f.setBold(true);
     box->setFont(f);
     return box;
@@ -324,8 +309,8 @@ void SeasonStatsWindow::resizeEvent(QResizeEvent* event)
 void SeasonStatsWindow::showReport(const TextReport& report)
 {
     QTextDocument* doc = m_text->document();
-    doc->setDefaultFont(fixedFont(report.fontFamily, report.pointSize));
-    report.text.renderTo(*doc);
+    doc->setDefaultFont(fixedPitchFont(report.pointSize));
+    renderStyledText(report.text, *doc);
     if (report.indented) {
         QTextCursor all(doc);
         all.select(QTextCursor::Document);

@@ -1,8 +1,9 @@
 #include "EditorHarness.h"
 
 #include "common/Shots.h"
-#include "text/RtfReader.h"
-#include "text/RtfWriter.h"
+#include "richtext/RtfFormat.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/NotesTab.h"
 
@@ -163,6 +164,38 @@ private slots:
         QCOMPARE(h.editor->notesTab()->text()->toPlainText(), both.toPlainText());
         h.editor->resize(760, 620);
         saveShot(*h.editor, QStringLiteral("editor-notes-wordprocessor"));
+    }
+
+    // A word processor's hidden text is not shown and saved again; a
+    // fixed-pitch font goes out as Courier New, so that columns stay in
+    // line in any word processor, whatever this machine calls the font.
+    void hiddenTextAndFixedFontSaved()
+    {
+        EditorHarness h(SeasonEditor::Notes);
+        QFile::copy(QStringLiteral(TORVIO_FIXTURES "/notes/hidden.rtf"), h.data(QStringLiteral("Info2009.10")));
+        h.open(SeasonEditor::Notes);
+        NotesTab* notes = h.editor->notesTab();
+        QTextEdit* edit = notes->text();
+        QCOMPARE(shownText(*edit->document()), QStringLiteral("Sichtbar bleibt.\nZweite Zeile"));
+        // typed right after the hidden run, text shows and is saved as shown
+        QTextCursor after(edit->document());
+        after.setPosition(int(edit->toPlainText().indexOf(QStringLiteral(" bleibt"))));
+        edit->setTextCursor(after);
+        QTest::keyClicks(edit, QStringLiteral("X"));
+        QCOMPARE(shownText(*edit->document()), QStringLiteral("SichtbarX bleibt.\nZweite Zeile"));
+        QFont fixed(QStringLiteral("Irgendeine Mono"), 11);
+        fixed.setFixedPitch(true);
+        h.dialogs.fonts.enqueue(fixed);
+        select(edit, int(edit->toPlainText().indexOf(QStringLiteral("Zweite"))), int(edit->toPlainText().size()));
+        notes->chooseFont();
+        QVERIFY(notes->save());
+        QFile saved(h.data(QStringLiteral("Info2009.10")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY2(bytes.contains("\\v  versteckt}"), bytes.constData());
+        QVERIFY2(bytes.contains("\\fmodern\\fprq1\\fcharset0 Courier New;}"), bytes.constData());
+        QVERIFY(bytes.contains(" Zweite Zeile}") && bytes.contains("X bleibt.}"));
+        QVERIFY(!bytes.contains("Irgendeine"));
     }
 
     // Standard format and the underline button leave nothing of a word

@@ -1,8 +1,9 @@
 #include "common/Seasons.h"
-#include "ui/common/Printing.h"
+#include "richtext/StyledDocument.h"
 #include "standings/MatchdayPlan.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Printing.h"
 
-#include <QFontDatabase>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,10 +71,8 @@ private slots:
         const Season s = fixtureSeason(QStringLiteral("Liga1968.69"));
         const Table t = computeTable(s, 1, 4, TableMode::Overall);
         QTextDocument doc;
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSize(9);
-        doc.setDefaultFont(fixed);
-        buildMatchdayPlan(s, t, kickOffList(s)).renderTo(doc);
+        doc.setDefaultFont(fixedPitchFont(9));
+        renderStyledText(buildMatchdayPlan(s, t, kickOffList(s)), doc);
 
         // the table and the games with their result and tip boxes
         QTextCursor selection;

@@ -1,6 +1,6 @@
 #include "common/Shots.h"
 #include "common/UiContext.h"
-#include "text/RtfReader.h"
+#include "richtext/RtfReader.h"
 #include "ui/common/HelpKey.h"
 #include "appsupport/HelpText.h"
 #include "ui/misc/HelpDocument.h"

@@ -1,8 +1,8 @@
 #include "common/Seasons.h"
 #include "common/UiContext.h"
-#include "text/RtfReader.h"
-#include "text/RtfWriter.h"
-#include "standings/FixtureListExport.h"
+#include "richtext/FixtureListExport.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "ui/results/FixtureListWindow.h"
 
 #include <QFile>

@@ -95,7 +95,8 @@ private slots:
         QTreeWidget* result = list("lvAuswertung");
         QCOMPARE(result->topLevelItem(0)->text(1),
                  QStringLiteral("ERGEBNIS-HÄUFIGKEIT als Matrix"));
-        QVERIFY(QFontInfo(result->font()).fixedPitch());
+        QVERIFY(result->font().fixedPitch());
+        QCOMPARE(result->font().styleHint(), QFont::TypeWriter);
         const int rows = result->topLevelItemCount();
         clickItem(list("lvStatArt"), 21); // the counts start afresh
         QCOMPARE(result->topLevelItemCount(), rows);

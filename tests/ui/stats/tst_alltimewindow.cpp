@@ -68,7 +68,8 @@ private slots:
         }();
         QVERIFY(hsv > 0);
         QCOMPARE(result->topLevelItem(hsv)->foreground(1).color(), QColor(193, 56, 36));
-        QVERIFY(result->font().fixedPitch() || QFontInfo(result->font()).fixedPitch());
+        QVERIFY(result->font().fixedPitch());
+        QCOMPARE(result->font().styleHint(), QFont::TypeWriter);
         QVERIFY(m_context->dialogs.messages().isEmpty());
         saveShot(*m_window, QStringLiteral("alltime-eternal-table"));
     }

@@ -214,7 +214,8 @@ private slots:
         QTextCursor c(box->document());
         c.setPosition(at + 1);
         QVERIFY(c.charFormat().font().bold());
-        QVERIFY(QFontInfo(c.charFormat().font()).fixedPitch());
+        QVERIFY(c.charFormat().font().fixedPitch());
+        QCOMPARE(c.charFormat().font().styleHint(), QFont::TypeWriter);
         h.click(QStringLiteral("highest-scoring"));
         QCOMPARE(box->document()->defaultFont().pointSizeF(), 11.0);
         QCOMPARE(box->document()->begin().blockFormat().leftMargin(), 0.0);

@@ -1,5 +1,5 @@
-#include "text/RtfReader.h"
-#include "text/RtfWriter.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,7 +140,7 @@ private slots:
             << "table.rtf"
             << QStringLiteral(
                    "Vor der Tabelle\nHeim\tGast\nKöln\tBochum\n\tleer links\nErster Punkt");
-        QTest::newRow("hidden text left out")
+        QTest::newRow("hidden text not shown")
             << "hidden.rtf" << QStringLiteral("Sichtbar bleibt.\nZweite Zeile");
         QTest::newRow("super, sub, highlight, double underline")
             << "styles.rtf"
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, file);
         RoundTrip trip;
         QVERIFY(trip.run(fixture(file)));
-        QTEST(trip.first.toPlainText(), "text");
+        QTEST(shownText(trip.first), "text");
     }
 
     void listsAndIndents()
@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(std::lround(indented.textIndent() * 15), -283L);
             QCOMPARE(blockOf(*doc, QStringLiteral("Ende")).leftMargin(), 0.0);
         }
-        QVERIFY(trip.written.contains("\\pard\\li720\\fi-360\\tx720 "));
+        QVERIFY(trip.written.contains("\\pard\\li720\\fi-360\\tx720\\ql "));
         QVERIFY(trip.written.contains("\\li1134\\ri567\\fi-283"));
         QVERIFY(trip.written.contains("\\'95\\tab Erster Punkt"));
     }
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(tabs.size(), 1);
         QCOMPARE(std::lround(tabs.first().position * 15), 4819L);
         QVERIFY(blockOf(trip.second, QStringLiteral("Erster Punkt")).tabPositions().isEmpty());
-        QVERIFY(trip.written.contains("\\pard\\tx4819 "));
+        QVERIFY(trip.written.contains("\\pard\\tx4819\\ql "));
     }
 
     void characterFormats()
@@ -274,6 +274,10 @@ private slots:
             << QByteArray("{\\rtf1 \\u-3913 ?x}") << QStringLiteral("•x");
         QTest::newRow("hidden in a group and switched off")
             << QByteArray("{\\rtf1 a{\\v b}c\\v d\\v0 e\\v f\\plain g}") << QStringLiteral("aceg");
+        QTest::newRow("heading with an empty list number: no leading tab")
+            << QByteArray("{\\rtf1{\\listtext\\pard\\plain \\tab}\\pard\\outlinelevel0 Kapitel\\par "
+                          "{\\listtext\\pard\\plain 2.\\tab}\\pard Zweites\\par}")
+            << QStringLiteral("Kapitel\n2.\tZweites");
         QTest::newRow("row with an empty last cell")
             << QByteArray(
                    "{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl A\\cell\\cell\\row\\pard B\\par}")
@@ -292,7 +296,7 @@ private slots:
         QFETCH(QByteArray, rtf);
         RoundTrip trip;
         QVERIFY(trip.run(rtf));
-        QTEST(trip.first.toPlainText(), "text");
+        QTEST(shownText(trip.first), "text");
     }
 
     void errorNamesFileAndLine()
@@ -332,24 +336,102 @@ private slots:
 
     void damagedInput_data()
     {
+        // the error as the notes tab shows it; empty where the bytes read
         QTest::addColumn<QByteArray>("rtf");
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("not RTF") << QByteArray("hello") << false;
-        QTest::newRow("unclosed groups") << QByteArray("{\\rtf1 {{{ text") << true;
-        QTest::newRow("stray closing braces") << QByteArray("{\\rtf1 a}}}} b") << true;
-        QTest::newRow("deep nesting")
-            << (QByteArray("{\\rtf1 ") + QByteArray(20000, '{') + "x") << false;
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not RTF") << QByteArray("hello") << QStringLiteral("Info: Keine RTF-Datei");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("Info: Keine RTF-Datei");
+        QTest::newRow("unclosed groups") << QByteArray("{\\rtf1 {{{ text") << QString();
+        QTest::newRow("stray closing braces") << QByteArray("{\\rtf1 a}}}} b") << QString();
+        QTest::newRow("deep nesting on line 2")
+            << (QByteArray("{\\rtf1\n") + QByteArray(20000, '{') + "x")
+            << QStringLiteral("Info:2: Zu tief verschachtelt");
         QTest::newRow("huge numbers")
-            << QByteArray("{\\rtf1\\fs99999999999 \\f-5 \\cf77777 \\u-99999999 x}") << true;
-        QTest::newRow("cut escape") << QByteArray("{\\rtf1 \\'f") << true;
-        QTest::newRow("many broken escapes") << (QByteArray("{\\rtf1 ") + QByteArray("\\'zz").repeated(300000)) << true;
-        QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 \\") << true;
+            << QByteArray("{\\rtf1\\fs99999999999 \\f-5 \\cf77777 \\u-99999999 x}") << QString();
+        QTest::newRow("cut escape") << QByteArray("{\\rtf1 \\'f") << QString();
+        QTest::newRow("many broken escapes")
+            << (QByteArray("{\\rtf1 ") + QByteArray("\\'zz").repeated(300000)) << QString();
+        QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 \\") << QString();
     }
     void damagedInput()
     {
         QFETCH(QByteArray, rtf);
+        QFETCH(QString, error);
         QTextDocument doc;
-        QTEST(RtfReader::read(rtf, doc).ok(), "ok");
+        const ReadResult<RtfPage> read = RtfReader::read(rtf, doc, QStringLiteral("Info"));
+        QCOMPARE(read.ok() ? QString() : read.error().toString(), error);
+    }
+
+    // Hidden text stays in the document without showing, and is written
+    // back as hidden text, each run as it was.
+    void hiddenTextKept()
+    {
+        RoundTrip trip;
+        QVERIFY(trip.run("{\\rtf1 Sichtbar{\\v  versteckt}{\\b\\v  fett}\\v x{\\v0  bleibt}\\par}"));
+        for (const QTextDocument* doc : {&trip.first, &trip.second})
+            QCOMPARE(shownText(*doc), QStringLiteral("Sichtbar bleibt"));
+        QVERIFY2(trip.written.contains("Sichtbar}{\\f0\\fs24\\v  versteckt}{\\f0\\fs24\\b\\v  fett}"
+                                       "{\\f0\\fs24\\v x}{\\f0\\fs24  bleibt}"),
+                 trip.written.constData());
+        // a file of a word processor keeps its hidden passage
+        QVERIFY(trip.run(fixture(QStringLiteral("hidden.rtf"))));
+        QVERIFY2(trip.written.contains("\\v  versteckt}"), trip.written.constData());
+        // the hidden text takes no room where the document is shown
+        QTextDocument shown;
+        QTextDocument plain;
+        QVERIFY(RtfReader::read("{\\rtf1 ab{\\v xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx}cd}", shown));
+        QVERIFY(RtfReader::read("{\\rtf1 abcd}", plain));
+        QVERIFY2(std::abs(shown.idealWidth() - plain.idealWidth()) < 2,
+                 qPrintable(QString::number(shown.idealWidth())));
+    }
+
+    // Paragraph alignment is read into the document and written back.
+    void paragraphAlignment_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("left") << QByteArray("\\ql") << int(Qt::AlignLeft);
+        QTest::newRow("centred") << QByteArray("\\qc") << int(Qt::AlignHCenter);
+        QTest::newRow("right") << QByteArray("\\qr") << int(Qt::AlignRight);
+        QTest::newRow("justified") << QByteArray("\\qj") << int(Qt::AlignJustify);
+    }
+    void paragraphAlignment()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(int, alignment);
+        RoundTrip trip;
+        QVERIFY(trip.run("{\\rtf1\\pard" + word + " Mitte\\par\\pard Danach\\par}"));
+        for (const QTextDocument* doc : {&trip.first, &trip.second}) {
+            QCOMPARE(int(blockOf(*doc, QStringLiteral("Mitte")).alignment()), alignment);
+            QVERIFY(!blockOf(*doc, QStringLiteral("Danach")).hasProperty(QTextFormat::BlockAlignment));
+        }
+        QVERIFY2(trip.written.contains("\\pard" + word + " {\\f0\\fs24 Mitte}"), trip.written.constData());
+        QVERIFY(trip.written.contains("\\pard {\\f0\\fs24 Danach}"));
+    }
+
+    // The default tab distance goes out as \deftab, so that columns typed
+    // with tabs stand in line in a word processor too.
+    void defaultTabDistance_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QByteArray>("deftab");
+        QTest::newRow("as the file says") << QByteArray("{\\rtf1\\deftab720 a\\tab b}") << QByteArray("\\deftab720{");
+        QTest::newRow("odd distance") << QByteArray("{\\rtf1\\deftab709 a\\tab b}") << QByteArray("\\deftab709{");
+        QTest::newRow("none: a new document's") << QByteArray("{\\rtf1 a\\tab b}") << QByteArray("\\deftab1200{");
+    }
+    void defaultTabDistance()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QByteArray, deftab);
+        RoundTrip trip;
+        QVERIFY(trip.run(rtf));
+        QVERIFY2(trip.written.contains(deftab), trip.written.constData());
+        QCOMPARE(tabStopDistance(trip.second), tabStopDistance(trip.first));
+        // a document read before does not pass its distance on
+        QTextDocument reused;
+        QVERIFY(RtfReader::read("{\\rtf1\\deftab300 x}", reused));
+        QVERIFY(RtfReader::read(rtf, reused));
+        QCOMPARE(RtfWriter::write(reused), trip.written);
     }
 };
 

@@ -1,10 +1,9 @@
-#include "text/RtfWriter.h"
+#include "richtext/RtfWriter.h"
 
 #include "text/Twips.h"
 #include "text/Windows1252.h"
 
 #include <QColor>
-#include <QFontInfo>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -56,7 +55,8 @@ bool isAlias(const QString& family)
 }
 
 // One entry of the font table: the family a word processor can find, its
-// kind and its pitch.
+// kind and its pitch, all as the document declares them; what the fonts of
+// this machine are like plays no part.
 struct FontEntry
 {
     QString family;
@@ -66,10 +66,8 @@ struct FontEntry
 
 FontEntry fontEntry(const QFont& font)
 {
-    const QFontInfo info(font);
     FontEntry entry;
-    entry.fixedPitch = font.fixedPitch() || info.fixedPitch() ||
-                       font.styleHint() == QFont::TypeWriter ||
+    entry.fixedPitch = font.fixedPitch() || font.styleHint() == QFont::TypeWriter ||
                        font.styleHint() == QFont::Monospace;
     entry.family = font.family().trimmed().remove(QLatin1Char(';'));
     if (isAlias(entry.family)) {
@@ -184,6 +182,13 @@ QByteArray paragraphStart(const QTextBlockFormat& format)
     for (const QTextOption::Tab& tab : format.tabPositions())
         out +=
             "\\tx" + QByteArray::number(std::lround(tab.position * kTwipsPerPixel) + left + first);
+    if (format.hasProperty(QTextFormat::BlockAlignment)) {
+        const Qt::Alignment a = format.alignment();
+        out += a & Qt::AlignHCenter   ? "\\qc"
+               : a & Qt::AlignRight   ? "\\qr"
+               : a & Qt::AlignJustify ? "\\qj"
+                                      : "\\ql";
+    }
     return out + ' ';
 }
 
@@ -238,6 +243,8 @@ QByteArray runStart(const QTextCharFormat& fmt, const QFont& base, FontTable& fo
         out += "\\cf" + QByteArray::number(colours.indexOf(fmt.foreground().color()));
     if (fmt.hasProperty(QTextFormat::BackgroundBrush) && fmt.background().style() != Qt::NoBrush)
         out += "\\highlight" + QByteArray::number(colours.indexOf(fmt.background().color()));
+    if (isHiddenText(fmt))
+        out += "\\v";
     return out + ' ';
 }
 
@@ -270,11 +277,19 @@ QByteArray RtfWriter::write(const QTextDocument& document, const RtfPage& page)
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
-            // neighbours that come out alike in RTF share one group
             const QByteArray start = runStart(fragment.charFormat(), base, fonts, colours);
+            if (!open.isEmpty() && (start != open || isHiddenText(fragment.charFormat())))
+                body += '}';
+            if (isHiddenText(fragment.charFormat())) {
+                // each hidden run a group of its own, so that it reads back as one run
+                const QByteArray run = escaped(hiddenText(fragment.charFormat()));
+                for (int i = 0; i < fragment.length(); ++i)
+                    body += start + run + '}';
+                open.clear();
+                continue;
+            }
+            // neighbours that come out alike in RTF share one group
             if (start != open) {
-                if (!open.isEmpty())
-                    body += '}';
                 body += start;
                 open = start;
             }
@@ -285,7 +300,9 @@ QByteArray RtfWriter::write(const QTextDocument& document, const RtfPage& page)
         body += "\\par\r\n";
     }
 
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts.rtf() + "\r\n";
+    const long tabDistance = std::lround(tabStopDistance(document) * kTwipsPerPixel);
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab" +
+                     QByteArray::number(tabDistance) + fonts.rtf() + "\r\n";
     out += colours.rtf() + "\r\n";
     out += pageRtf(page);
     out += body;

@@ -1,189 +1,26 @@
-#include "text/RtfReader.h"
+#include "richtext/RtfDocumentBuilder.h"
 
-#include "text/RtfTables.h"
-#include "text/RtfTokenizer.h"
+#include "richtext/RtfWords.h"
 #include "text/Twips.h"
 #include "text/Windows1252.h"
 
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <vector>
 
 namespace torvio {
 
 namespace {
-
 constexpr std::size_t kDeepestNesting = 10000;
+} // namespace
 
-// What the text of a group goes to.
-enum class Destination
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
+    : m_document(document), m_cursor(&document), m_baseFont(document.defaultFont())
 {
-    Text,
-    FontTable,
-    ColourTable,
-    Skip
-};
-
-struct CharacterState
-{
-    bool bold = false;
-    bool italic = false;
-    bool strikeOut = false;
-    bool hidden = false;
-    bool doubleUnderline = false;
-    QTextCharFormat::UnderlineStyle underline = QTextCharFormat::NoUnderline;
-    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
-    int sizeHalfPoints = 24;
-    int font = -1; // -1: the document's default font (\deff)
-    int colour = 0;
-    int background = 0;
-};
-
-struct ParagraphState
-{
-    int left = 0; // indents in twips
-    int right = 0;
-    int firstLine = 0;
-    bool inTable = false;
-    QList<int> tabs; // tab stops in twips
-};
-
-// Everything a group opens with a copy of and restores at its end.
-struct GroupState
-{
-    CharacterState chars;
-    ParagraphState paragraph;
-    int unicodeSkip = 1; // characters that stand in for each \uN
-    Destination destination = Destination::Text;
-    bool marker = false; // the marker of a list item (\listtext, \pntext)
-};
-
-bool isDestinationToSkip(const QByteArray& word)
-{
-    static const char* const skipped[] = {"stylesheet",   "info",
-                                          "pict",         "header",
-                                          "footer",       "headerl",
-                                          "headerr",      "footerl",
-                                          "footerr",      "headerf",
-                                          "footerf",      "object",
-                                          "listtable",    "listoverridetable",
-                                          "rsidtbl",      "xmlnstbl",
-                                          "themedata",    "colorschememapping",
-                                          "latentstyles", "datastore",
-                                          "generator",    "filetbl",
-                                          "revtbl",       "fldinst",
-                                          "shp",          "nonshppict",
-                                          "bkmkstart",    "bkmkend",
-                                          "footnote",     "annotation",
-                                          "pn",           "nonesttables",
-                                          "pgdsctbl"};
-    return std::any_of(std::begin(skipped), std::end(skipped),
-                       [&](const char* s) { return word == s; });
 }
 
-// Characters that a word processor names by a control word of their own.
-QChar namedCharacter(const QByteArray& word)
-{
-    static const struct
-    {
-        const char* word;
-        char16_t ch;
-    } named[] = {{"emdash", 0x2014},    {"endash", 0x2013},  {"bullet", 0x2022},
-                 {"lquote", 0x2018},    {"rquote", 0x2019},  {"ldblquote", 0x201C},
-                 {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}};
-    for (const auto& n : named)
-        if (word == n.word)
-            return QChar(n.ch);
-    return {};
-}
-
-// A byte of a symbol font (list bullets above all) as the Unicode character
-// that looks like it; other bytes as Windows-1252.
-QString symbolCharacter(quint8 byte)
-{
-    static const struct
-    {
-        quint8 byte;
-        char16_t ch;
-    } symbols[] = {{0xB7, 0x2022}, {0xA7, 0x25AA}, {0xD8, 0x27A2}, {0xFC, 0x2713},
-                   {0x6C, 0x25CF}, {0x6E, 0x25A0}, {0x71, 0x274F}, {0x76, 0x2756}};
-    for (const auto& s : symbols)
-        if (s.byte == byte)
-            return QString(QChar(s.ch));
-    const char c = char(byte);
-    return decodeWindows1252(QByteArrayView(&c, 1));
-}
-
-QTextBlockFormat blockFormat(const ParagraphState& p, const QList<int>& cellBorders)
-{
-    QTextBlockFormat format;
-    format.setLeftMargin(p.left / double(kTwipsPerPixel));
-    format.setRightMargin(p.right / double(kTwipsPerPixel));
-    format.setTextIndent(p.firstLine / double(kTwipsPerPixel));
-    QList<int> stops = p.tabs;
-    // A table row: its cells stand at tab stops on the borders between cells.
-    if (!cellBorders.isEmpty())
-        stops = cellBorders.first(cellBorders.size() - 1);
-    std::sort(stops.begin(), stops.end());
-    // RTF measures tab stops from the margin, a document from where the
-    // first line of the paragraph starts.
-    QList<QTextOption::Tab> tabs;
-    for (int twips : stops)
-        if (const int fromLineStart = twips - p.left - p.firstLine; fromLineStart > 0)
-            tabs.append(
-                QTextOption::Tab(fromLineStart / double(kTwipsPerPixel), QTextOption::LeftTab));
-    // A hanging indent (a list item) has its text at the indent, after the marker and a tab.
-    if (tabs.isEmpty() && p.firstLine < 0 && p.left > 0)
-        tabs.append(QTextOption::Tab(-p.firstLine / double(kTwipsPerPixel), QTextOption::LeftTab));
-    format.setTabPositions(tabs);
-    return format;
-}
-
-// Builds the document from the tokens, one at a time.
-class DocumentBuilder
-{
-public:
-    explicit DocumentBuilder(QTextDocument& document)
-        : m_document(document), m_cursor(&document), m_baseFont(document.defaultFont())
-    {
-    }
-
-    // False when the groups nest too deep.
-    bool take(const RtfToken& token);
-    void finish();
-    const RtfPage& page() const { return m_page; }
-
-private:
-    GroupState& group() { return m_groups.back(); }
-    void text(const QString& text);
-    void controlWord(const QByteArray& word, bool hasParam, int param);
-    bool characterWord(const QByteArray& word, bool hasParam, int param);
-    bool paragraphWord(const QByteArray& word, int param);
-    bool pageWord(const QByteArray& word, int param);
-    void flush();
-    void endParagraph();
-    QTextCharFormat charFormat() const;
-
-    QTextDocument& m_document;
-    QTextCursor m_cursor;
-    const QFont m_baseFont;
-    std::vector<GroupState> m_groups{GroupState{}};
-    RtfFontTable m_fonts;
-    RtfColourTable m_colours;
-    RtfPage m_page;
-    int m_defaultFont = 0;
-    QString m_pending;                // text waiting for its format
-    int m_unicodeToSkip = 0;          // characters still to skip after \uN
-    bool m_markerStarted = false;     // the marker's first character was read
-    bool m_markerInParagraph = false; // the item marker of a list paragraph was read
-    int m_cellsEnded = 0;             // \cell seen, its tab not yet written
-    QList<int> m_cellBorders;         // right borders of the cells of the current row, in twips
-};
-
-bool DocumentBuilder::take(const RtfToken& token)
+bool RtfDocumentBuilder::take(const RtfToken& token)
 {
     switch (token.kind) {
     case RtfToken::GroupStart:
@@ -194,12 +31,7 @@ bool DocumentBuilder::take(const RtfToken& token)
         m_unicodeToSkip = 0;
         break;
     case RtfToken::GroupEnd:
-        flush();
-        if (group().destination == Destination::FontTable)
-            m_fonts.endEntry();
-        if (m_groups.size() > 1)
-            m_groups.pop_back();
-        m_unicodeToSkip = 0;
+        endGroup();
         break;
     case RtfToken::Text:
         if (m_unicodeToSkip > 0) {
@@ -231,7 +63,23 @@ bool DocumentBuilder::take(const RtfToken& token)
     return true;
 }
 
-void DocumentBuilder::text(const QString& text)
+void RtfDocumentBuilder::endGroup()
+{
+    if (m_markerDepth == m_groups.size()) {
+        // A heading's empty list number is a tab alone: no marker to show.
+        if (!m_markerStarted)
+            m_pending.clear();
+        m_markerDepth = 0;
+    }
+    flush();
+    if (group().destination == Destination::FontTable)
+        m_fonts.endEntry();
+    if (m_groups.size() > 1)
+        m_groups.pop_back();
+    m_unicodeToSkip = 0;
+}
+
+void RtfDocumentBuilder::text(const QString& text)
 {
     GroupState& g = group();
     switch (g.destination) {
@@ -246,14 +94,12 @@ void DocumentBuilder::text(const QString& text)
     case Destination::Text:
         break;
     }
-    if (g.chars.hidden)
-        return;
     QString shown = text;
     if (g.marker && !m_markerStarted) {
         // blanks before a list item's marker only push it away from its indent
         while (shown.startsWith(QLatin1Char(' ')))
             shown.remove(0, 1);
-        m_markerStarted = !shown.isEmpty();
+        m_markerStarted = !shown.trimmed().isEmpty();
     }
     if (m_cellsEnded > 0) {
         m_pending += QString(m_cellsEnded, QLatin1Char('\t'));
@@ -266,7 +112,7 @@ void DocumentBuilder::text(const QString& text)
     }
 }
 
-void DocumentBuilder::controlWord(const QByteArray& word, bool hasParam, int param)
+void RtfDocumentBuilder::controlWord(const QByteArray& word, bool hasParam, int param)
 {
     GroupState& g = group();
     if (word == "u") {
@@ -301,9 +147,14 @@ void DocumentBuilder::controlWord(const QByteArray& word, bool hasParam, int par
             g.destination = Destination::Skip;
         m_markerInParagraph = true;
         m_markerStarted = false;
+        m_markerDepth = m_groups.size();
         g.marker = true;
     } else if (word == "deff") {
         m_defaultFont = std::clamp(param, 0, 4095);
+    } else if (word == "deftab") {
+        QTextOption option = m_document.defaultTextOption();
+        option.setTabStopDistance(std::clamp(param, 60, 31680) / double(kTwipsPerPixel));
+        m_document.setDefaultTextOption(option);
     } else if (const QChar named = namedCharacter(word); !named.isNull()) {
         text(QString(named));
     } else if (!characterWord(word, hasParam, param) && !paragraphWord(word, param)) {
@@ -311,36 +162,15 @@ void DocumentBuilder::controlWord(const QByteArray& word, bool hasParam, int par
     }
 }
 
-bool DocumentBuilder::characterWord(const QByteArray& word, bool hasParam, int param)
+bool RtfDocumentBuilder::characterWord(const QByteArray& word, bool hasParam, int param)
 {
     CharacterState& c = group().chars;
     const bool on = !hasParam || param != 0;
-    static const struct
-    {
-        const char* word;
-        QTextCharFormat::UnderlineStyle style;
-    } underlines[] = {{"ul", QTextCharFormat::SingleUnderline},
-                      {"ulw", QTextCharFormat::SingleUnderline},
-                      {"ulth", QTextCharFormat::SingleUnderline},
-                      {"uldb", QTextCharFormat::SingleUnderline},
-                      {"uld", QTextCharFormat::DotLine},
-                      {"ulthd", QTextCharFormat::DotLine},
-                      {"uldash", QTextCharFormat::DashUnderline},
-                      {"ulthdash", QTextCharFormat::DashUnderline},
-                      {"uldashd", QTextCharFormat::DashDotLine},
-                      {"ulthdashd", QTextCharFormat::DashDotLine},
-                      {"uldashdd", QTextCharFormat::DashDotDotLine},
-                      {"ulthdashdd", QTextCharFormat::DashDotDotLine},
-                      {"ulwave", QTextCharFormat::WaveUnderline},
-                      {"ulhwave", QTextCharFormat::WaveUnderline},
-                      {"ululdbwave", QTextCharFormat::WaveUnderline}};
-    for (const auto& u : underlines) {
-        if (word == u.word) {
-            flush();
-            c.underline = on ? u.style : QTextCharFormat::NoUnderline;
-            c.doubleUnderline = on && word == "uldb";
-            return true;
-        }
+    if (const auto style = underlineOf(word)) {
+        flush();
+        c.underline = on ? *style : QTextCharFormat::NoUnderline;
+        c.doubleUnderline = on && word == "uldb";
+        return true;
     }
     if (word == "ulnone") {
         flush();
@@ -386,7 +216,7 @@ bool DocumentBuilder::characterWord(const QByteArray& word, bool hasParam, int p
     return true;
 }
 
-bool DocumentBuilder::paragraphWord(const QByteArray& word, int param)
+bool RtfDocumentBuilder::paragraphWord(const QByteArray& word, int param)
 {
     ParagraphState& p = group().paragraph;
     const int twips = std::clamp(param, -31680, 31680);
@@ -403,6 +233,8 @@ bool DocumentBuilder::paragraphWord(const QByteArray& word, int param)
         p.right = twips;
     } else if (word == "fi") {
         p.firstLine = twips;
+    } else if (const auto alignment = alignmentOf(word)) {
+        p.alignment = alignment;
     } else if (word == "tx") {
         if (p.tabs.size() < 64)
             p.tabs.append(twips);
@@ -435,7 +267,7 @@ bool DocumentBuilder::paragraphWord(const QByteArray& word, int param)
     return true;
 }
 
-bool DocumentBuilder::pageWord(const QByteArray& word, int param)
+bool RtfDocumentBuilder::pageWord(const QByteArray& word, int param)
 {
     const int twips = std::clamp(param, 0, 31680);
     if ((word == "paperw" || word == "pgwsxn") && twips > 0)
@@ -457,7 +289,7 @@ bool DocumentBuilder::pageWord(const QByteArray& word, int param)
     return true;
 }
 
-QTextCharFormat DocumentBuilder::charFormat() const
+QTextCharFormat RtfDocumentBuilder::charFormat() const
 {
     const CharacterState& c = m_groups.back().chars;
     QFont font = m_baseFont;
@@ -488,15 +320,19 @@ QTextCharFormat DocumentBuilder::charFormat() const
     return format;
 }
 
-void DocumentBuilder::flush()
+void RtfDocumentBuilder::flush()
 {
     if (m_pending.isEmpty())
         return;
-    m_cursor.insertText(m_pending, charFormat());
+    if (group().chars.hidden)
+        m_cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                            hiddenTextFormat(charFormat(), m_pending));
+    else
+        m_cursor.insertText(m_pending, charFormat());
     m_pending.clear();
 }
 
-void DocumentBuilder::endParagraph()
+void RtfDocumentBuilder::endParagraph()
 {
     flush();
     m_cellsEnded = 0;
@@ -505,7 +341,7 @@ void DocumentBuilder::endParagraph()
     m_markerInParagraph = false;
 }
 
-void DocumentBuilder::finish()
+void RtfDocumentBuilder::finish()
 {
     flush();
     if (!m_cursor.block().text().isEmpty())
@@ -519,22 +355,31 @@ void DocumentBuilder::finish()
     }
 }
 
-} // namespace
-
-ReadResult<RtfPage> RtfReader::read(const QByteArray& rtf, QTextDocument& document,
-                                    const QString& file)
+QTextBlockFormat RtfDocumentBuilder::blockFormat(const ParagraphState& p,
+                                                 const QList<int>& cellBorders) const
 {
-    if (!rtf.trimmed().startsWith("{\\rtf"))
-        return ReadError{file, 0, QStringLiteral("Keine RTF-Datei")};
-    document.clear();
-    DocumentBuilder builder(document);
-    RtfTokenizer tokens(rtf);
-    for (RtfToken token = tokens.next(); token.kind != RtfToken::End; token = tokens.next()) {
-        if (!builder.take(token))
-            return ReadError{file, token.line, QStringLiteral("Zu tief verschachtelt")};
-    }
-    builder.finish();
-    return builder.page();
+    QTextBlockFormat format;
+    format.setLeftMargin(p.left / double(kTwipsPerPixel));
+    format.setRightMargin(p.right / double(kTwipsPerPixel));
+    format.setTextIndent(p.firstLine / double(kTwipsPerPixel));
+    if (p.alignment)
+        format.setAlignment(*p.alignment);
+    QList<int> stops = p.tabs;
+    // A table row: its cells stand at tab stops on the borders between cells.
+    if (!cellBorders.isEmpty())
+        stops = cellBorders.first(cellBorders.size() - 1);
+    std::sort(stops.begin(), stops.end());
+    // RTF measures tab stops from the margin, a document from where the
+    // first line of the paragraph starts.
+    QList<QTextOption::Tab> tabs;
+    for (int twips : stops)
+        if (const int fromLineStart = twips - p.left - p.firstLine; fromLineStart > 0)
+            tabs.append(QTextOption::Tab(fromLineStart / double(kTwipsPerPixel), QTextOption::LeftTab));
+    // A hanging indent (a list item) has its text at the indent, after the marker and a tab.
+    if (tabs.isEmpty() && p.firstLine < 0 && p.left > 0)
+        tabs.append(QTextOption::Tab(-p.firstLine / double(kTwipsPerPixel), QTextOption::LeftTab));
+    format.setTabPositions(tabs);
+    return format;
 }
 
 } // namespace torvio

@@ -1,4 +1,4 @@
-#include "text/RtfTables.h"
+#include "richtext/RtfTables.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "standings/FixtureListExport.h"
+#include "richtext/FixtureListExport.h"
 
+#include "richtext/RtfWriter.h"
 #include "season/TextFile.h"
-#include "text/RtfWriter.h"
 
 #include <QTextDocument>
 

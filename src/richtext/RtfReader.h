@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/Outcome.h"
-#include "text/RtfFormat.h"
+#include "richtext/RtfFormat.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,9 +14,11 @@ namespace torvio {
 // write, into a document: text, fonts, sizes, bold, italic, underline (double
 // underline shows as single and is written back as double), strike-through,
 // superscript and subscript, text and highlight colours, paragraphs with
-// their indents and tab stops, line breaks and tabs. List items keep their
-// marker ("•", "1.") as text; a table row becomes one paragraph with its
-// cells separated by tabs at the cell borders. Hidden text is left out.
+// their indents, alignment and tab stops, the default tab distance, line
+// breaks and tabs. List items keep their marker ("•", "1.") as text; an
+// empty list number (a tab alone) is left out. A table row becomes one
+// paragraph with its cells separated by tabs at the cell borders. Hidden
+// text stays in the document without showing (see RtfFormat.h).
 // Unknown control words are passed over and unknown destinations ({\*…},
 // pictures, style sheets, document info) skipped whole. Works without
 // recursion, so deeply nested groups cannot exhaust the stack.
