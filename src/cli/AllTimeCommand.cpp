@@ -52,7 +52,7 @@ int allTimeCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
     const auto teams = readRegisterFile(input.folder.find(DataFolder::registerFileName()));
     if (!teams) {
         err << teams.error().toString() << '\n';
-        return Problems;
+        return DataWrong;
     }
     input.teams = *teams;
 
