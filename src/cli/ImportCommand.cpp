@@ -6,6 +6,7 @@
 #include "import/SeasonImport.h"
 #include "season/DataFolder.h"
 #include "season/ProgramFolder.h"
+#include "standings/CarryOverUpdate.h"
 
 #include <QCoreApplication>
 
@@ -53,6 +54,11 @@ int importCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
         return DataWrong;
     }
     out << "Geschrieben: " << plan.fileName << '\n';
+    // The last result of a season brings its carry-over file with it.
+    if (const WriteResult carried = writeCarryOverIfComplete(folder, plan.season); !carried) {
+        err << carried.error().toString() << '\n';
+        return DataWrong;
+    }
     return Ok;
 }
 

@@ -3,9 +3,11 @@
 #include "import/ClubNames.h"
 #include "import/FootballTxt.h"
 #include "import/SeasonImport.h"
+#include "season/CarryOver.h"
 #include "season/DataFolder.h"
 #include "season/SeasonFileWriter.h"
 #include "season/SeasonStore.h"
+#include "standings/CarryOverUpdate.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +241,10 @@ private slots:
         QVERIFY(r.out.contains(QStringLiteral("Geschrieben: Liga2018.19")));
         QCOMPARE(bytesOf(folder.path(season.seasonFileName)),
                  bytesOf(kShipped + season.seasonFileName));
+        // The season is complete now: its carry-over file came with it.
+        const QString carryOver = DataFolder::carryOverFileName(QStringLiteral("2018.19"));
+        QCOMPARE(bytesOf(folder.path(carryOver)),
+                 carryOverBytes(stayingClubs(shippedSeason(season.seasonFileName))));
     }
 
     // Both layouts; a year only where the file gives one; January belongs to

@@ -1,6 +1,7 @@
 #include "ui/import/ImportDialog.h"
 
 #include "season/ProgramFolder.h"
+#include "standings/CarryOverUpdate.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Fonts.h"
@@ -118,6 +119,10 @@ QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
                         MessageIcon::Stop);
         return {};
     }
+    // The last result of a season brings its carry-over file with it.
+    if (const WriteResult carried = writeCarryOverIfComplete(state.dataFolder, dialog.plan().season);
+        !carried)
+        dialogs.message(parent, carryOverNotWritten(carried.error()), MessageIcon::Stop);
     return dialog.plan().fileName;
 }
 
