@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/DataFolder.h"
 #include "season/TeamRegister.h"
 
 #include <QList>
@@ -12,10 +13,9 @@ class Season;
 // The rules for setting up a season: the header values a season may have
 // and the blank plan a new season starts from.
 
-// The first season of the league starts in 1963; the header also takes the
-// year before, so that a season may be set up ahead of the archive.
-inline constexpr int kFirstSeasonStartYear = 1963;
-inline constexpr int kEarliestStartYear = kFirstSeasonStartYear - 1;
+// The header also takes the year before the league's first season, so that a
+// season may be set up ahead of the archive.
+inline constexpr int kEarliestStartYear = kFirstSeasonYear - 1;
 
 // New seasons go up to the one starting the year after currentYear.
 int latestStartYear(int currentYear);

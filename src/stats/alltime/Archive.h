@@ -11,9 +11,6 @@
 
 namespace torvio::alltime {
 
-// The first season the archive knows.
-inline constexpr int kFirstSeasonYear = 1963;
-
 // One season as the all-time statistics read it. Unlike the main window's
 // reader, names stay exactly as they stand in the file (no repair, no
 // trimming, short names not cut to five characters), and a date without a

@@ -56,7 +56,7 @@ EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seas
     QStringList tips{QString()};
     for (int c = 1; c <= seasons; ++c)
         tips << QStringLiteral("  Saison ") + QLatin1Char(' ') + QString::number(1962 + c) +
-                    QLatin1Char('/') + zeroPadded((1963 + c) % 100, 2) + QLatin1Char(' ');
+                    QLatin1Char('/') + zeroPadded((kFirstSeasonYear + c) % 100, 2) + QLatin1Char(' ');
     tips << QString();
     for (size_t k = 1; k < lines.size(); ++k) {
         const EvaluationLine& line = lines[k];

@@ -51,7 +51,7 @@ QGroupBox* SeasonEditor::buildHeader()
         return f;
     };
     m_year = field("txtSaisonbeginn", 4,
-                   EditorTexts::startYearTip(kFirstSeasonStartYear, latestStartYear(currentYear())));
+                   EditorTexts::startYearTip(kFirstSeasonYear, latestStartYear(currentYear())));
     m_teams = field("txtanzTeams", 2, EditorTexts::teamCountTip);
     m_points = field("txtPunktefuerSieg", 1, EditorTexts::pointsTip);
     m_relegated = field("txtAbsteiger", 1, EditorTexts::relegatedTip);
