@@ -13,15 +13,19 @@
 #include "ui/stats/AllTimeTexts.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace torvio {
 
@@ -77,9 +81,11 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
 
     auto* print = placed<QPushButton>(this, "cmdDruck", twips(10890, 9315, 1725, 420));
     print->setText(AllTimeTexts::cmdDruck);
+    print->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, &AllTimeWindow::print);
     auto* close = placed<QPushButton>(this, "cmdBeenden", twips(12735, 9315, 1725, 420));
     close->setText(AllTimeTexts::cmdBeenden);
+    close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     buildTeamChooser();
@@ -89,9 +95,12 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
         m_teams = *teams;
     else
         m_registerError = teams.error();
+    QStringList favourites;
     for (const RegisterEntry& entry : m_teams)
-        m_favourite->addItem(entry.longName);
-    m_favourite->model()->sort(0);
+        favourites.append(entry.longName);
+    QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+    std::sort(favourites.begin(), favourites.end(), german);
+    m_favourite->addItems(favourites);
     m_favourite->setCurrentIndex(-1);
 
     updateLastYear();
@@ -118,6 +127,7 @@ void AllTimeWindow::buildCatalogue(QWidget* frame)
     };
     connect(m_catalogue, &QTreeWidget::itemClicked, this, clicked);
     connect(m_catalogue, &QTreeWidget::itemActivated, this, clicked);
+    m_catalogue->installEventFilter(this);
 
     m_includeCurrent = placed<QCheckBox>(frame, "chkAktSais", twips(180, 8820, 3330, 300));
     m_includeCurrent->setText(AllTimeTexts::chkAktSais);
@@ -184,20 +194,46 @@ void AllTimeWindow::buildTeamChooser()
 
     auto* cancel = placed<QPushButton>(m_chooser, "cmdAbbruch", twips(135, 8700, 1995, 450));
     cancel->setText(AllTimeTexts::cmdAbbruch);
+    cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, m_chooser, &QWidget::hide);
     auto* start = placed<QPushButton>(m_chooser, "cmdStart", twips(2340, 8700, 1995, 450));
     start->setText(AllTimeTexts::cmdStart);
+    start->setAutoDefault(false);
     connect(start, &QPushButton::clicked, this, &AllTimeWindow::start);
     m_chooser->hide();
 }
 
 bool AllTimeWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click on a chosen club empties its label; the next click in the list
-    // fills it again.
-    if ((watched == m_home || watched == m_away) && event->type() == QEvent::MouseButtonPress)
-        static_cast<QLabel*>(watched)->clear();
+    // Space in the catalogue computes the kind under the cursor, as Enter does.
+    if (watched == m_catalogue && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && m_catalogue->currentItem()) {
+        chooseKind(m_catalogue->indexOfTopLevelItem(m_catalogue->currentItem()) + 1);
+        return true;
+    }
+    // A click on a chosen club takes it back; the next click in the list
+    // chooses again.
+    if ((watched == m_home || watched == m_away) && event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_home)
+            m_chosen.homeShort = m_chosen.homeLong = QString();
+        else
+            m_chosen.awayShort = m_chosen.awayLong = QString();
+        showChosen();
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void AllTimeWindow::keyPressEvent(QKeyEvent* event)
+{
+    // No button is the default: Enter presses the button that has the focus
+    // and otherwise does nothing here, least of all print.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
+            b->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void AllTimeWindow::setToday(const QDate& today)
@@ -256,6 +292,7 @@ void AllTimeWindow::showTeamChooser(const CatalogueKind& kind)
     m_pairing->setVisible(kind.showsChoice);
     m_pairing->setTitle(two ? AllTimeTexts::fraPaarung : QString());
     m_home->setVisible(true);
+    showChosen();
     m_against->setVisible(two);
     m_away->setVisible(two);
     m_chooser->show();
@@ -270,21 +307,25 @@ void AllTimeWindow::teamClicked(QTreeWidgetItem* item)
     const QString shortName = item->text(0);
     const QString longName = item->text(1);
     if (m_kind->choice == TeamChoice::TwoTeams) {
-        if (m_home->text().isEmpty()) {
-            m_home->setText(longName);
+        if (m_chosen.homeLong.isEmpty()) {
             m_chosen.homeShort = shortName;
             m_chosen.homeLong = longName;
-        } else if (m_away->text().isEmpty()) {
-            m_away->setText(longName);
+        } else if (m_chosen.awayLong.isEmpty()) {
             m_chosen.awayShort = shortName;
             m_chosen.awayLong = longName;
         }
-        return;
+    } else {
+        m_chosen.homeShort = shortName;
+        m_chosen.homeLong = longName;
     }
-    m_chosen.homeShort = shortName;
-    m_chosen.homeLong = longName;
-    if (m_kind->showsChoice)
-        m_home->setText(longName);
+    showChosen();
+}
+
+void AllTimeWindow::showChosen()
+{
+    // The labels show exactly the clubs that Start evaluates.
+    m_home->setText(m_chosen.homeLong);
+    m_away->setText(m_chosen.awayLong);
 }
 
 void AllTimeWindow::start()

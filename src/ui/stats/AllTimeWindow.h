@@ -50,11 +50,13 @@ private:
     void updateLastYear();
     void showTeamChooser(const alltime::CatalogueKind& kind);
     void teamClicked(QTreeWidgetItem* item);
+    void showChosen();
     void run(const alltime::CatalogueKind& kind);
     void display(const alltime::CatalogueKind& kind, alltime::Evaluation evaluation);
     void showGrid(const alltime::EvaluationGrid& grid);
     alltime::EvaluationInput input() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     AppState& m_state;
     Dialogs& m_dialogs;

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -44,6 +45,7 @@ constexpr double kIndent = 200 / 15.0;
 const QColor kRed(255, 0, 0);
 const QColor kGrey(192, 192, 192);
 const QColor kMarker(0, 128, 0);
+const QColor kChooserBack(254, 254, 224);
 
 // A font whose every attribute is set, so that nothing of the frames'
 // caption font passes on to the controls inside them.
@@ -88,6 +90,7 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
         b->setObjectName(QLatin1String(button.objectName));
         b->setToolTip(button.toolTip);
         b->setMinimumHeight(34);
+        b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this,
                 [this, command = button.command] { perform(command); });
         buttons->addWidget(b);
@@ -96,6 +99,7 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     auto* close = new QPushButton(T::close);
     close->setObjectName(QStringLiteral("cmdBeenden"));
     close->setMinimumHeight(34);
+    close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
 
@@ -121,6 +125,8 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
                              T::columnDefeats, T::columnGoals, T::columnPoints, T::columnSort});
     m_list->setColumnHidden(7, true);
     m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->viewport()->installEventFilter(this);
     for (int c = 1; c < 7; ++c)
         m_list->headerItem()->setTextAlignment(c, Qt::AlignCenter);
     (new QVBoxLayout(m_listFrame))->addWidget(m_list);
@@ -131,11 +137,9 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     chooserLabel->setObjectName(QStringLiteral("Label2"));
     chooserLabel->setFont(ownFont(QStringLiteral("Tahoma"), 11.25));
     chooserLabel->setAlignment(Qt::AlignCenter);
-    chooserLabel->setStyleSheet(QStringLiteral("color: white;"));
     m_chooser = new QComboBox;
     m_chooser->setObjectName(QStringLiteral("cboPlatzierTeam"));
     m_chooser->setFont(ownFont(QStringLiteral("Tahoma"), 9.75));
-    m_chooser->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(254, 254, 224); }"));
     m_chooser->setPlaceholderText(T::chooseTeam);
     m_chooser->setMinimumWidth(260);
     m_grid = new QTableWidget;
@@ -193,6 +197,13 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     const QColor panelColour = colourFromNumber(settings.colour(SettingKey::HGWinColor));
     for (QGroupBox* f : {m_textFrame, m_listFrame, m_placementsFrame})
         fillBackground(*f, panelColour, textColourOn(panelColour));
+    // The chooser on light yellow; its highlighted entry in the text colour
+    // that reads on the highlight.
+    const QColor highlight = m_chooser->palette().color(QPalette::Highlight);
+    m_chooser->setStyleSheet(
+        QStringLiteral("QComboBox, QComboBox QAbstractItemView { background-color: %1; color: black; "
+                       "selection-background-color: %2; selection-color: %3; }")
+            .arg(kChooserBack.name(), highlight.name(), textColourOn(highlight).name()));
 
     resize(kPanelWidth + 360, kPanelHeight + 90);
     perform(QStringLiteral("no-defeat"));
@@ -238,7 +249,12 @@ void SeasonStatsWindow::perform(const SeasonStatDef& def)
     if (def.panel == StatPanel::Placements) {
         choice.team = chosenTeam();
         if (choice.team == 0) {
-            m_dialogs.message(this, SeasonStatTexts::noTeamChosen, MessageIcon::Stop);
+            // No club yet: the panel with its chooser, open for the choice.
+            m_statArt = 7;
+            showPanel(def.panel, def.panelCaption);
+            m_grid->clearContents();
+            m_chooser->setFocus();
+            m_chooser->showPopup();
             return;
         }
     }
@@ -249,7 +265,10 @@ void SeasonStatsWindow::perform(const SeasonStatDef& def)
     const SeasonStatResult result = def.compute(m_state.season, choice);
     showPanel(def.panel, def.panelCaption);
     if (const auto* message = std::get_if<StatMessage>(&result)) {
-        // The panel keeps what it showed before.
+        // A report or grid keeps what it showed before; the list under a
+        // new caption would show another statistic's rows, so it is cleared.
+        if (def.panel == StatPanel::List)
+            m_list->clear();
         m_dialogs.message(this, message->text, MessageIcon::Stop);
     } else if (const auto* list = std::get_if<StatList>(&result)) {
         showList(*list);
@@ -293,17 +312,33 @@ void SeasonStatsWindow::showList(const StatList& list)
 
 void SeasonStatsWindow::fitListColumns()
 {
+    // The club column takes what the others leave, so that the columns
+    // always span the list.
     const double w = m_list->viewport()->width();
-    const double share[] = {0.28, 0.15, 0.1, 0.1, 0.1, 0.1};
-    for (int c = 0; c < 6; ++c)
-        m_list->setColumnWidth(c, int(share[c] * w + 0.5));
+    const double share[] = {0.15, 0.1, 0.1, 0.1, 0.1};
+    for (int c = 1; c < 6; ++c)
+        m_list->setColumnWidth(c, int(share[c - 1] * w + 0.5));
     m_list->setColumnWidth(6, kPointsColumn);
 }
 
-void SeasonStatsWindow::resizeEvent(QResizeEvent* event)
+bool SeasonStatsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    fitListColumns();
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        fitListColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+void SeasonStatsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // No button is the default: Enter presses the button that has the focus
+    // and does nothing in a report, the list or the grid.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
+            b->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SeasonStatsWindow::showReport(const TextReport& report)

@@ -51,7 +51,8 @@ public:
     QTableWidget* placementGrid() const { return m_grid; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void perform(const SeasonStatDef& def);

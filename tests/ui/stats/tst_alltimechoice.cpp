@@ -63,6 +63,34 @@ private slots:
         saveShot(*m_window, QStringLiteral("alltime-pairing"));
     }
 
+    // The label shows the club that Start evaluates, also when it was chosen
+    // in a kind that does not show it.
+    void labelShowsTheEvaluatedClub_data()
+    {
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QString>("club");
+        QTest::addColumn<int>("secondRow");
+        QTest::addColumn<QString>("longName");
+        QTest::newRow("placements, then record by opponent") << 37 << "MSV" << 38 << "MSV Duisburg";
+        QTest::newRow("placements, then home wins") << 37 << "SVW" << 40 << "SV Werder Bremen";
+        QTest::newRow("home wins, then record") << 40 << "FCB" << 38 << "FC Bayern München";
+    }
+    void labelShowsTheEvaluatedClub()
+    {
+        QFETCH(int, firstRow);
+        QFETCH(QString, club);
+        QFETCH(int, secondRow);
+        QFETCH(QString, longName);
+        clickItem(list("lvStatArt"), firstRow);
+        clickTeam(qPrintable(club));
+        QTest::mouseClick(child<QPushButton>("cmdAbbruch"), Qt::LeftButton);
+        clickItem(list("lvStatArt"), secondRow);
+        QCOMPARE(child<QLabel>("lblHeim")->text(), longName);
+        start();
+        QVERIFY(list("lvAuswertung")->headerItem()->text(1).contains(
+            QStringLiteral("~~ ") + longName + QStringLiteral(" ~~")));
+    }
+
     // Kinds 41 to 44: one club, its label, the header with its long name.
     void oneClubKind()
     {

@@ -43,6 +43,70 @@ private slots:
                  QStringLiteral("5551 Längste Siegesserien      "));
     }
 
+    // Up and Down choose a kind in the catalogue, Enter or Space computes it;
+    // Return anywhere else prints nothing.
+    void catalogueByKeyboard_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("ups");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << 3 << 1 << int(Qt::Key_Return);
+        QTest::newRow("Enter") << 23 << 0 << int(Qt::Key_Enter);
+        QTest::newRow("Space") << 37 << 1 << int(Qt::Key_Space);
+    }
+    void catalogueByKeyboard()
+    {
+        QFETCH(int, downs);
+        QFETCH(int, ups);
+        QFETCH(int, key);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTreeWidget* catalogue = list("lvStatArt");
+        QTreeWidget* result = list("lvAuswertung");
+        QCOMPARE(m_window->focusWidget(), catalogue);
+        catalogue->setCurrentItem(catalogue->topLevelItem(0));
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(catalogue, Qt::Key_Down);
+        for (int i = 0; i < ups; ++i)
+            QTest::keyClick(catalogue, Qt::Key_Up);
+        const int position = downs - ups + 1;
+        QCOMPARE(catalogue->indexOfTopLevelItem(catalogue->currentItem()) + 1, position);
+        QCOMPARE(result->topLevelItemCount(), 0);
+        QTest::keyClick(catalogue, Qt::Key(key));
+        QVERIFY(result->topLevelItemCount() > 1);
+        const QString header = result->headerItem()->text(1);
+        m_window->chooseKind(position); // the kind under the cursor, as a click computes it
+        QCOMPARE(result->headerItem()->text(1), header);
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_Return);
+        QTest::keyClick(m_window->findChild<QCheckBox*>(QStringLiteral("chkAktSais")),
+                        Qt::Key_Return);
+        QVERIFY(m_context->dialogs.shown.isEmpty());
+        QVERIFY(m_window->isVisible());
+        // printing stays on its button and Alt+D
+        QCOMPARE(child<QPushButton>("cmdDruck")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+    }
+
+    // The favourite list in German alphabetical order: capitals do not push
+    // a club out of its place.
+    void favouritesInGermanOrder_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("case") << "Karlsruher SC" << "KFC Uerdingen 05";
+        QTest::newRow("capitals") << "Tennis Borussia Berlin" << "TSV 1860 München";
+    }
+    void favouritesInGermanOrder()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        auto* combo = m_window->findChild<QComboBox*>(QStringLiteral("cboLiebMann"));
+        QVERIFY(combo->findText(before) >= 0);
+        QVERIFY(combo->findText(after) >= 0);
+        QVERIFY(combo->findText(before) < combo->findText(after));
+        QCOMPARE(combo->currentIndex(), -1);
+    }
+
     // The eternal table: title first and red, the favourite's line marked.
     void eternalTableWithFavourite()
     {

@@ -6,6 +6,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/stats/SeasonStatButtons.h"
 #include "ui/stats/SeasonStatsWindow.h"
+#include "ui/common/Contrast.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,11 +16,13 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -187,6 +190,102 @@ private slots:
         saveShot(*h.window, QStringLiteral("seasonstats-") + command);
     }
 
+    // Enter presses the button that has the focus and nothing else: in a
+    // report, the list or the grid it leaves the statistic shown.
+    void enterRunsWhatHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("report") << "win-series" << "rtfBox" << "win-series";
+        QTest::newRow("list") << "leaders" << "lvSaisStat" << "leaders";
+        QTest::newRow("grid") << "placements" << "grdPlatz" << "placements";
+        QTest::newRow("button") << "leaders" << "cmdTorrSpiele" << "highest-scoring";
+        QTest::newRow("first button") << "win-series" << "cmdohneNied" << "no-defeat";
+    }
+    void enterRunsWhatHasTheFocus()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+        QFETCH(QString, expected);
+        Harness h(QStringLiteral("Liga2013.14"),
+                  [](Season& s) { s.favouriteShort = QStringLiteral("FCB"); });
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        h.click(shown);
+        auto* target = h.window->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter);
+        QCOMPARE(h.window->panelCaption(), findSeasonStat(expected)->panelCaption);
+        QVERIFY(h.dialogs.shown.isEmpty());
+        QVERIFY(h.window->isVisible());
+    }
+
+    // The list's columns span its width from the first statistic on, at
+    // every window size, without a horizontal scroll bar.
+    void listColumnsFillTheList_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("widen");
+        QTest::newRow("opening") << QString() << 0;
+        QTest::newRow("opening, wider") << QString() << 300;
+        QTest::newRow("leaders") << "leaders" << 0;
+        QTest::newRow("no goal, wider") << "no-goal" << 200;
+    }
+    void listColumnsFillTheList()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, widen);
+        Harness h(QStringLiteral("Liga2009.10"));
+        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        if (widen)
+            h.window->resize(h.window->width() + widen, h.window->height());
+        if (!command.isEmpty())
+            h.click(command);
+        QTreeWidget* list = h.window->listView();
+        QHeaderView* header = list->header();
+        QTRY_COMPARE(header->length(), list->viewport()->width());
+        QCOMPARE(header->width(), list->viewport()->width());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        // the club column is the widest; the games column is wider than the counts
+        for (int c = 1; c < 7; ++c)
+            QVERIFY(header->sectionSize(0) > header->sectionSize(c));
+        QVERIFY(header->sectionSize(1) > header->sectionSize(2));
+    }
+
+    // The chooser's caption and its highlighted entry read on any panel colour.
+    void chooserReadsOnEveryBackground_data()
+    {
+        QTest::addColumn<int>("panelColour");
+        QTest::newRow("green") << 32768;
+        QTest::newRow("white") << 0xffffff;
+        QTest::newRow("light yellow") << 0xe0fefe;
+        QTest::newRow("navy") << 0x800000;
+    }
+    void chooserReadsOnEveryBackground()
+    {
+        QFETCH(int, panelColour);
+        Harness h(QStringLiteral("Liga2009.10"));
+        h.settings->setNumber(SettingKey::HGWinColor, panelColour);
+        h.window = std::make_unique<SeasonStatsWindow>(h.state, *h.settings, h.dialogs);
+        h.window->show();
+        h.click(QStringLiteral("placements"));
+        const QColor panel = colourFromNumber(panelColour);
+        auto* label = h.window->findChild<QLabel*>(QStringLiteral("Label2"));
+        QCOMPARE(label->text(), QStringLiteral("Saisonplatzierungen von"));
+        QCOMPARE(label->palette().color(label->foregroundRole()), textColourOn(panel));
+        QAbstractItemView* popup = h.window->teamChooser()->view();
+        QTRY_VERIFY(popup->isVisible());
+        popup->setCurrentIndex(popup->model()->index(2, 0));
+        const QPalette p = popup->palette();
+        QCOMPARE(p.color(QPalette::HighlightedText), textColourOn(p.color(QPalette::Highlight)));
+        QCOMPARE(p.color(QPalette::Text), textColourOn(p.color(QPalette::Base)));
+        QVERIFY(p.color(QPalette::Highlight) != p.color(QPalette::Base));
+        saveShot(*h.window, QStringLiteral("seasonstats-chooser-") + QTest::currentDataTag());
+    }
+
     void listStylesAndReportFonts()
     {
         Harness h(QStringLiteral("Liga2013.14"), [](Season& s) {
@@ -235,19 +334,49 @@ private slots:
         QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
         QCOMPARE(h.window->panelCaption(), QStringLiteral(" Tore pro Spieltag "));
         QCOMPARE(h.window->textBox()->toPlainText(), seriesText);
-        const int rows = h.window->listView()->topLevelItemCount();
+        // the leaders leave no rows of the runs under their caption
+        QVERIFY(h.window->listView()->topLevelItemCount() > 0);
         h.click(QStringLiteral("leaders"));
         QCOMPARE(h.dialogs.messages().size(), 2);
         QCOMPARE(h.window->statArt(), 8);
         QCOMPARE(h.window->panelCaption(), QStringLiteral(" Tabellenführer "));
-        QCOMPARE(h.window->listView()->topLevelItemCount(), rows);
-        // no favourite: the chooser asks for a club, and the button says so
-        QCOMPARE(h.window->teamChooser()->currentIndex(), -1);
-        QCOMPARE(h.window->teamChooser()->placeholderText(), QStringLiteral(" Mannschaft wählen "));
+        QCOMPARE(h.window->listView()->topLevelItemCount(), 0);
+    }
+
+    // Without a favourite the button opens the placements panel with its
+    // chooser focused and open; the club chosen there shows its placements.
+    void placementsWithoutFavourite_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("row");
+        QTest::newRow("first club") << "Liga1991.92" << 0;
+        QTest::newRow("sixth club") << "Liga2009.10" << 5;
+    }
+    void placementsWithoutFavourite()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, row);
+        Harness h(file);
+        QComboBox* chooser = h.window->teamChooser();
+        QCOMPARE(chooser->currentIndex(), -1);
+        QCOMPARE(chooser->placeholderText(), QStringLiteral(" Mannschaft wählen "));
         h.click(QStringLiteral("placements"));
-        QCOMPARE(h.dialogs.messages().last(), SeasonStatTexts::noTeamChosen);
-        QCOMPARE(h.window->panels()->currentWidget(), h.window->listFrame());
-        QCOMPARE(h.window->statArt(), 8);
+        QVERIFY(h.dialogs.shown.isEmpty());
+        QCOMPARE(h.window->panels()->currentWidget(), h.window->placementsFrame());
+        QCOMPARE(h.window->statArt(), 7);
+        QCOMPARE(h.window->focusWidget(), chooser);
+        QAbstractItemView* popup = chooser->view();
+        QTRY_VERIFY(popup->isVisible());
+        for (const QString& line : h.gridLines().mid(1))
+            QVERIFY(line.split(QLatin1Char('\t')).mid(1).join(QString()).isEmpty());
+        const QModelIndex item = popup->model()->index(row, 0);
+        popup->setCurrentIndex(item);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(chooser->currentIndex(), row);
+        QVERIFY(h.dialogs.shown.isEmpty());
+        QCOMPARE(h.shownLines(), plainLines(findSeasonStat(QStringLiteral("placements"))
+                                                ->compute(h.state.season, {row + 1})));
     }
 
     void choosingAClubShowsItsPlacements()
