@@ -4,6 +4,8 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -33,6 +35,16 @@ void fillBackground(QWidget& widget, const QColor& background, const QColor& tex
     if (text.isValid())
         palette.setColor(QPalette::WindowText, text);
     widget.setPalette(palette);
+}
+
+bool pressFocusedButtonOnEnter(QWidget& window, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (auto* button = qobject_cast<QPushButton*>(window.focusWidget()))
+        button->click();
+    event->accept();
+    return true;
 }
 
 } // namespace torvio

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QKeyEvent;
 class QTabWidget;
 class QWidget;
 
@@ -17,5 +18,10 @@ void applyTabStyle(QTabWidget& tabs, const Settings& settings, const AppState& s
 // Fills the widget's background with the colour (the windows' back colour,
 // or the frames' window back colour), and sets its text colour when given.
 void fillBackground(QWidget& widget, const QColor& background, const QColor& text = QColor());
+
+// For a window without a default button: Return and Enter press the button
+// that has the focus and otherwise do nothing. True when the key was one of
+// them (and is taken).
+bool pressFocusedButtonOnEnter(QWidget& window, QKeyEvent* event);
 
 } // namespace torvio

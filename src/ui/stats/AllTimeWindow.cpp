@@ -227,13 +227,8 @@ void AllTimeWindow::keyPressEvent(QKeyEvent* event)
 {
     // No button is the default: Enter presses the button that has the focus
     // and otherwise does nothing here, least of all print.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
-            b->click();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!pressFocusedButtonOnEnter(*this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void AllTimeWindow::setToday(const QDate& today)

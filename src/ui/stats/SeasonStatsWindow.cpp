@@ -332,13 +332,8 @@ void SeasonStatsWindow::keyPressEvent(QKeyEvent* event)
 {
     // No button is the default: Enter presses the button that has the focus
     // and does nothing in a report, the list or the grid.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
-            b->click();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!pressFocusedButtonOnEnter(*this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void SeasonStatsWindow::showReport(const TextReport& report)
