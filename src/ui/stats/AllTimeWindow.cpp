@@ -3,6 +3,7 @@
 #include "season/Settings.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/Catalogue.h"
+#include "text/Twips.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Fonts.h"
@@ -17,8 +18,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -36,7 +37,8 @@ namespace {
 // Places in the window's design are in twips: 15 twips to a pixel.
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
 }
 
 template <class W> W* placed(QWidget* parent, const char* name, const QRect& geometry)
@@ -106,7 +108,7 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
     updateLastYear();
     resize(twips(0, 0, 15225, 9885).size());
     if (parent)
-        move(parent->pos() + QPoint(100 / 15, 300 / 15));
+        move(parent->pos() + QPoint(100 / kTwipsPerPixel, 300 / kTwipsPerPixel));
     m_resize = new ProportionalResize(this);
     m_catalogue->setFocus();
 }
@@ -116,7 +118,7 @@ void AllTimeWindow::buildCatalogue(QWidget* frame)
     m_catalogue = placed<QTreeWidget>(frame, "lvStatArt", twips(135, 315, 4200, 8340));
     m_catalogue->setHeaderLabels({AllTimeTexts::catalogueColumn});
     m_catalogue->setRootIsDecorated(false);
-    m_catalogue->setColumnWidth(0, 3900 / 15);
+    m_catalogue->setColumnWidth(0, 3900 / kTwipsPerPixel);
     for (const CatalogueKind& kind : catalogue()) {
         auto* item = new QTreeWidgetItem(QStringList{kind.text});
         item->setToolTip(0, kind.text.trimmed());
@@ -265,7 +267,8 @@ void AllTimeWindow::chooseKind(int position)
     m_evaluation = {};
     if (!m_registerError.isNull()) {
         m_kind = nullptr;
-        m_dialogs.message(this, AllTimeTexts::registerUnreadable(m_registerError), MessageIcon::Stop);
+        m_dialogs.message(this, AllTimeTexts::registerUnreadable(m_registerError),
+                          MessageIcon::Stop);
         return;
     }
     if (kind->evaluate && kind->choice != TeamChoice::None) {
@@ -389,11 +392,11 @@ void AllTimeWindow::showGrid(const EvaluationGrid& grid)
     m_grid->setWordWrap(false);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     // Column 0 the clubs, one narrow column per season, the count column last.
-    m_grid->setColumnWidth(0, 1700 / 15);
+    m_grid->setColumnWidth(0, 1700 / kTwipsPerPixel);
     for (int c = 1; c + 1 < columns; ++c)
-        m_grid->setColumnWidth(c, 250 / 15);
+        m_grid->setColumnWidth(c, 250 / kTwipsPerPixel);
     if (columns > 1)
-        m_grid->setColumnWidth(columns - 1, 1800 / 15);
+        m_grid->setColumnWidth(columns - 1, 1800 / kTwipsPerPixel);
     QFont mark = designFont(QStringLiteral("Tahoma"), 10);
     mark.setBold(true);
     QFont count = m_grid->font();

@@ -4,6 +4,7 @@
 #include "season/Settings.h"
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
+#include "text/Twips.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
@@ -37,10 +38,10 @@ namespace {
 namespace T = SeasonStatsWindowTexts;
 
 // Sizes of the design in twips; 15 twips make a pixel.
-constexpr int kPanelWidth = 9300 / 15;
-constexpr int kPanelHeight = 8400 / 15;
-constexpr int kPointsColumn = 1440 / 15;
-constexpr double kIndent = 200 / 15.0;
+constexpr int kPanelWidth = 9300 / kTwipsPerPixel;
+constexpr int kPanelHeight = 8400 / kTwipsPerPixel;
+constexpr int kPointsColumn = 1440 / kTwipsPerPixel;
+constexpr double kIndent = 200 / double(kTwipsPerPixel);
 
 const QColor kRed(255, 0, 0);
 const QColor kGrey(192, 192, 192);
@@ -201,8 +202,9 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     // that reads on the highlight.
     const QColor highlight = m_chooser->palette().color(QPalette::Highlight);
     m_chooser->setStyleSheet(
-        QStringLiteral("QComboBox, QComboBox QAbstractItemView { background-color: %1; color: black; "
-                       "selection-background-color: %2; selection-color: %3; }")
+        QStringLiteral(
+            "QComboBox, QComboBox QAbstractItemView { background-color: %1; color: black; "
+            "selection-background-color: %2; selection-color: %3; }")
             .arg(kChooserBack.name(), highlight.name(), textColourOn(highlight).name()));
 
     resize(kPanelWidth + 360, kPanelHeight + 90);
