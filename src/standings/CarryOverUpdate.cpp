@@ -4,23 +4,26 @@
 #include "season/DataFolder.h"
 #include "season/Season.h"
 #include "season/SeasonStore.h"
+#include "standings/GameWalk.h"
 #include "standings/Table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace torvio {
 
 QList<int> matchdaysWithOpenGames(const Season& season)
 {
+    // A matchday is done when each of its games is paired and has a result.
+    std::vector<int> entered(season.matchdayCount() + 1, 0);
+    forEachPairedGame(season, 1, season.matchdayCount(), [&](const SeasonGame& game) {
+        if (!game.result->isEmpty())
+            ++entered[game.matchday];
+    });
     QList<int> open;
-    for (int m = 1; m <= season.matchdayCount(); ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            if (season.gameResult(g, m).isEmpty()) {
-                open << m;
-                break;
-            }
-        }
-    }
+    for (int m = 1; m <= season.matchdayCount(); ++m)
+        if (entered[m] < season.gamesPerMatchday())
+            open << m;
     return open;
 }
 
