@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+# Tools that tests call: an HTML checker and the office suite's headless
+# converter (documents and spreadsheets exported or pasted from Torvio).
+export TORVIO_EXTRA_PACKAGES="tidy libreoffice-writer-nogui libreoffice-calc-nogui"
 
 bash scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
