@@ -1,5 +1,7 @@
 #include "stats/alltime/Evaluation.h"
 
+#include "text/NameColumn.h"
+
 #include <algorithm>
 
 namespace torvio::alltime {
@@ -25,7 +27,7 @@ void arrangeLines(Evaluation& evaluation, const CatalogueKind& kind)
 
 void markFavouriteLines(Evaluation& evaluation, const CatalogueKind& kind, const QString& favourite)
 {
-    const QString wanted = favourite.toUpper();
+    const QString wanted = shownName(favourite).toUpper();
     for (EvaluationLine& line : evaluation.lines)
         line.favourite =
             kind.marksFavourite && !wanted.isEmpty() && line.text.toUpper().contains(wanted);

@@ -122,8 +122,9 @@ struct CatalogueKind
 void arrangeLines(Evaluation& evaluation, const CatalogueKind& kind);
 
 // Marks every line whose text, in capitals, contains the favourite's long
-// name in capitals; clears all marks when favourite is empty or the kind is
-// never marked.
+// name in capitals, or as much of it as the narrowest name column shows
+// (shownName), so that kinds that cut names find a long one too; clears all
+// marks when favourite is empty or the kind is never marked.
 void markFavouriteLines(Evaluation& evaluation, const CatalogueKind& kind,
                         const QString& favourite);
 

@@ -4,6 +4,7 @@
 #include "stats/season/ReportSort.h"
 #include "stats/season/SeasonStatTexts.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 #include <algorithm>
 #include <optional>
@@ -206,10 +207,10 @@ TextReport highestScoringGames(const Season& season)
         const int goals = game.score.home + game.score.away;
         if (goals >= 6)
             found.push_back({goals, paddedNumber(m, 2) + QStringLiteral(". Spieltag: ") +
-                                        leftIn(season.team(h).longName, 20) +
+                                        leftIn(season.team(h).longName, kNameColumn) +
                                         QStringLiteral(" - ") +
-                                        leftIn(season.team(a).longName, 20) + QStringLiteral("  ") +
-                                        season.result(h, a)});
+                                        leftIn(season.team(a).longName, kNameColumn) +
+                                        QStringLiteral("  ") + season.result(h, a)});
     });
     sortDescending(found, [](const Game& g) { return g.goals; });
 
@@ -223,7 +224,7 @@ TextReport highestScoringGames(const Season& season)
     text.addLine(repeated('-', 60));
     for (const Game& g : found)
         text.addLine(g.text);
-    text.highlight(season.favouriteLong(), true, std::nullopt, Qt::CaseInsensitive);
+    text.highlight(shownName(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include "standings/GameWalk.h"
 #include "stats/season/ReportSort.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 #include <algorithm>
 #include <tuple>
@@ -232,7 +233,7 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
         if (best < 3)
             continue;
         ++withSeries;
-        lines[i - 1] = {best, leftIn(season.team(i).longName, 20) + QStringLiteral("  ") +
+        lines[i - 1] = {best, leftIn(season.team(i).longName, kNameColumn) + QStringLiteral("  ") +
                                   paddedNumber(best, 2) + word + QStringLiteral("vom ") +
                                   paddedNumber(bestStart, 2) + QStringLiteral(". - ") +
                                   paddedNumber(bestStart + best - 1, 2) +
@@ -258,7 +259,7 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
         for (const Line& l : lines)
             text.addLine(l.text);
     }
-    text.highlight(season.favouriteLong(), true, std::nullopt, Qt::CaseInsensitive);
+    text.highlight(shownName(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }
 

@@ -241,6 +241,37 @@ private slots:
         QVERIFY(!e.lines[2].favourite);
     }
 
+    // A long name is found whole and cut to any of the name columns the
+    // kinds give it (20, 23, 25 characters); a short name is not found in a
+    // longer one's cut.
+    void markingFindsCutNames_data()
+    {
+        QTest::addColumn<QString>("favourite");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("marked");
+        const QString bmg = QStringLiteral("Borussia Mönchengladbach");
+        QTest::newRow("cut to 20") << bmg << "1987.88: 1. Borussia Mönchenglad  68 Pkt" << true;
+        QTest::newRow("cut to 23") << bmg << "07 Borussia Mönchengladba  12" << true;
+        QTest::newRow("whole") << bmg << "Borussia Mönchengladbach - FC Bayern" << true;
+        QTest::newRow("capitals") << bmg << "BORUSSIA MÖNCHENGLAD" << true;
+        QTest::newRow("cut to 19") << bmg << "Borussia Mönchengla" << false;
+        QTest::newRow("other club") << bmg << "Borussia Dortmund" << false;
+        QTest::newRow("exactly 20") << "SpVgg Greuther Fürth"
+                                    << "x SpVgg Greuther Fürth 1" << true;
+        QTest::newRow("short name") << "Hamburger SV"
+                                    << "Hamburger S" << false;
+    }
+    void markingFindsCutNames()
+    {
+        QFETCH(QString, favourite);
+        QFETCH(QString, text);
+        QFETCH(bool, marked);
+        Evaluation e;
+        e.lines = {{QStringLiteral("1"), text}};
+        markFavouriteLines(e, *kindAt(9), favourite);
+        QCOMPARE(e.lines[0].favourite, marked);
+    }
+
     void catalogueTexts()
     {
         QCOMPARE(int(catalogue().size()), 49);
