@@ -37,6 +37,22 @@ void printDocument(const QTextDocument& document, QPrinter& printer, const QText
     part->print(&printer);
 }
 
+void fitLinesToPage(QTextDocument& document, QPrinter& printer, double smallest)
+{
+    QFont font = document.defaultFont();
+    const double size = font.pointSizeF();
+    const double widest = widestLineOnPrinter(document, printer);
+    // A line's width follows the font size.
+    if (widest > 0 && size * printableWidth(printer) / widest < smallest)
+        printer.setPageOrientation(QPageLayout::Landscape);
+    fitLinesToPageWidth(document, printer);
+    font = document.defaultFont();
+    if (font.pointSizeF() < smallest) {
+        font.setPointSizeF(smallest);
+        document.setDefaultFont(font);
+    }
+}
+
 QString PrintService::noPrinterQuestion()
 {
     return QStringLiteral(
@@ -83,6 +99,7 @@ bool PrintService::printLines(const QStringList& lines, const QFont& font)
     QTextDocument document;
     document.setDefaultFont(font);
     document.setPlainText(lines.join(QLatin1Char('\n')));
+    fitLinesToPage(document, printer, kSmallestLinePoints);
     document.print(&printer);
     return finished(printer, true);
 }

@@ -22,6 +22,11 @@ struct GridPrintLayout;
 void printDocument(const QTextDocument& document, QPrinter& printer,
                    const QTextCursor& selection = QTextCursor(), bool wholeLines = false);
 
+// Makes the widest line of a document in one font fit the page as
+// printLines prints it: a smaller font, not below smallest points, or else
+// landscape pages (where the font shrinks again, down to smallest points).
+void fitLinesToPage(QTextDocument& document, QPrinter& printer, double smallest);
+
 // The one way every window prints: it chooses the printer, prints and, when
 // nothing could be printed (a PDF file that cannot be written, a printer
 // that refuses the job), says so through the dialog service. Each command
@@ -37,8 +42,11 @@ public:
     bool printTextEdit(QTextEdit& edit, bool wholeLines = false);
 
     // Lines of text in one font, in portrait: the print dialog; where no
-    // printer is installed, a PDF file instead.
+    // printer is installed, a PDF file instead. No line wraps: the font
+    // shrinks to fit the widest line, down to kSmallestLinePoints; where
+    // that is not enough the page turns to landscape.
     bool printLines(const QStringList& lines, const QFont& font);
+    static constexpr double kSmallestLinePoints = 6;
 
     // A grid on landscape pages (printGrid) on the default printer; where no
     // printer is installed, a PDF file instead.
