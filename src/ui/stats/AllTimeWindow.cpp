@@ -12,6 +12,7 @@
 #include "ui/common/ProportionalResize.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/stats/AllTimeTexts.h"
+#include "ui/stats/FrozenEdges.h"
 
 #include <QCheckBox>
 #include <QCollator>
@@ -53,6 +54,18 @@ QFont listFont(ListFont font)
 {
     return font == ListFont::FixedPitch ? fixedPitchFont() : designFont(QStringLiteral("Tahoma"));
 }
+
+// A row tall enough for the dots of capital umlauts: the font's line, with
+// as much room above and below as the dots reach beyond its ascent.
+int rowHeight(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int over = -metrics.boundingRect(QStringLiteral("ÄÖÜ")).top() - metrics.ascent();
+    return metrics.height() + 2 * std::max(over, 0) + 2;
+}
+
+// The catalogue's entries shrink no further than this to stand whole.
+constexpr double kSmallestCataloguePoints = 7;
 
 const QColor kRed(255, 0, 0);
 const QColor kFavourite(193, 56, 36);
@@ -130,6 +143,7 @@ void AllTimeWindow::buildCatalogue(QWidget* frame)
     connect(m_catalogue, &QTreeWidget::itemClicked, this, clicked);
     connect(m_catalogue, &QTreeWidget::itemActivated, this, clicked);
     m_catalogue->installEventFilter(this);
+    fitCatalogue();
 
     m_includeCurrent = placed<QCheckBox>(frame, "chkAktSais", twips(180, 8820, 3330, 300));
     m_includeCurrent->setText(AllTimeTexts::chkAktSais);
@@ -151,19 +165,61 @@ void AllTimeWindow::buildEvaluation(QWidget* frame)
 
     m_grid = placed<QTableWidget>(frame, "Grid1", twips(240, 600, 9855, 8055));
     m_grid->hide();
+    m_gridEdges = new FrozenEdges(m_grid);
 
     m_markFavourite = placed<QCheckBox>(frame, "chkLiebMann", twips(240, 8280, 8655, 375));
     m_markFavourite->setText(AllTimeTexts::chkLiebMann);
     m_favourite = placed<QComboBox>(frame, "cboLiebMann", twips(2040, 8280, 2895, 375));
-    // The list lies over the blank stretch of the caption, just after its
-    // first word in whatever font this system draws it.
-    const int wordEnd =
-        m_markFavourite->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-        style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
-        m_markFavourite->fontMetrics().horizontalAdvance(QStringLiteral("Lieblingsmannschaft ")) +
-        4;
-    if (m_favourite->x() < wordEnd)
-        m_favourite->move(wordEnd, m_favourite->y());
+    placeFavouriteChooser();
+}
+
+void AllTimeWindow::fitCatalogue()
+{
+    // Every entry stands whole: the column fills the list, and where the
+    // longest entry is wider, the entries take a smaller font.
+    m_catalogue->header()->setStretchLastSection(true);
+    const int room = m_catalogue->width() - 2 * m_catalogue->frameWidth() -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                     2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) - 4;
+    QFont font = m_catalogue->font();
+    auto widest = [this](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int w = 0;
+        for (int i = 0; i < m_catalogue->topLevelItemCount(); ++i)
+            w = std::max(w, metrics.horizontalAdvance(m_catalogue->topLevelItem(i)->text(0)));
+        return w;
+    };
+    while (widest(font) > room && font.pointSizeF() - 0.5 >= kSmallestCataloguePoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_catalogue->setFont(font);
+}
+
+void AllTimeWindow::placeFavouriteChooser()
+{
+    // The caption stays whole, and the list lies over its blank stretch,
+    // just after its first word in whatever font this system draws it.
+    const QFontMetrics metrics(m_markFavourite->font());
+    const QString caption = AllTimeTexts::chkLiebMann;
+    const QString firstWord = caption.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+    const QString lastWord = caption.section(QLatin1Char(' '), -1);
+    const int textStart = m_markFavourite->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    const int wordEnd = textStart + metrics.horizontalAdvance(firstWord) + 4;
+    const int lastStart =
+        textStart + metrics.horizontalAdvance(caption.left(caption.size() - lastWord.size()));
+    m_markFavourite->resize(std::max(m_markFavourite->width(), m_markFavourite->sizeHint().width()),
+                            m_markFavourite->height());
+    m_favourite->setGeometry(wordEnd, m_favourite->y(),
+                             std::max(std::min(m_favourite->width(), lastStart - 8 - wordEnd), 40),
+                             m_favourite->height());
+}
+
+void AllTimeWindow::resizeEvent(QResizeEvent* event)
+{
+    // The proportional resize has placed the controls by now.
+    QDialog::resizeEvent(event);
+    if (m_markFavourite && m_favourite)
+        placeFavouriteChooser();
 }
 
 void AllTimeWindow::buildTeamChooser()
@@ -369,6 +425,9 @@ void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
         }
         items.append(item);
     }
+    const int height = rowHeight(m_list->font());
+    for (QTreeWidgetItem* item : items)
+        item->setSizeHint(1, QSize(0, height));
     m_list->addTopLevelItems(items);
 
     if (evaluation.grid)
@@ -433,6 +492,8 @@ void AllTimeWindow::showGrid(const EvaluationGrid& grid)
     m_grid->setUpdatesEnabled(true);
     m_grid->show();
     m_grid->raise();
+    m_grid->scrollTo(m_grid->model()->index(0, 0));
+    m_gridEdges->refresh();
 }
 
 void AllTimeWindow::print()

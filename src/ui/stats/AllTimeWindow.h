@@ -18,6 +18,7 @@ namespace torvio {
 
 struct AppState;
 class Dialogs;
+class FrozenEdges;
 class ProportionalResize;
 class Settings;
 
@@ -57,6 +58,9 @@ private:
     alltime::EvaluationInput input() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void fitCatalogue();
+    void placeFavouriteChooser();
 
     AppState& m_state;
     Dialogs& m_dialogs;
@@ -73,6 +77,7 @@ private:
     QLabel* m_lastYearLabel = nullptr;
     QTreeWidget* m_list = nullptr;
     QTableWidget* m_grid = nullptr;
+    FrozenEdges* m_gridEdges = nullptr; // the club column and the season row stay
     QCheckBox* m_markFavourite = nullptr;
     QComboBox* m_favourite = nullptr;
     QGroupBox* m_chooser = nullptr;
