@@ -272,6 +272,33 @@ private slots:
         QCOMPARE(e.lines[0].favourite, marked);
     }
 
+    // A season of the range whose file does not exist yet (the current one,
+    // before anybody made its file) gives its message once per evaluation,
+    // in every kind, and the seasons before it are evaluated all the same.
+    void missingCurrentSeasonOnce_data()
+    {
+        QTest::addColumn<int>("position");
+        for (const CatalogueKind& kind : catalogue())
+            QTest::newRow(qPrintable(QString::number(kind.position))) << kind.position;
+    }
+    void missingCurrentSeasonOnce()
+    {
+        QFETCH(int, position);
+        const TeamRegister teams =
+            *readRegisterFile(QStringLiteral(TORVIO_DATA "/Daten/alleteams.dat"));
+        EvaluationInput input;
+        input.folder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
+        input.teams = teams;
+        input.chosen = {QStringLiteral("FCB"), QStringLiteral("FC Bayern München"),
+                        QStringLiteral("HSV"), QStringLiteral("Hamburger SV")};
+        input.lastYear = lastSeasonYear(QDate(2026, 9, 1), true);
+        QCOMPARE(input.lastYear, 2026);
+        QVERIFY(!input.folder.contains(seasonFileNameForStartYear(2026)));
+        const Evaluation evaluation = runKind(*kindAt(position), input);
+        QCOMPARE(evaluation.messages, QStringList{seasonMissingMessage(2026)});
+        QVERIFY(!evaluation.lines.empty());
+    }
+
     void catalogueTexts()
     {
         QCOMPARE(int(catalogue().size()), 49);

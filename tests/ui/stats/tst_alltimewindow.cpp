@@ -184,6 +184,35 @@ private slots:
         saveShot(*m_window, QStringLiteral("alltime-champions"));
     }
 
+    // In September, before the new season has a file: with the box set the
+    // missing file gives its message once, with the box cleared nothing is
+    // missing; both evaluate the latest season on file, not yet complete.
+    void seasonRange_data()
+    {
+        QTest::addColumn<bool>("includeCurrent");
+        QTest::newRow("box set") << true;
+        QTest::newRow("box cleared") << false;
+    }
+    void seasonRange()
+    {
+        QFETCH(bool, includeCurrent);
+        m_window->setToday(QDate(2026, 9, 1));
+        auto* box = child<QCheckBox>("chkAktSais");
+        if (!includeCurrent)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QCOMPARE(box->isChecked(), includeCurrent);
+        clickItem(list("lvStatArt"), 22); // all champions
+        const QStringList expected =
+            includeCurrent ? QStringList{alltime::seasonMissingMessage(2026)} : QStringList{};
+        QCOMPARE(m_context->dialogs.messages(), expected);
+        QTreeWidget* result = list("lvAuswertung");
+        QString latest;
+        for (int i = 0; i < result->topLevelItemCount(); ++i)
+            if (result->topLevelItem(i)->text(1).startsWith(QStringLiteral(" 2025.26: ")))
+                latest = result->topLevelItem(i)->text(1);
+        QVERIFY(latest.contains(QStringLiteral(" 31 "))); // games played of 34
+    }
+
     void printsToPdf()
     {
         clickItem(list("lvStatArt"), 22);
