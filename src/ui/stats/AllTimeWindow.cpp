@@ -11,6 +11,7 @@
 #include "ui/common/Printing.h"
 #include "ui/common/ProportionalResize.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/stats/AllTimeLayout.h"
 #include "ui/stats/AllTimeTexts.h"
 #include "ui/stats/FrozenEdges.h"
 
@@ -53,15 +54,6 @@ template <class W> W* placed(QWidget* parent, const char* name, const QRect& geo
 QFont listFont(ListFont font)
 {
     return font == ListFont::FixedPitch ? fixedPitchFont() : designFont(QStringLiteral("Tahoma"));
-}
-
-// A row tall enough for the dots of capital umlauts: the font's line, with
-// as much room above and below as the dots reach beyond its ascent.
-int rowHeight(const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    const int over = -metrics.boundingRect(QStringLiteral("ÄÖÜ")).top() - metrics.ascent();
-    return metrics.height() + 2 * std::max(over, 0) + 2;
 }
 
 // The catalogue's entries shrink no further than this to stand whole.
@@ -143,7 +135,7 @@ void AllTimeWindow::buildCatalogue(QWidget* frame)
     connect(m_catalogue, &QTreeWidget::itemClicked, this, clicked);
     connect(m_catalogue, &QTreeWidget::itemActivated, this, clicked);
     m_catalogue->installEventFilter(this);
-    fitCatalogue();
+    fitEntriesToWidth(*m_catalogue, kSmallestCataloguePoints);
 
     m_includeCurrent = placed<QCheckBox>(frame, "chkAktSais", twips(180, 8820, 3330, 300));
     m_includeCurrent->setText(AllTimeTexts::chkAktSais);
@@ -170,48 +162,7 @@ void AllTimeWindow::buildEvaluation(QWidget* frame)
     m_markFavourite = placed<QCheckBox>(frame, "chkLiebMann", twips(240, 8280, 8655, 375));
     m_markFavourite->setText(AllTimeTexts::chkLiebMann);
     m_favourite = placed<QComboBox>(frame, "cboLiebMann", twips(2040, 8280, 2895, 375));
-    placeFavouriteChooser();
-}
-
-void AllTimeWindow::fitCatalogue()
-{
-    // Every entry stands whole: the column fills the list, and where the
-    // longest entry is wider, the entries take a smaller font.
-    m_catalogue->header()->setStretchLastSection(true);
-    const int room = m_catalogue->width() - 2 * m_catalogue->frameWidth() -
-                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
-                     2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) - 4;
-    QFont font = m_catalogue->font();
-    auto widest = [this](const QFont& f) {
-        const QFontMetrics metrics(f);
-        int w = 0;
-        for (int i = 0; i < m_catalogue->topLevelItemCount(); ++i)
-            w = std::max(w, metrics.horizontalAdvance(m_catalogue->topLevelItem(i)->text(0)));
-        return w;
-    };
-    while (widest(font) > room && font.pointSizeF() - 0.5 >= kSmallestCataloguePoints)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    m_catalogue->setFont(font);
-}
-
-void AllTimeWindow::placeFavouriteChooser()
-{
-    // The caption stays whole, and the list lies over its blank stretch,
-    // just after its first word in whatever font this system draws it.
-    const QFontMetrics metrics(m_markFavourite->font());
-    const QString caption = AllTimeTexts::chkLiebMann;
-    const QString firstWord = caption.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
-    const QString lastWord = caption.section(QLatin1Char(' '), -1);
-    const int textStart = m_markFavourite->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                          style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    const int wordEnd = textStart + metrics.horizontalAdvance(firstWord) + 4;
-    const int lastStart =
-        textStart + metrics.horizontalAdvance(caption.left(caption.size() - lastWord.size()));
-    m_markFavourite->resize(std::max(m_markFavourite->width(), m_markFavourite->sizeHint().width()),
-                            m_markFavourite->height());
-    m_favourite->setGeometry(wordEnd, m_favourite->y(),
-                             std::max(std::min(m_favourite->width(), lastStart - 8 - wordEnd), 40),
-                             m_favourite->height());
+    placeBetweenCaptionWords(*m_markFavourite, *m_favourite);
 }
 
 void AllTimeWindow::resizeEvent(QResizeEvent* event)
@@ -219,7 +170,7 @@ void AllTimeWindow::resizeEvent(QResizeEvent* event)
     // The proportional resize has placed the controls by now.
     QDialog::resizeEvent(event);
     if (m_markFavourite && m_favourite)
-        placeFavouriteChooser();
+        placeBetweenCaptionWords(*m_markFavourite, *m_favourite);
 }
 
 void AllTimeWindow::buildTeamChooser()
@@ -425,7 +376,7 @@ void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
         }
         items.append(item);
     }
-    const int height = rowHeight(m_list->font());
+    const int height = rowHeightForCapitals(m_list->font());
     for (QTreeWidgetItem* item : items)
         item->setSizeHint(1, QSize(0, height));
     m_list->addTopLevelItems(items);

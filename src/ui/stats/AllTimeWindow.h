@@ -59,8 +59,6 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void fitCatalogue();
-    void placeFavouriteChooser();
 
     AppState& m_state;
     Dialogs& m_dialogs;
