@@ -60,6 +60,8 @@ private slots:
         QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(4), QStringLiteral("M"));
         QVERIFY(!h.editor->applyButton()->isEnabled());
         QCOMPARE(h.dialogs.messages(), QStringList{QStringLiteral("Info2009.10 existiert nicht ! ")});
+        // said once the editor stands on the screen, centred over it
+        QCOMPARE(h.dialogs.shown.first().over, h.editor.get());
         saveShot(*h.editor, QStringLiteral("editor-teams"));
     }
 
