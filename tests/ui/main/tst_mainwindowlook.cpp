@@ -125,6 +125,24 @@ private slots:
         QCOMPARE(h.window->size(), size);
     }
 
+    // The form curves stand whole, as far as the window has room.
+    void formCurvesStandWhole()
+    {
+        const Harness h;
+        h.window->tabs()->setCurrentIndex(3);
+        auto* view = h.window->findChild<QTreeWidget*>(QStringLiteral("lvFormkurven"));
+        QVERIFY(view && view->isVisible());
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            for (int c = 9; c < 12; ++c) {
+                const QTreeWidgetItem* item = view->topLevelItem(row);
+                QVERIFY2(QFontMetrics(item->font(c)).horizontalAdvance(item->text(c)) < view->columnWidth(c),
+                         qPrintable(item->text(c)));
+            }
+        const int right = view->header()->sectionViewportPosition(11) + view->columnWidth(11);
+        QVERIFY(right <= view->viewport()->width());
+        QVERIFY(view->mapTo(h.window.get(), QPoint(view->width(), 0)).x() <= h.window->width());
+    }
+
     void longNamesAreCutWithTheirTooltip()
     {
         const Harness h({}, kLongName);
@@ -160,7 +178,16 @@ private slots:
                 start.write(season == QLatin1String("Liga2031.32") ? "18\nkein Saisonformat\n" : "");
         });
         QCOMPARE(h.window->seasonCaption()->text(), MainTexts::noSeason);
+        // "keine Saison" once, without the prefix " Saison" before it
+        QStringList caption;
+        for (const QLabel* l : h.window->seasonCaption()->parentWidget()->findChildren<QLabel*>())
+            if (l->isVisible())
+                caption << l->text();
+        QCOMPARE(caption, QStringList{MainTexts::noSeason});
+        // no empty table stands there as a stub
         QCOMPARE(h.window->overallPage()->view()->topLevelItemCount(), 0);
+        QVERIFY(!h.window->overallPage()->view()->isVisible());
+        saveShot(*h.window, QStringLiteral("empty-state"));
         QVERIFY(!h.window->overallPage()->caption()->isVisible());
         QCOMPARE(h.window->planPage()->planText()->toPlainText(), MainTexts::planNoSeason);
         h.dialogs.shown.clear();
