@@ -350,28 +350,6 @@ private slots:
         QCOMPARE(h.window->planPage()->kickOffView()->topLevelItemCount(), 9);
         h.window->tabs()->setCurrentIndex(4);
         h.shot(QStringLiteral("plan-%1").arg(played));
-        // the kick-off list shows "Uhrzeit" and a time whole
-        QTreeWidget* list = h.window->planPage()->kickOffView();
-        const int time = std::max(list->header()->fontMetrics().horizontalAdvance(QStringLiteral("Uhrzeit")),
-                                  list->fontMetrics().horizontalAdvance(QStringLiteral("22:00")));
-        QVERIFY2(list->columnWidth(1) > time, qPrintable(QStringLiteral("%1 <= %2").arg(list->columnWidth(1)).arg(time)));
-        QVERIFY(list->header()->sectionViewportPosition(1) + list->columnWidth(1) <= list->viewport()->width());
-    }
-
-    // Once every matchday is played the list is empty, and still as wide as
-    // its headings.
-    void kickOffListOfAFinishedSeason()
-    {
-        Harness h(QStringLiteral("Liga2009.10"), {QStringLiteral("Liga2009.10")});
-        h.window->tabs()->setCurrentIndex(4);
-        QTreeWidget* list = h.window->planPage()->kickOffView();
-        QCOMPARE(list->topLevelItemCount(), 0);
-        QVERIFY(list->isVisible());
-        h.shot(QStringLiteral("plan-finished"));
-        const int time = std::max(list->header()->fontMetrics().horizontalAdvance(QStringLiteral("Uhrzeit")),
-                                  list->fontMetrics().horizontalAdvance(QStringLiteral("22:00")));
-        QVERIFY2(list->columnWidth(1) > time, qPrintable(QStringLiteral("%1 <= %2").arg(list->columnWidth(1)).arg(time)));
-        QVERIFY(list->header()->sectionViewportPosition(3) + list->columnWidth(3) <= list->viewport()->width());
     }
 
     void shiftingKickOffs()

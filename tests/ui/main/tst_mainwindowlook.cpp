@@ -125,6 +125,33 @@ private slots:
         QCOMPARE(h.window->size(), size);
     }
 
+    // The kick-off list shows "Uhrzeit" and a time whole, and all its
+    // headings, also once every matchday is played and the list is empty.
+    void kickOffListShowsItsColumns_data()
+    {
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<int>("games");
+        QTest::newRow("season in progress") << "Liga2025.26" << 9;
+        QTest::newRow("season over") << "Liga2009.10" << 0;
+    }
+    void kickOffListShowsItsColumns()
+    {
+        QFETCH(QString, season);
+        const Harness h([&](Harness& x) {
+            x.copyIn({season});
+            x.settings->setText(SettingKey::Saison, season);
+        });
+        h.window->tabs()->setCurrentIndex(4);
+        QTreeWidget* list = h.window->planPage()->kickOffView();
+        QTEST(list->topLevelItemCount(), "games");
+        QVERIFY(list->isVisible());
+        saveShot(*h.window, QStringLiteral("plan-") + season);
+        const int time = std::max(list->header()->fontMetrics().horizontalAdvance(QStringLiteral("Uhrzeit")),
+                                  list->fontMetrics().horizontalAdvance(QStringLiteral("22:00")));
+        QVERIFY2(list->columnWidth(1) > time, qPrintable(QStringLiteral("%1 <= %2").arg(list->columnWidth(1)).arg(time)));
+        QVERIFY(list->header()->sectionViewportPosition(3) + list->columnWidth(3) <= list->viewport()->width());
+    }
+
     // The form curves stand whole, as far as the window has room.
     void formCurvesStandWhole()
     {
