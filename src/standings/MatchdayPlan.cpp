@@ -12,6 +12,10 @@ QDate parseSeasonDate(const QString& text)
     return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
 }
 
+// Where the result box begins in a game line: date, time, " | ", two
+// names of 20 with " - " between them, "   |".
+constexpr int kResultBox = 8 + 1 + 5 + 3 + 20 + 3 + 20 + 4;
+
 const QString kShortDays[] = {QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
                               QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
                               QStringLiteral("So")};
@@ -104,7 +108,7 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
     const QString valueHeading =
         table.goalRule == GoalRule::Quotient ? QStringLiteral("Quo ") : QStringLiteral("Diff");
     plan.addLine(QStringLiteral(" # Verein               Sp gw ue vl Tore    ") + valueHeading +
-                 QStringLiteral("   Pkt | gw ue vl Tore    Pkt | gw ue vl Tore     Pkt "));
+                 QStringLiteral("   Pkt | gw ue vl Tore    Pkt | gw ue vl Tore    Pkt "));
     plan.addLine(rule);
     for (const StandingsRow& row : table.rows) {
         const QStringList all = overallRowTexts(row, table);
@@ -137,12 +141,15 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
         big.pointSize = 12;
         const QString equals(66, QLatin1Char('='));
         plan.addLine(equals, big);
-        plan.addLine(QStringLiteral("%1. Spieltag ").arg(d) + QString(63, QLatin1Char(' ')) +
-                         QStringLiteral("Ergebnis   | Tipp |"),
-                     big);
-        plan.addLine(equals, big);
+        // The heading takes the size of the game lines, so that its captions
+        // stand over the boxes on paper as in the text: "Ergebnis" begins
+        // with the result box, the bars fall on the bars of the games.
         TextStyle medium;
         medium.pointSize = 10;
+        plan.addLine(leftIn(QStringLiteral("%1. Spieltag ").arg(d), kResultBox) +
+                         QStringLiteral("Ergebnis   | Tipp |"),
+                     medium);
+        plan.addLine(equals, big);
         for (const KickOff& k : games) {
             plan.addLine(k.dateText + QLatin1Char(' ') + k.time + QStringLiteral(" | ") +
                              leftIn(k.home, 20) + QStringLiteral(" - ") + leftIn(k.away, 20) +
@@ -179,7 +186,8 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
             plan.addLine(rule45, small);
         }
     }
-    plan.highlight(season.favouriteLong(), true, Rgb{255, 0, 0});
+    // A long name stands cut to 20 characters wherever the plan shows it.
+    plan.highlight(season.favouriteLong().left(20).trimmed(), true, Rgb{255, 0, 0});
     return plan;
 }
 

@@ -40,7 +40,7 @@ QString weekdayDate(const QString& seasonDate);
 
 // The printable plan: the table in fixed-width text, the games of the next
 // matchday with boxes for result and tip, a preview of what follows. The
-// favourite's name is bold and red throughout.
+// favourite's name, as shown (cut to 20 characters), is bold and red throughout.
 StyledText buildMatchdayPlan(const Season& season, const Table& table, const QList<KickOff>& games);
 
 } // namespace torvio

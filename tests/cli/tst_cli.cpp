@@ -65,6 +65,12 @@ private slots:
                                          << "Unbekannter Befehl: nonsense";
         QTest::newRow("plan") << QStringList{"plan", "--data", kFixtures, "Liga1968.69"} << 0 << 4
                               << " 1 Alpha München         4  2  2  0  16:13  1,23   6:2 |  1  1  0 12:11   3:1 |  1  1  0   4:2   3:1 ";
+        QTest::newRow("plan heading")
+            << QStringList{"plan", "--data", kFixtures, "Liga1968.69"} << 0 << 2
+            << " # Verein               Sp gw ue vl Tore    Quo    Pkt | gw ue vl Tore    Pkt | gw ue vl Tore    Pkt ";
+        QTest::newRow("plan matchday heading")
+            << QStringList{"plan", "--data", kFixtures, "Liga1968.69"} << 0 << 12
+            << "5. Spieltag " + QString(52, QLatin1Char(' ')) + "Ergebnis   | Tipp |";
         QTest::newRow("plan of a missing season")
             << QStringList{"plan", "--data", kData, "Liga1900.01"} << 1 << 0
             << "Liga1900.01: Datei nicht gefunden";

@@ -14,9 +14,10 @@ QStringList ScriptedDialogs::messages() const
     return texts;
 }
 
-void ScriptedDialogs::message(QWidget*, const QString& text, MessageIcon icon)
+void ScriptedDialogs::message(QWidget* parent, const QString& text, MessageIcon icon)
 {
     shown.append({QStringLiteral("message"), text, icon, title()});
+    shown.last().over = dialogAnchor(parent);
 }
 
 QStringList ScriptedDialogs::questions() const

@@ -24,6 +24,7 @@ public:
         QString title;
         bool yesPreselected = true; // questions: the answer Enter gives
         bool cancelOffered = false; // questions: "Abbrechen" besides Yes and No
+        QWidget* over = nullptr;    // messages: the window the real box opens centred over
     };
 
     // A queued answer to a question: true is Yes, false No, and escape (or

@@ -1,5 +1,7 @@
 #include "ui/common/Dialogs.h"
 
+#include "ui/common/OpenDialog.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -126,6 +128,7 @@ QString QtDialogs::openFile(QWidget* parent, const QString& caption, const QStri
     QFileDialog dialog(dialogAnchor(parent), caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    prepareOpenDialog(dialog);
     while (dialog.exec() == QDialog::Accepted) {
         const QString chosen = dialog.selectedFiles().value(0);
         const QString found = existingInAnyCase(chosen);

@@ -49,7 +49,14 @@ void SeasonCaption::followBackground()
 
 void SeasonCaption::showSeason(const QString& seasonFileName)
 {
+    m_labels.first()->show();
     m_label->setText(shortLabel(seasonFileName));
+}
+
+void SeasonCaption::showAlone(const QString& text)
+{
+    m_labels.first()->hide();
+    m_label->setText(text);
 }
 
 } // namespace torvio

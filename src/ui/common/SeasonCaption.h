@@ -18,6 +18,8 @@ public:
 
     // Shows the label of a season file name ("Liga2009.10" → "2009.10").
     void showSeason(const QString& seasonFileName);
+    // A text in place of the season, without the prefix ("keine Saison").
+    void showAlone(const QString& text);
     QLabel* label() const { return m_label; }
 
 protected:

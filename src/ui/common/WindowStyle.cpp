@@ -37,6 +37,11 @@ void fillBackground(QWidget& widget, const QColor& background, const QColor& tex
     widget.setPalette(palette);
 }
 
+void fillReadable(QWidget& widget, const QColor& background)
+{
+    fillBackground(widget, background, textColourOn(background));
+}
+
 bool pressFocusedButtonOnEnter(QWidget& window, QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)

@@ -18,6 +18,8 @@ void applyTabStyle(QTabWidget& tabs, const Settings& settings, const AppState& s
 // Fills the widget's background with the colour (the windows' back colour,
 // or the frames' window back colour), and sets its text colour when given.
 void fillBackground(QWidget& widget, const QColor& background, const QColor& text = QColor());
+// The same with black or white text, whichever reads on the background.
+void fillReadable(QWidget& widget, const QColor& background);
 
 // For a window without a default button: Return and Enter press the button
 // that has the focus and otherwise do nothing. True when the key was one of

@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,7 +101,7 @@ void NotesTab::load(Missing missing)
         // put them into this season's file.
         clear();
         if (missing == Missing::Report)
-            m_dialogs.message(this, EditorTexts::notesMissing(label), MessageIcon::Stop);
+            reportOverWindow(EditorTexts::notesMissing(label));
     } else {
         const ReadResult<RtfPage> read =
             RtfReader::read(*bytes, *m_text->document(), DataFolder::notesFileName(label));
@@ -113,6 +114,17 @@ void NotesTab::load(Missing missing)
         }
     }
     m_save->setEnabled(false);
+}
+
+// While the editor is being built, the message waits until the editor
+// stands on the screen, so that the box opens centred over it.
+void NotesTab::reportOverWindow(const QString& text)
+{
+    if (window()->isVisible()) {
+        m_dialogs.message(this, text, MessageIcon::Stop);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, text] { m_dialogs.message(this, text, MessageIcon::Stop); });
 }
 
 void NotesTab::clear()

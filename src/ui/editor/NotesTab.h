@@ -58,6 +58,7 @@ public:
 
 private:
     void mergeFormat(const QTextCharFormat& format);
+    void reportOverWindow(const QString& text);
     // An attribute on or off: off when the whole selection has it, else on.
     void toggle(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool));
 

@@ -250,11 +250,13 @@ void PairingTab::placeClub(int team)
         if (!elsewhere)
             m_clubs->topLevelItem(overwritten - 1)->setCheckState(0, Qt::Unchecked);
     }
+    // After the last game's away club the cursor goes back to its home slot.
     if (m_cursorColumn == 0) {
         m_cursorColumn = 1;
-    } else if (m_cursorRow < int(m_pairing.size())) {
+    } else {
         m_cursorColumn = 0;
-        ++m_cursorRow;
+        if (m_cursorRow < int(m_pairing.size()))
+            ++m_cursorRow;
     }
     markCursor();
     emit edited();

@@ -35,6 +35,12 @@ int currentYear()
 {
     return QDate::currentDate().year();
 }
+void keepRoomWhenHidden(QWidget& w)
+{
+    QSizePolicy policy = w.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w.setSizePolicy(policy);
+}
 } // namespace
 
 // The header fields: start year, number of clubs, points per win, relegated.
@@ -71,6 +77,11 @@ QGroupBox* SeasonEditor::buildHeader()
     grid->addWidget(m_relegatedLabel, 1, 2);
     grid->addWidget(m_relegated, 1, 3);
     grid->setColumnStretch(4, 1);
+    // In mode "Neu" the fields appear one after another: the hidden ones keep
+    // their room, so that nothing moves while the user types.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_teams, m_points, m_relegated, m_teamsLabel,
+                                                      m_pointsLabel, m_relegatedLabel})
+        keepRoomWhenHidden(*w);
     return header;
 }
 
@@ -154,9 +165,10 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     layout->addWidget(header);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
+    keepRoomWhenHidden(*m_tabs); // hidden until the header is complete
 
     fillBackground(*this, state.backColour);
-    fillBackground(*header, state.windowBackColour, Qt::white);
+    fillReadable(*header, state.windowBackColour);
     applyTabStyle(*m_tabs, settings, state);
 
     // Opening in mode "Edit"

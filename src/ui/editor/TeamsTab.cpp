@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -238,6 +239,7 @@ void TeamsTab::proposeSeasonTeams(int startYear)
     for (const RegisterEntry& e : all ? *all : TeamRegister())
         m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{e.longName, e.shortName}));
     m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{kNeu, kNeu}));
+    fitRegisterWidth();
     m_registerBox->show();
     m_registerHeading->show();
     m_favouriteFrame->hide();
@@ -249,6 +251,19 @@ void TeamsTab::proposeSeasonTeams(int startYear)
                           MessageIcon::Information);
     if (!proposal.writeFailure.isEmpty())
         m_dialogs.message(this, proposal.writeFailure, MessageIcon::Stop);
+}
+
+// Every short name stands whole beside the long names, with room for the
+// vertical scroll bar, so that the list never scrolls sideways.
+void TeamsTab::fitRegisterWidth()
+{
+    QHeaderView* header = m_register->header();
+    header->setStretchLastSection(false); // else the width measured is the stretched one
+    m_register->resizeColumnToContents(1);
+    const int columns = m_register->columnWidth(0) + m_register->columnWidth(1);
+    header->setStretchLastSection(true);
+    m_register->setMinimumWidth(columns + m_register->verticalScrollBar()->sizeHint().width() +
+                                2 * m_register->frameWidth());
 }
 
 void TeamsTab::updateConfirmVisibility()

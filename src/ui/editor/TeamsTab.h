@@ -64,6 +64,7 @@ private:
     void addSeasonRow(const RegisterEntry& club, int deduction, const QString& marker);
     void renumber();
     void updateConfirmVisibility();
+    void fitRegisterWidth();
     void newClubInput(QTreeWidgetItem* neu);
     // An input box for a club name that the season file can hold; nullopt
     // when cancelled.

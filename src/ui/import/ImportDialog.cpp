@@ -31,7 +31,7 @@ ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(ImportTexts::windowTitle);
-    fillBackground(*this, state.windowBackColour, Qt::white);
+    fillReadable(*this, state.windowBackColour);
 
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(

@@ -38,6 +38,7 @@ void FormCurvePage::refresh(const AppState& state, const ShownTables& tables)
     const Season& season = state.season;
     const Table& table = tables.overall;
     m_view->clear();
+    m_view->setHidden(table.rows.empty()); // no season: no empty table either
     m_view->headerItem()->setText(7, goalValueHeader(table.goalRule));
     // The curves line up letter under letter in a fixed-pitch font.
     const QFont curveFont = fixedPitchFont();
@@ -64,6 +65,12 @@ void FormCurvePage::refresh(const AppState& state, const ShownTables& tables)
             selected = item;
     }
     fitListView(m_view);
+    // A curve is as long as the season: it stands whole, as the page has room.
+    for (int c = 9; c < 12; ++c) {
+        m_view->resizeColumnToContents(c);
+        m_view->setColumnWidth(c, m_view->columnWidth(c) + 6);
+    }
+    m_view->updateGeometry();
     if (selected)
         m_view->setCurrentItem(selected);
 }

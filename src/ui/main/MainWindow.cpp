@@ -197,6 +197,8 @@ void MainWindow::buildMenu()
 void MainWindow::applyColours()
 {
     fillBackground(*centralWidget(), m_state.backColour, textColourOn(m_state.backColour));
+    for (int i = 0; i < m_tabs->count(); ++i) // the pages too, at once
+        fillReadable(*m_tabs->widget(i), m_state.backColour);
 }
 
 void MainWindow::applyTabFont()
@@ -260,7 +262,7 @@ void MainWindow::refresh()
     if (season.teamCount() > 0)
         m_seasonCaption->showSeason(season.seasonFileName);
     else
-        m_seasonCaption->label()->setText(MainTexts::noSeason);
+        m_seasonCaption->showAlone(MainTexts::noSeason);
 }
 
 void MainWindow::stepBack()

@@ -136,6 +136,7 @@ void OverallTablePage::refresh(const AppState& state, const ShownTables& tables)
     const QStringList headers = overallHeaders(table.goalRule);
     m_view->setHeaderLabels(headers);
     fill();
+    m_view->setHidden(table.rows.empty()); // no season: no empty table either
 }
 
 void OverallTablePage::fill()

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -91,6 +92,7 @@ void PlanPage::refresh(const AppState& state, const ShownTables& tables)
     m_state = &state;
     m_table = &tables.overall;
     m_games = kickOffList(state.season);
+    m_list->setHidden(state.season.teamCount() == 0); // no season: no empty list either
     fillList(-1);
     rebuildText();
 }
@@ -108,6 +110,8 @@ void PlanPage::fillList(int selectedRow)
         m_list->addTopLevelItem(item);
     }
     fitListView(m_list);
+    // Empty once the season is over, the list still shows its headings whole.
+    m_list->setMinimumWidth(m_list->header()->length() + 2 * m_list->frameWidth());
     if (selectedRow >= 0 && selectedRow < m_list->topLevelItemCount())
         m_list->setCurrentItem(m_list->topLevelItem(selectedRow));
 }

@@ -65,6 +65,7 @@ void VenuePage::refresh(const AppState& state, const ShownTables& tables)
     const QColor colour = home ? kHomeGreen : kAwayRed;
     const QString favourite = season.favouriteLong();
     m_table->clear();
+    m_table->setHidden(table.rows.empty()); // no season: no empty table either
     m_table->headerItem()->setText(7, goalValueHeader(table.goalRule));
     QTreeWidgetItem* selected = nullptr;
     for (const StandingsRow& row : table.rows) {

@@ -96,7 +96,7 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
 
     fillBackground(*this, colourFromNumber(settings.colour(SettingKey::HGColor)));
     for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format})
-        fillBackground(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)), Qt::white);
+        fillReadable(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)));
     buildFixtureList();
 }
 

@@ -103,7 +103,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
 
     auto* frame = new QWidget;
     frame->setObjectName(QStringLiteral("Frame1"));
-    fillBackground(*frame, state.windowBackColour, Qt::white);
+    fillReadable(*frame, state.windowBackColour);
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(m_grid, 1);
     frameLayout->addWidget(helpBox);

@@ -179,7 +179,7 @@ QWidget* ResultsWindow::buildMatchdayTab()
     m_upDown->setToolTip(QStringLiteral(" Spieltage blättern "));
     auto* caption = new QLabel(QStringLiteral("Spieltag wählen"));
     caption->setObjectName(QStringLiteral("Label2"));
-    caption->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;")); // the page's readable colour
     auto* controls = new QHBoxLayout;
     controls->addWidget(caption);
     controls->addWidget(m_slider, 1);

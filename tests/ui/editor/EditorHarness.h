@@ -64,6 +64,7 @@ struct EditorHarness : UiContext
     {
         editor = std::make_unique<torvio::SeasonEditor>(state, *settings, dialogs, tab);
         editor->show();
+        QCoreApplication::processEvents(); // what the editor says on opening
     }
     QString data(const QString& name) const
     {

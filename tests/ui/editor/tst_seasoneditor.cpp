@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -59,6 +60,8 @@ private slots:
         QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(4), QStringLiteral("M"));
         QVERIFY(!h.editor->applyButton()->isEnabled());
         QCOMPARE(h.dialogs.messages(), QStringList{QStringLiteral("Info2009.10 existiert nicht ! ")});
+        // said once the editor stands on the screen, centred over it
+        QCOMPARE(h.dialogs.shown.first().over, h.editor.get());
         saveShot(*h.editor, QStringLiteral("editor-teams"));
     }
 
@@ -82,6 +85,8 @@ private slots:
         h.clickClubs(pairing, h.range(1, 18));
         QCOMPARE(pairing->grid()->item(8, 1)->text(), QStringLiteral("FC St. Pauli"));
         QCOMPARE(pairing->cursorRow(), 9);
+        QCOMPARE(pairing->cursorColumn(), 0);
+        QCOMPARE(pairing->grid()->item(8, 0)->background().color(), QColor(255, 255, 0));
         QVERIFY(!h.editor->applyButton()->isEnabled()); // no date yet
         pairing->pickDate(QDate(2010, 8, 20));
         QCOMPARE(pairing->dateBox()->text(), QStringLiteral("20.08.2010"));
@@ -107,6 +112,44 @@ private slots:
         // Beenden restores the season shown before
         h.editor->closeWithButton();
         QCOMPARE(h.state.season.seasonFileName, QStringLiteral("Liga2009.10"));
+    }
+
+    // Mode "Neu": the header fields appear one by one, and none of them moves
+    // while the user types; the register shows every short name whole.
+    void newModeKeepsItsPlaces()
+    {
+        EditorHarness h;
+        h.click(h.child("cmdNeueSaison"));
+        const QList<QLineEdit*> fields = {h.editor->startYearField(), h.editor->teamCountField(),
+                                          h.editor->pointsField(), h.editor->relegatedField()};
+        auto places = [&] {
+            QList<QRect> at;
+            for (QLineEdit* f : fields)
+                at << QRect(f->mapTo(h.editor.get(), QPoint(0, 0)), f->size());
+            return at;
+        };
+        const QList<QRect> before = places();
+        saveShot(*h.editor, QStringLiteral("editor-new-header"));
+        const QStringList inputs = {"2010", "18", "3", "2"};
+        for (int i = 0; i < fields.size(); ++i) {
+            QVERIFY(fields[i]->isVisible());
+            QTest::keyClicks(fields[i], inputs[i]);
+            QCOMPARE(places(), before);
+            QTest::keyClick(fields[i], Qt::Key_Return);
+            QApplication::processEvents();
+            QCOMPARE(places(), before);
+        }
+        QVERIFY(h.editor->tabs()->isVisible());
+        QTreeWidget* reg = h.editor->teamsTab()->registerList();
+        QVERIFY(reg->isVisible());
+        QVERIFY(!reg->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < reg->topLevelItemCount(); ++i)
+            QVERIFY(reg->fontMetrics().horizontalAdvance(reg->topLevelItem(i)->text(1)) < reg->columnWidth(1));
+        QVERIFY(reg->viewport()->width() >= reg->columnWidth(0) + reg->columnWidth(1));
+        for (int i = 0; i < reg->topLevelItemCount(); ++i) {
+            const QModelIndex index = reg->model()->index(i, 1);
+            QVERIFY(reg->visualRect(index).right() < reg->viewport()->width());
+        }
     }
 
     void headerChecks_data()

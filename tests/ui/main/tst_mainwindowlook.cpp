@@ -125,6 +125,51 @@ private slots:
         QCOMPARE(h.window->size(), size);
     }
 
+    // The kick-off list shows "Uhrzeit" and a time whole, and all its
+    // headings, also once every matchday is played and the list is empty.
+    void kickOffListShowsItsColumns_data()
+    {
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<int>("games");
+        QTest::newRow("season in progress") << "Liga2025.26" << 9;
+        QTest::newRow("season over") << "Liga2009.10" << 0;
+    }
+    void kickOffListShowsItsColumns()
+    {
+        QFETCH(QString, season);
+        const Harness h([&](Harness& x) {
+            x.copyIn({season});
+            x.settings->setText(SettingKey::Saison, season);
+        });
+        h.window->tabs()->setCurrentIndex(4);
+        QTreeWidget* list = h.window->planPage()->kickOffView();
+        QTEST(list->topLevelItemCount(), "games");
+        QVERIFY(list->isVisible());
+        saveShot(*h.window, QStringLiteral("plan-") + season);
+        const int time = std::max(list->header()->fontMetrics().horizontalAdvance(QStringLiteral("Uhrzeit")),
+                                  list->fontMetrics().horizontalAdvance(QStringLiteral("22:00")));
+        QVERIFY2(list->columnWidth(1) > time, qPrintable(QStringLiteral("%1 <= %2").arg(list->columnWidth(1)).arg(time)));
+        QVERIFY(list->header()->sectionViewportPosition(3) + list->columnWidth(3) <= list->viewport()->width());
+    }
+
+    // The form curves stand whole, as far as the window has room.
+    void formCurvesStandWhole()
+    {
+        const Harness h;
+        h.window->tabs()->setCurrentIndex(3);
+        auto* view = h.window->findChild<QTreeWidget*>(QStringLiteral("lvFormkurven"));
+        QVERIFY(view && view->isVisible());
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            for (int c = 9; c < 12; ++c) {
+                const QTreeWidgetItem* item = view->topLevelItem(row);
+                QVERIFY2(QFontMetrics(item->font(c)).horizontalAdvance(item->text(c)) < view->columnWidth(c),
+                         qPrintable(item->text(c)));
+            }
+        const int right = view->header()->sectionViewportPosition(11) + view->columnWidth(11);
+        QVERIFY(right <= view->viewport()->width());
+        QVERIFY(view->mapTo(h.window.get(), QPoint(view->width(), 0)).x() <= h.window->width());
+    }
+
     void longNamesAreCutWithTheirTooltip()
     {
         const Harness h({}, kLongName);
@@ -160,7 +205,16 @@ private slots:
                 start.write(season == QLatin1String("Liga2031.32") ? "18\nkein Saisonformat\n" : "");
         });
         QCOMPARE(h.window->seasonCaption()->text(), MainTexts::noSeason);
+        // "keine Saison" once, without the prefix " Saison" before it
+        QStringList caption;
+        for (const QLabel* l : h.window->seasonCaption()->parentWidget()->findChildren<QLabel*>())
+            if (l->isVisible())
+                caption << l->text();
+        QCOMPARE(caption, QStringList{MainTexts::noSeason});
+        // no empty table stands there as a stub
         QCOMPARE(h.window->overallPage()->view()->topLevelItemCount(), 0);
+        QVERIFY(!h.window->overallPage()->view()->isVisible());
+        saveShot(*h.window, QStringLiteral("empty-state"));
         QVERIFY(!h.window->overallPage()->caption()->isVisible());
         QCOMPARE(h.window->planPage()->planText()->toPlainText(), MainTexts::planNoSeason);
         h.dialogs.shown.clear();

@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -111,6 +113,32 @@ private slots:
         if (!shots.isEmpty())
             QFile::copy(fitted, shots + (selectionOnly ? QStringLiteral("/plan-selection.pdf")
                                                        : QStringLiteral("/plan.pdf")));
+    }
+
+    // On paper "Ergebnis   | Tipp |" stands over the boxes of the games: its
+    // bars at the x of the games' bars, "Ergebnis" where the result box opens.
+    void matchdayHeadingOverItsBoxes()
+    {
+        const Season s = fixtureSeason(QStringLiteral("Liga1968.69"));
+        QTextDocument doc;
+        doc.setDefaultFont(fixedPitchFont(9));
+        renderStyledText(buildMatchdayPlan(s, computeTable(s, 1, 4, TableMode::Overall), kickOffList(s)), doc);
+        doc.documentLayout(); // lays the blocks out
+        QTextBlock heading, game;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (b.text().contains(QStringLiteral("Ergebnis")))
+                heading = b;
+            if (!game.isValid() && b.text().endsWith(QStringLiteral("|     :     |      |")))
+                game = b;
+        }
+        QVERIFY(heading.isValid() && game.isValid());
+        auto x = [](const QTextBlock& b, int at) { return b.layout()->lineAt(0).cursorToX(at); };
+        const QString h = heading.text();
+        const QString g = game.text();
+        const int resultBar = int(g.indexOf(QLatin1Char('|'), 20));
+        QCOMPARE(x(heading, int(h.indexOf(QStringLiteral("Ergebnis")))), x(game, resultBar + 1));
+        QCOMPARE(x(heading, int(h.indexOf(QLatin1Char('|')))), x(game, int(g.indexOf(QLatin1Char('|'), resultBar + 1))));
+        QCOMPARE(x(heading, int(h.lastIndexOf(QLatin1Char('|')))), x(game, int(g.lastIndexOf(QLatin1Char('|')))));
     }
 };
 

@@ -1,10 +1,16 @@
 #include "common/Shots.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/GermanLanguage.h"
+#include "ui/common/HelpKey.h"
+#include "ui/common/OpenDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -89,6 +95,64 @@ private slots:
                  qPrintable(buttonTexts(print).join(QLatin1Char(','))));
         QVERIFY(buttonTexts(print).contains(QStringLiteral("Abbrechen")));
         saveShot(print, QStringLiteral("german-print-dialog"));
+    }
+
+    // The dialog "Saisondatei laden" as the program prepares it: every column
+    // in view, German dates and sizes whatever the machine's locale is, and
+    // F1 there shows the help on loading a season.
+    void openDialogAsTheProgramShowsIt()
+    {
+        struct Host : HelpHost
+        {
+            using HelpHost::HelpHost;
+            QStringList topics;
+            void showHelp(QWidget*, const QString& topic) override { topics << topic; }
+        };
+        QWidget owner;
+        auto* host = new Host(&owner);
+        owner.show();
+        const HelpKeyScope help(owner, HelpTopic::loadSeason);
+        QFileDialog open(&owner, QStringLiteral(" Saisondatei laden "), QStringLiteral(TORVIO_DATA "/Daten"),
+                         QStringLiteral("Saison-Datei (Liga*.* liga*.* LIGA*.*)"));
+        prepareOpenDialog(open);
+        QVERIFY(open.testOption(QFileDialog::DontUseNativeDialog));
+        open.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&open));
+        auto* list = open.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list && list->isVisible());
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 10);
+        QTest::qWait(200); // the columns fit the listed folder
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        QStringList sorted = names;
+        sorted.sort(Qt::CaseInsensitive);
+        QCOMPARE(names, sorted);
+        const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+        const QString size = first.siblingAtColumn(1).data().toString();
+        const QString date = first.siblingAtColumn(3).data().toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch(),
+                 qPrintable(date));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d kB$")).match(size).hasMatch(), qPrintable(size));
+        QVERIFY2(list->header()->length() <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(list->header()->length()).arg(list->viewport()->width())));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        for (int c = 0; c < 4; ++c) {
+            QVERIFY(!list->isColumnHidden(c));
+            // no text of a column ends in "…"
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex cell = list->model()->index(row, c, list->rootIndex());
+                QVERIFY2(list->fontMetrics().horizontalAdvance(cell.data().toString()) < list->columnWidth(c),
+                         qPrintable(cell.data().toString()));
+            }
+        }
+        QVERIFY(list->fontMetrics().horizontalAdvance(date) < list->columnWidth(3));
+        QVERIFY(list->fontMetrics().horizontalAdvance(size) < list->columnWidth(1));
+        saveShot(open, QStringLiteral("open-dialog"));
+        open.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&open));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &open, Qt::Key_F1);
+        QCOMPARE(host->topics, QStringList{HelpTopic::loadSeason});
     }
 
     // A dialog stands over the shown window it belongs to, not at the

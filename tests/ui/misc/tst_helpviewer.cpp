@@ -3,6 +3,7 @@
 #include "richtext/RtfReader.h"
 #include "ui/common/HelpKey.h"
 #include "appsupport/HelpText.h"
+#include "ui/import/ImportTexts.h"
 #include "ui/misc/HelpDocument.h"
 #include "ui/misc/HelpViewer.h"
 #include "ui/misc/MiscTexts.h"
@@ -93,6 +94,53 @@ private slots:
         // the section opens with its heading, not with what is left of the marker
         QVERIFY(!document.firstBlock().text().trimmed().isEmpty());
         QVERIFY(document.firstBlock().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    }
+
+    // Each command the user meets stands in its section, in bold as on the
+    // screen: the import in the menu, every button of the notes toolbar.
+    void shippedHelpNamesEveryCommand_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("import") << HelpTopic::general << QString(ImportTexts::menuEntry).remove(QLatin1Char('&'));
+        for (const char* button : {"Aa", "F", "K", "U", "D", "Farbe", "A+", "A–", "Std", "Aus", "Alles",
+                                   "Datum", "Speichern", "Drucken"})
+            QTest::newRow(button) << HelpTopic::editSeason << QString::fromUtf8(button);
+    }
+    void shippedHelpNamesEveryCommand()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, command);
+        QTextDocument document;
+        readShippedHelp(document);
+        QVERIFY(cutToTopic(document, topic));
+        bool found = false;
+        for (QTextBlock b = document.begin(); b.isValid() && !found; b = b.next())
+            for (auto it = b.begin(); !it.atEnd() && !found; ++it)
+                found = it.fragment().text() == command &&
+                        it.fragment().charFormat().fontWeight() >= QFont::Bold;
+        QVERIFY2(found, qPrintable(command));
+    }
+
+    // The German of the help, where a reader stumbled.
+    void shippedHelpReadsWell_data()
+    {
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("wrong result") << "Ein falsches Ergebnis meldet"
+                                      << "Bei einem falschen Ergebnis meldet Torvio";
+        QTest::newRow("digits on both sides") << "Ziffern vor dem Doppelpunkt"
+                                              << "Ziffern vor und nach dem Doppelpunkt";
+        QTest::newRow("asked") << "erfragt" << "stellt Torvio vorher dieselbe Frage";
+    }
+    void shippedHelpReadsWell()
+    {
+        QFETCH(QString, wrong);
+        QFETCH(QString, right);
+        QTextDocument document;
+        readShippedHelp(document);
+        QVERIFY(!document.toPlainText().contains(wrong));
+        QVERIFY(document.toPlainText().contains(right));
     }
 
     void shippedHelpNamesTheProjectAddressOnce()

@@ -1,9 +1,12 @@
 #include "common/Shots.h"
 #include "common/UiContext.h"
 #include "ui/common/HelpKey.h"
+#include "ui/editor/SeasonEditor.h"
 #include "ui/main/MainWindow.h"
 #include "ui/misc/MiscTexts.h"
 #include "ui/misc/SettingsWindow.h"
+#include "ui/results/FixtureListWindow.h"
+#include "ui/results/ResultsWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -233,6 +236,48 @@ private slots:
                  QApplication::palette().color(QPalette::Button));
     }
 
+    // After "Zurücksetzen" the frames are light grey: their captions turn
+    // black, as every caption follows the brightness of its background.
+    void captionsReadAfterReset_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Spieltag wählen") << "results" << "Label2";
+        QTest::newRow("Spielplan") << "fixtures" << "fraSpielplan";
+        QTest::newRow("Zeitraum") << "fixtures" << "fraSptAuswahl";
+        QTest::newRow("Format") << "fixtures" << "fraFormat";
+        QTest::newRow("editor header") << "editor" << "Frame1";
+    }
+    void captionsReadAfterReset()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        Harness h;
+        QDir().mkpath(h.dir.filePath(QStringLiteral("Daten")));
+        QFile::copy(QStringLiteral(TORVIO_FIXTURES "/Daten/Liga1968.69"),
+                    h.dir.filePath(QStringLiteral("Daten/Liga1968.69")));
+        h.state.dataFolder = DataFolder::inProgramFolder(h.dir.path());
+        loadSharedSeason(h.state, QStringLiteral("Liga1968.69"));
+        SettingsWindow& w = h.open();
+        QTest::mouseClick(w.resetButton(), Qt::LeftButton);
+        QTest::mouseClick(w.applyButton(), Qt::LeftButton);
+        h.state.windowBackColour = colourFromNumber(h.settings->colour(SettingKey::HGWinColor)); // the next start
+        std::unique_ptr<QDialog> opened;
+        if (window == QLatin1String("results"))
+            opened = std::make_unique<ResultsWindow>(h.state, *h.settings, h.dialogs, ResultsWindow::Matchdays);
+        else if (window == QLatin1String("fixtures"))
+            opened = std::make_unique<FixtureListWindow>(h.state, *h.settings, h.dialogs);
+        else
+            opened = std::make_unique<SeasonEditor>(h.state, *h.settings, h.dialogs, SeasonEditor::Teams);
+        opened->show();
+        auto* label = opened->findChild<QWidget*>(caption);
+        QVERIFY(label && label->isVisible());
+        const QPalette p = label->palette();
+        QVERIFY(p.color(QPalette::Window).lightness() > 180); // light grey
+        QCOMPARE(p.color(QPalette::WindowText), QColor(Qt::black));
+        saveShot(*opened, QStringLiteral("reset-") + window);
+    }
+
     void closingWithoutApplyingLeavesTheStore()
     {
         Harness h;
@@ -276,6 +321,10 @@ private slots:
             w->tabs()->setCurrentIndex(0);
             QTest::mouseClick(w->applyButton(), Qt::LeftButton);
             QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), QColor(120, 60, 0));
+            // the page on show too, with text that reads on it
+            QCOMPARE(main.tabs()->currentWidget()->palette().color(QPalette::Window), QColor(120, 60, 0));
+            QCOMPARE(main.tabs()->currentWidget()->palette().color(QPalette::WindowText), QColor(Qt::white));
+            QCOMPARE(main.tabs()->currentWidget()->grab().toImage().pixelColor(2, 2), QColor(120, 60, 0));
             QVERIFY(main.tabs()->tabBar()->font().family() != QStringLiteral("DejaVu Serif"));
             checked = true;
             w->reject();
