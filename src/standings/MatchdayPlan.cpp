@@ -2,6 +2,7 @@
 
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 namespace torvio {
 
@@ -187,7 +188,7 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
         }
     }
     // A long name stands cut to 20 characters wherever the plan shows it.
-    plan.highlight(season.favouriteLong().left(20).trimmed(), true, Rgb{255, 0, 0});
+    plan.highlight(shownName(season.favouriteLong()).trimmed(), true, Rgb{255, 0, 0});
     return plan;
 }
 
