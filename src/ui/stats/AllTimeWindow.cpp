@@ -1,5 +1,6 @@
 #include "ui/stats/AllTimeWindow.h"
 
+#include "charts/AllTimeChartButton.h"
 #include "season/Settings.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/Catalogue.h"
@@ -164,6 +165,10 @@ void AllTimeWindow::buildEvaluation(QWidget* frame)
         4;
     if (m_favourite->x() < wordEnd)
         m_favourite->move(wordEnd, m_favourite->y());
+
+    // The chart of the club's placements and of the goal averages.
+    m_chart = new AllTimeChartButton(m_dialogs, frame);
+    m_chart->setGeometry(twips(8340, 8280, 1800, 375));
 }
 
 void AllTimeWindow::buildTeamChooser()
@@ -344,6 +349,7 @@ void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
 {
     for (const QString& message : evaluation.messages)
         m_dialogs.message(this, message, MessageIcon::Stop);
+    m_chart->shown(kind.position, input());
 
     // The favourite marking needs a chosen club; without one it is off.
     if (m_favourite->currentIndex() < 0)

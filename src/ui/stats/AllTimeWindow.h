@@ -19,6 +19,7 @@ namespace torvio {
 struct AppState;
 class Dialogs;
 class ProportionalResize;
+class AllTimeChartButton;
 class Settings;
 
 // frmGesamtStat, the all-time statistics: the catalogue of 49 kinds on the
@@ -42,6 +43,7 @@ public:
     void print();
 
     const alltime::Evaluation& evaluation() const { return m_evaluation; }
+    AllTimeChartButton* chartButton() const { return m_chart; }
 
 private:
     void buildCatalogue(QWidget* frame);
@@ -82,6 +84,7 @@ private:
     QLabel* m_against = nullptr;
     QLabel* m_away = nullptr;
     ProportionalResize* m_resize = nullptr;
+    AllTimeChartButton* m_chart = nullptr;
 };
 
 } // namespace torvio
