@@ -46,6 +46,7 @@ ChartPanel* AllTimeChartButton::open()
     (new QVBoxLayout(dialog))->addWidget(panel);
     dialog->resize(1000, 620);
     dialog->show();
+    dialog->activateWindow();
     panel->view()->setFocus();
     return panel;
 }

@@ -186,7 +186,7 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         auto* club = window.findChildren<ChartPanel*>().last();
         QVERIFY(club != league);
-        QVERIFY(club->view()->hasFocus());
+        QCOMPARE(club->window()->focusWidget(), club->view());
         QTest::keyClick(club->view(), Qt::Key_Home);
         QCOMPARE(club->valueLine()->text(), QStringLiteral("Saison 1963.64: nicht in der Bundesliga"));
         for (int k = 0; k < 2012 - 1963; ++k)

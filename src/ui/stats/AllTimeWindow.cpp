@@ -270,6 +270,7 @@ void AllTimeWindow::chooseKind(int position)
     m_list->setFont(listFont(ListFont::Proportional));
     m_grid->hide();
     m_evaluation = {};
+    m_chart->setEnabled(false);
     if (!m_registerError.isNull()) {
         m_kind = nullptr;
         m_dialogs.message(this, AllTimeTexts::registerUnreadable(m_registerError),
