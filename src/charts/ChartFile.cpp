@@ -71,7 +71,10 @@ bool saveChart(const ChartPicture& picture, const ChartColours& colours, const Q
         QPainter painter;
         if (!painter.begin(&pdf))
             return failed();
-        paintChart(painter, QRectF(painter.viewport()), picture, colours, size);
+        // The chart takes the page's shape at the width asked for.
+        const QRectF page(painter.viewport());
+        paintChart(painter, page, picture, colours,
+                   QSize(size.width(), int(size.width() * page.height() / page.width())));
         painter.end();
     } else {
         out.cancelWriting();
