@@ -89,7 +89,8 @@ ChartPicture clubHistoryPicture(const alltime::ClubHistory& history, const QStri
     const auto& seasons = history.seasons;
     picture.title = longName;
     if (!seasons.empty())
-        picture.title += QStringLiteral(" – ") + seasonRange(seasons.front().label, seasons.back().label);
+        picture.title +=
+            QStringLiteral(" – ") + seasonRange(seasons.front().label, seasons.back().label);
     picture.steps = int(seasons.size());
     picture.stepX = [seasons](int step) { return double(seasons[step].year); };
     picture.describe = [seasons](int step) {
@@ -142,7 +143,8 @@ ChartPicture leagueGoalsPicture(const alltime::LeagueGoals& league)
     const auto& seasons = league.seasons;
     picture.title = QStringLiteral("Bundesliga – Tore pro Spiel");
     if (!seasons.empty())
-        picture.title += QStringLiteral(", ") + seasonRange(seasons.front().label, seasons.back().label);
+        picture.title +=
+            QStringLiteral(", ") + seasonRange(seasons.front().label, seasons.back().label);
     picture.steps = int(seasons.size());
     picture.stepX = [seasons](int step) { return double(seasons[step].year); };
     picture.describe = [seasons](int step) {

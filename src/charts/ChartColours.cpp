@@ -16,10 +16,10 @@ ChartColours ChartColours::on(const QColor& background)
     // Blue, vermilion, bluish green, reddish purple, then yellow-orange and
     // sky blue: apart for most colour visions; deep on light backgrounds,
     // light on dark ones. A colour too near the background is skipped.
-    const QColor deep[] = {{0, 90, 200},  {213, 70, 0},  {0, 140, 100},
+    const QColor deep[] = {{0, 90, 200},   {213, 70, 0},  {0, 140, 100},
                            {170, 50, 140}, {190, 130, 0}, {40, 140, 210}};
-    const QColor light[] = {{110, 170, 255}, {255, 130, 90},  {80, 215, 160},
-                            {235, 150, 220}, {240, 200, 60},  {150, 220, 255}};
+    const QColor light[] = {{110, 170, 255}, {255, 130, 90}, {80, 215, 160},
+                            {235, 150, 220}, {240, 200, 60}, {150, 220, 255}};
     const QColor* candidates = dark ? light : deep;
     const QColor back = background.toRgb();
     size_t chosen = 0;

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QValueAxis>
 
-
 namespace torvio::chartparts {
 
 namespace {

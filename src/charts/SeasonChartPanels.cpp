@@ -86,8 +86,8 @@ void SeasonChartPanels::showPositions()
 
 void SeasonChartPanels::shown(const QString& command)
 {
-    const bool goals = command == QLatin1String("goals-per-matchday") &&
-                       m_season.lastPlayedMatchday() > 0;
+    const bool goals =
+        command == QLatin1String("goals-per-matchday") && m_season.lastPlayedMatchday() > 0;
     if (goals)
         m_goals->setPicture(matchdayGoalsPicture(matchdayGoalsChart(m_season)));
     const bool appears = goals && m_goals->isHidden();

@@ -23,19 +23,18 @@ namespace {
 // The tooltip of a point of a club's curve: the matchday nearest the mouse.
 void explainOnHover(QLineSeries* series, const QString& club, const std::vector<int>& places)
 {
-    QObject::connect(series, &QLineSeries::hovered, series,
-                     [club, places](const QPointF& point, bool entered) {
-                         const int m = int(std::lround(point.x()));
-                         if (!entered || m < 1 || m > int(places.size())) {
-                             QToolTip::hideText();
-                             return;
-                         }
-                         QToolTip::showText(QCursor::pos(),
-                                            QStringLiteral("%1: %2. nach dem %3. Spieltag")
-                                                .arg(club)
-                                                .arg(places[m - 1])
-                                                .arg(m));
-                     });
+    QObject::connect(
+        series, &QLineSeries::hovered, series, [club, places](const QPointF& point, bool entered) {
+            const int m = int(std::lround(point.x()));
+            if (!entered || m < 1 || m > int(places.size())) {
+                QToolTip::hideText();
+                return;
+            }
+            QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2. nach dem %3. Spieltag")
+                                                   .arg(club)
+                                                   .arg(places[m - 1])
+                                                   .arg(m));
+        });
 }
 
 } // namespace
@@ -64,10 +63,10 @@ ChartPicture positionPicture(const PositionCurves& curves)
         QChart* chart = newChart(title, colours);
         const int n = curves.teamCount;
         const double last = std::max(curves.lastMatchday, 1);
-        QValueAxis* x = valueAxis(*chart, colours, QStringLiteral("Spieltag"), Qt::AlignBottom,
-                                  0.5, last + 0.5, 1, last > 24 ? 2 : 1);
-        QValueAxis* y = valueAxis(*chart, colours, QStringLiteral("Platz"), Qt::AlignLeft, 0.5,
-                                  n + 0.5, 1, 1);
+        QValueAxis* x = valueAxis(*chart, colours, QStringLiteral("Spieltag"), Qt::AlignBottom, 0.5,
+                                  last + 0.5, 1, last > 24 ? 2 : 1);
+        QValueAxis* y =
+            valueAxis(*chart, colours, QStringLiteral("Platz"), Qt::AlignLeft, 0.5, n + 0.5, 1, 1);
         y->setReverse(true);
         addBand(*chart, x, y, 0.5, last + 0.5, 0.5, 1.5, colours.championBand);
         if (curves.relegatedFrom > 0)
@@ -90,8 +89,8 @@ ChartPicture positionPicture(const PositionCurves& curves)
 ChartPicture matchdayGoalsPicture(const MatchdayGoalsChart& goals)
 {
     ChartPicture picture;
-    picture.title = QStringLiteral("Saison ") + goals.seasonLabel +
-                    QStringLiteral(" – Tore pro Spieltag");
+    picture.title =
+        QStringLiteral("Saison ") + goals.seasonLabel + QStringLiteral(" – Tore pro Spieltag");
     picture.steps = int(goals.goals.size());
     picture.stepX = [](int step) { return double(step + 1); };
     picture.describe = [goals](int step) {
@@ -130,8 +129,8 @@ ChartPicture matchdayGoalsPicture(const MatchdayGoalsChart& goals)
                                   days + 0.5, 1, 1);
         x->setGridLineVisible(false);
         const double top = std::ceil((most + 1) * 1.1 / 5) * 5;
-        QValueAxis* y = valueAxis(*chart, colours, QStringLiteral("Tore"), Qt::AlignLeft, 0, top,
-                                  0, top > 50 ? 10 : 5);
+        QValueAxis* y = valueAxis(*chart, colours, QStringLiteral("Tore"), Qt::AlignLeft, 0, top, 0,
+                                  top > 50 ? 10 : 5);
         attach(*chart, bars, categories, y);
         QLineSeries* average = line(QStringLiteral("Schnitt: ") + decimal(goals.perMatchday(), 1) +
                                         QStringLiteral(" Tore pro Spieltag"),

@@ -24,8 +24,7 @@ namespace {
 
 // The picture the request asks for; nullopt with the message printed and
 // the exit status set when the data does not allow it.
-std::optional<ChartPicture> picture(const cli::ChartRequest& request, QTextStream& err,
-                                    int* status)
+std::optional<ChartPicture> picture(const cli::ChartRequest& request, QTextStream& err, int* status)
 {
     *status = cli::DataWrong;
     if (request.kind == ChartKind::Placements || request.kind == ChartKind::GoalsPerMatchday) {
@@ -42,8 +41,8 @@ std::optional<ChartPicture> picture(const cli::ChartRequest& request, QTextStrea
         for (const QString& team : request.teams) {
             teams.push_back(season->teamIndexByShortName(team));
             if (teams.back() == 0) {
-                err << "--team: " << team << " spielt nicht in der Saison "
-                    << season->seasonLabel() << '\n';
+                err << "--team: " << team << " spielt nicht in der Saison " << season->seasonLabel()
+                    << '\n';
                 *status = cli::CallWrong;
                 return std::nullopt;
             }

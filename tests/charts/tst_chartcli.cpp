@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QtEndian>
+#include <QTest>
 
 namespace {
 
@@ -36,18 +36,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("magic");
         QTest::newRow("curves as PNG")
-            << QStringList{"Liga2012.13", "placements", "--team", "FCB", "--team", "BVB",
-                           "--team", "S04", "--team", "HSV"}
+            << QStringList{"Liga2012.13", "placements", "--team", "FCB",    "--team",
+                           "BVB",         "--team",     "S04",    "--team", "HSV"}
             << "curve.png" << QByteArray("\x89PNG\r\n\x1a\n");
         QTest::newRow("one curve as SVG")
             << QStringList{"Liga2012.13", "placements", "--team", "BVB"} << "curve.svg"
             << QByteArray("<?xml");
-        QTest::newRow("goals as PDF")
-            << QStringList{"liga2012.13", "goals-per-matchday"} << "goals.pdf" << QByteArray("%PDF-");
-        QTest::newRow("club history as SVG")
-            << QStringList{"-", "club-history", "--team", "FCB"} << "club.svg" << QByteArray("<?xml");
-        QTest::newRow("goals per game as PNG")
-            << QStringList{"-", "goals-per-game"} << "league.png" << QByteArray("\x89PNG\r\n\x1a\n");
+        QTest::newRow("goals as PDF") << QStringList{"liga2012.13", "goals-per-matchday"}
+                                      << "goals.pdf" << QByteArray("%PDF-");
+        QTest::newRow("club history as SVG") << QStringList{"-", "club-history", "--team", "FCB"}
+                                             << "club.svg" << QByteArray("<?xml");
+        QTest::newRow("goals per game as PNG") << QStringList{"-", "goals-per-game"} << "league.png"
+                                               << QByteArray("\x89PNG\r\n\x1a\n");
     }
     void writesEachFileType()
     {
@@ -71,15 +71,16 @@ private slots:
     {
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("small.png"));
-        for (const auto& [size, w, h] : {std::tuple{QString(), 1200, 700},
-                                         std::tuple{QStringLiteral("640x480"), 640, 480}}) {
+        for (const auto& [size, w, h] :
+             {std::tuple{QString(), 1200, 700}, std::tuple{QStringLiteral("640x480"), 640, 480}}) {
             QStringList args{"--data", kData, "Liga2012.13", "goals-per-matchday", "--out", out};
             if (!size.isEmpty())
                 args << QStringLiteral("--size") << size;
             QCOMPARE(chart(args).status, 0);
             QFile png(out);
             QVERIFY(png.open(QIODevice::ReadOnly));
-            const QByteArray header = png.read(24); // signature, IHDR length and type, width, height
+            const QByteArray header =
+                png.read(24); // signature, IHDR length and type, width, height
             QCOMPARE(qFromBigEndian<quint32>(header.constData() + 16), quint32(w));
             QCOMPARE(qFromBigEndian<quint32>(header.constData() + 20), quint32(h));
         }
@@ -91,15 +92,18 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::newRow("five clubs")
-            << QStringList{"Liga2012.13", "placements", "--team", "FCB", "--team", "BVB", "--team",
-                           "S04", "--team", "HSV", "--team", "SCF", "--out", "x.png"}
+            << QStringList{"Liga2012.13", "placements", "--team", "FCB",    "--team",
+                           "BVB",         "--team",     "S04",    "--team", "HSV",
+                           "--team",      "SCF",        "--out",  "x.png"}
             << 2 << "--team: höchstens 4 Vereine";
-        QTest::newRow("file type") << QStringList{"Liga2012.13", "placements", "--out", "x.gif"} << 2
-                                   << "--out: Dateiendung .png, .svg oder .pdf erwartet";
-        QTest::newRow("size") << QStringList{"Liga2012.13", "placements", "--out", "x.png", "--size", "12x"}
+        QTest::newRow("file type") << QStringList{"Liga2012.13", "placements", "--out", "x.gif"}
+                                   << 2 << "--out: Dateiendung .png, .svg oder .pdf erwartet";
+        QTest::newRow("size") << QStringList{"Liga2012.13", "placements", "--out",
+                                             "x.png",       "--size",     "12x"}
                               << 2 << "--size: BREITExHÖHE";
-        QTest::newRow("kind") << QStringList{"Liga2012.13", "table", "--out", "x.png"} << 2
-                              << "KIND: placements, goals-per-matchday, club-history, goals-per-game erwartet";
+        QTest::newRow("kind")
+            << QStringList{"Liga2012.13", "table", "--out", "x.png"} << 2
+            << "KIND: placements, goals-per-matchday, club-history, goals-per-game erwartet";
         QTest::newRow("season for all seasons")
             << QStringList{"Liga2012.13", "club-history", "--team", "FCB", "--out", "x.png"} << 2
             << "club-history gilt für alle Spielzeiten";
@@ -112,8 +116,8 @@ private slots:
         QTest::newRow("no club and no favourite")
             << QStringList{"Liga2012.13", "placements", "--out", "x.png"} << 2
             << "--team fehlt: die Saison hat keine Lieblingsmannschaft";
-        QTest::newRow("missing season") << QStringList{"Liga1900.01", "placements", "--out", "x.png"}
-                                        << 1 << "Liga1900.01";
+        QTest::newRow("missing season")
+            << QStringList{"Liga1900.01", "placements", "--out", "x.png"} << 1 << "Liga1900.01";
     }
     void wrongCallsWriteNothing()
     {

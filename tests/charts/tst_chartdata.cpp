@@ -93,9 +93,9 @@ private slots:
         for (int g : chart.goals)
             sum += g;
         QCOMPARE(sum, chart.total);
-        const CliOutput printed = runCli({QStringLiteral("seasonstat"), QStringLiteral("--data"),
-                                          kData, QStringLiteral("Liga2012.13"),
-                                          QStringLiteral("goals-per-matchday")});
+        const CliOutput printed =
+            runCli({QStringLiteral("seasonstat"), QStringLiteral("--data"), kData,
+                    QStringLiteral("Liga2012.13"), QStringLiteral("goals-per-matchday")});
         const QRegularExpression bar(QStringLiteral("^ *(\\d+)\\. SpTg: [oO.>]+ *(\\d+)$"),
                                      QRegularExpression::MultilineOption);
         std::vector<int> printedGoals;
@@ -105,8 +105,9 @@ private slots:
             printedGoals.push_back(match.captured(2).toInt());
         }
         QCOMPARE(printedGoals, chart.goals);
-        const auto totals = QRegularExpression(QStringLiteral("Gesamt +: +(\\d+) Tore in *(\\d+) Spielen"))
-                                .match(printed.out);
+        const auto totals =
+            QRegularExpression(QStringLiteral("Gesamt +: +(\\d+) Tore in *(\\d+) Spielen"))
+                .match(printed.out);
         QVERIFY(totals.hasMatch());
         QCOMPARE(totals.captured(1).toInt(), chart.total);
         QCOMPARE(totals.captured(2).toInt(), chart.games);
@@ -119,18 +120,21 @@ private slots:
     void allTimeDataEqualsLists()
     {
         const DataFolder folder(kData);
-        const alltime::ClubHistory history = alltime::clubHistory(folder, 2024, QStringLiteral("FCB"));
-        const CliOutput listed = runCli({QStringLiteral("alltime"), QStringLiteral("--data"), kData,
-                                         QStringLiteral("38"), QStringLiteral("--team"),
-                                         QStringLiteral("FCB"), QStringLiteral("--last-year"),
-                                         QStringLiteral("2024")});
+        const alltime::ClubHistory history =
+            alltime::clubHistory(folder, 2024, QStringLiteral("FCB"));
+        const CliOutput listed =
+            runCli({QStringLiteral("alltime"), QStringLiteral("--data"), kData,
+                    QStringLiteral("38"), QStringLiteral("--team"), QStringLiteral("FCB"),
+                    QStringLiteral("--last-year"), QStringLiteral("2024")});
         QCOMPARE(listed.status, 0);
-        const QRegularExpression placeLine(QStringLiteral("^Saison (\\d{4}\\.\\d\\d): +(\\d+)\\. Platz|^Saison (\\d{4}\\.\\d\\d):  - "));
+        const QRegularExpression placeLine(QStringLiteral(
+            "^Saison (\\d{4}\\.\\d\\d): +(\\d+)\\. Platz|^Saison (\\d{4}\\.\\d\\d):  - "));
         std::vector<std::pair<QString, int>> fromList, fromHistory;
         for (const QString& line : listed.out.split(QLatin1Char('\n'))) {
             const auto match = placeLine.match(line);
             if (match.hasMatch())
-                fromList.emplace_back(match.captured(1) + match.captured(3), match.captured(2).toInt());
+                fromList.emplace_back(match.captured(1) + match.captured(3),
+                                      match.captured(2).toInt());
         }
         for (const alltime::ClubSeason& s : history.seasons)
             fromHistory.emplace_back(s.label, s.place);
@@ -142,12 +146,13 @@ private slots:
 
         const alltime::LeagueGoals league = alltime::leagueGoals(folder, 2024);
         QCOMPARE(int(league.seasons.size()), 2024 - 1963 + 1);
-        const CliOutput averages = runCli({QStringLiteral("alltime"), QStringLiteral("--data"),
-                                           kData, QStringLiteral("34"), QStringLiteral("--last-year"),
-                                           QStringLiteral("2024")});
+        const CliOutput averages =
+            runCli({QStringLiteral("alltime"), QStringLiteral("--data"), kData,
+                    QStringLiteral("34"), QStringLiteral("--last-year"), QStringLiteral("2024")});
         for (const alltime::SeasonGoals& s : league.seasons) {
             const QString shown = shortDecimal(s.perGame(), QLatin1Char(',')).left(4);
-            QVERIFY2(averages.out.contains(QStringLiteral("Saison ") + s.label + QStringLiteral(":    ") + shown),
+            QVERIFY2(averages.out.contains(QStringLiteral("Saison ") + s.label +
+                                           QStringLiteral(":    ") + shown),
                      qPrintable(s.label));
         }
     }

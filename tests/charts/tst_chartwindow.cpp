@@ -1,12 +1,12 @@
 // The charts of the season statistics window: reached by Tab, walked by the
 // arrow keys with the values in the line below, clubs added and removed
 // with the chooser, saved and printed.
+#include "charts/AllTimeChartButton.h"
 #include "charts/ChartPanel.h"
 #include "charts/SeasonChartPanels.h"
 #include "common/Seasons.h"
 #include "common/Shots.h"
 #include "common/UiContext.h"
-#include "charts/AllTimeChartButton.h"
 #include "ui/stats/AllTimeWindow.h"
 #include "ui/stats/ListClicks.h"
 #include "ui/stats/SeasonStatsWindow.h"
@@ -15,12 +15,12 @@
 #include <QChart>
 #include <QComboBox>
 #include <QDate>
-#include <QTreeWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -88,7 +88,8 @@ private slots:
         QVERIFY(h.curves().view()->hasFocus());
         ChartView* view = h.curves().view();
         QTest::keyClick(view, Qt::Key_Home);
-        QCOMPARE(h.curves().valueLine()->text(), QStringLiteral("1. Spieltag: FC Bayern München 1."));
+        QCOMPARE(h.curves().valueLine()->text(),
+                 QStringLiteral("1. Spieltag: FC Bayern München 1."));
         QTest::keyClick(view, Qt::Key_Left); // stays on the first
         QCOMPARE(h.curves().step(), 0);
         h.choose(QStringLiteral("BVB"));
@@ -106,8 +107,8 @@ private slots:
         h.choose(QStringLiteral("BVB"));
         for (const char* club : {"S04", "HSV", "SCF"})
             h.choose(QLatin1String(club));
-        QCOMPARE(h.legend(h.curves()),
-                 (QStringList{"Fortuna Düsseldorf", "FC Schalke 04", "Hamburger SV", "SC Freiburg"}));
+        QCOMPARE(h.legend(h.curves()), (QStringList{"Fortuna Düsseldorf", "FC Schalke 04",
+                                                    "Hamburger SV", "SC Freiburg"}));
     }
 
     void goalChartOnlyUnderItsReport()
@@ -181,14 +182,16 @@ private slots:
         QVERIFY(!button->isEnabled());
         auto* teams = window.findChild<QTreeWidget*>(QStringLiteral("lvAlleTeams"));
         clickItem(teams, rowOf(teams, 0, QStringLiteral("FCB")));
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdStart")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdStart")),
+                          Qt::LeftButton);
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         auto* club = window.findChildren<ChartPanel*>().last();
         QVERIFY(club != league);
         QCOMPARE(club->window()->focusWidget(), club->view());
         QTest::keyClick(club->view(), Qt::Key_Home);
-        QCOMPARE(club->valueLine()->text(), QStringLiteral("Saison 1963.64: nicht in der Bundesliga"));
+        QCOMPARE(club->valueLine()->text(),
+                 QStringLiteral("Saison 1963.64: nicht in der Bundesliga"));
         for (int k = 0; k < 2012 - 1963; ++k)
             QTest::keyClick(club->view(), Qt::Key_Right);
         QCOMPARE(club->valueLine()->text(),

@@ -26,8 +26,8 @@ PositionCurves positionCurves(const Season& season, const std::vector<int>& team
         curve.longName = season.team(team).longName.trimmed();
         curve.favourite = team == favourite;
         curve.places.assign(grid->positions.begin(),
-                            grid->positions.begin() + std::min<size_t>(curves.lastMatchday,
-                                                                       grid->positions.size()));
+                            grid->positions.begin() +
+                                std::min<size_t>(curves.lastMatchday, grid->positions.size()));
         curves.clubs.push_back(std::move(curve));
     }
     return curves;
