@@ -1,6 +1,7 @@
 # Install layout, desktop integration and the Debian package.
 #
 #   bin/torvio, bin/torvio-cli
+#   lib/torvio/torvio-chart          draws the charts of torvio-cli chart
 #   share/torvio/                    everything in data/ (Daten, help file, name table)
 #   share/applications/torvio.desktop
 #   share/icons/hicolor/scalable/apps/torvio.svg
@@ -41,6 +42,7 @@ add_custom_command(
 add_custom_target(manpage ALL DEPENDS ${dist}/torvio-cli.1.gz)
 
 install(TARGETS torvio torvio-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS torvio-chart RUNTIME DESTINATION lib/torvio)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/torvio)
 install(FILES dist/torvio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES dist/torvio.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

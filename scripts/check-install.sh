@@ -26,6 +26,12 @@ rm work/vereinsnamen.dat
 "$tmp/usr/bin/torvio-cli" import --data work "$repo/tests/fixtures/openfootball/2025-26/1-bundesliga.txt" \
   | grep -q 'schon auf dem Stand' || fail "installed torvio-cli import does not find its name table"
 
+# Charts: the installed tool finds its chart program in lib/torvio and
+# draws without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY "$tmp/usr/bin/torvio-cli" chart --data "$share/torvio/Daten" Liga2012.13 \
+  placements --team FCB --out "$tmp/kurve.png" || fail "installed torvio-cli chart"
+head -c 8 "$tmp/kurve.png" | grep -q PNG || fail "installed torvio-cli chart: no PNG"
+
 # Help and version answer without a display; the manual pages and the
 # completion are installed.
 "$tmp/usr/bin/torvio-cli" --help | grep -q '^  torvio-cli alltime ' || fail "torvio-cli --help"
@@ -43,7 +49,7 @@ grep -q '^W:' <<<"$validation" && fail "$validation"
 (cd "$build" && cpack -G DEB -B "$tmp/package" >/dev/null)
 deb=$(ls "$tmp"/package/torvio_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' >files.txt
-expected=(/usr/bin/torvio /usr/bin/torvio-cli
+expected=(/usr/bin/torvio /usr/bin/torvio-cli /usr/lib/torvio/torvio-chart
   /usr/share/torvio/Daten/Liga1963.64 /usr/share/torvio/Daten/Liga2025.26
   /usr/share/torvio/Daten/alleteams.dat /usr/share/torvio/Daten/vereinsnamen.dat
   /usr/share/applications/torvio.desktop /usr/share/icons/hicolor/scalable/apps/torvio.svg
@@ -58,7 +64,7 @@ for f in "${expected[@]}"; do
 done
 if grep -v '^/usr/' files.txt | grep -vqx '/'; then fail "package installs outside /usr"; fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n fonts-dejavu-core; do
+for d in libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6svg6 qt6-translations-l10n fonts-dejavu-core; do
   grep -q "$d" <<<"$depends" || fail "package does not depend on $d"
 done
 doubles=$(tr ',' '\n' <<<"$depends" | awk '{print $1}' | sort | uniq -d)

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake python3 qt6-base-dev qt6-charts-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
+packages=(build-essential cmake python3 qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev libbenchmark-dev fonts-dejavu-core poppler-utils clang libclang-rt-14-dev
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian
   # the fonts most desktops carry, so that the tests run where users are
   fonts-noto-mono fonts-droid-fallback fonts-liberation2 fonts-noto-core)

@@ -78,6 +78,7 @@ bool Command::parse(const QStringList& arguments, Arguments& parsed, QTextStream
             return false;
         }
         parsed.m_values.insert(QLatin1String(o->name), value);
+        parsed.m_lists[QLatin1String(o->name)] << value;
     }
     for (const Option& o : options) {
         if (o.required && !parsed.isSet(o.name)) {

@@ -33,11 +33,14 @@ public:
     bool isSet(const char* option) const { return m_values.contains(QLatin1String(option)); }
     // The value given last, or empty.
     QString value(const char* option) const { return m_values.value(QLatin1String(option)); }
+    // Every value given to an option that may be repeated, in order.
+    QStringList values(const char* option) const { return m_lists.value(QLatin1String(option)); }
     const QStringList& positional() const { return m_positional; }
 
 private:
     friend struct Command;
     QHash<QString, QString> m_values;
+    QHash<QString, QStringList> m_lists;
     QStringList m_positional;
 };
 

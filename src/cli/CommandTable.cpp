@@ -1,4 +1,5 @@
 #include "cli/Command.h"
+#include "cli/ChartRequest.h"
 #include "cli/Commands.h"
 
 #include "stats/alltime/Catalogue.h"
@@ -39,6 +40,14 @@ constexpr Option kAllTimeOptions[] = {
     {"team2", "SHORT", "die zweite Mannschaft eines Vergleichs"},
     {"last-year", "YYYY", "das Startjahr der letzten Saison (ohne: die laufende)"},
     {"favourite", "LONGNAME", "die Lieblingsmannschaft, deren Zeilen markiert werden"},
+};
+
+constexpr Option kChartOptions[] = {
+    kData,
+    {"out", "FILE", "die Grafik: .png, .svg oder .pdf", true},
+    {"team", "SHORT",
+     "ein Verein (Kurzname); bei placements bis zu viermal (ohne: die Lieblingsmannschaft)"},
+    {"size", "WxH", "Breite und Höhe in Pixeln (ohne: 1200x700)"},
 };
 
 QStringList seasonStatNames()
@@ -94,6 +103,13 @@ const Command kCommands[] = {
      "Fehlt die Saisondatei, wird sie aus der Vorsaison und den Spielen der Datei angelegt; "
      "ohne --overwrite wird bei Abweichungen nichts geschrieben.",
      kImportOptions, 1, 1, nullptr, &importCommand},
+    {"chart", "eine Grafik einer Saison oder aller Spielzeiten", "SEASONFILE KIND",
+     "Zeichnet eine Grafik ohne Bildschirm in die Datei von --out; die Endung bestimmt das "
+     "Format. KIND placements: die Fieberkurve von bis zu vier Vereinen; goals-per-matchday: "
+     "die Tore jedes Spieltags mit dem Schnitt. Über alle Spielzeiten (statt SEASONFILE ein -): "
+     "club-history, die Abschlussplätze und Punkte eines Vereins; goals-per-game, die Tore pro "
+     "Spiel jeder Saison.",
+     kChartOptions, 2, 2, &chartKindNames, &chartCommand},
 };
 
 } // namespace

@@ -21,5 +21,6 @@ int planCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int seasonStatCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int allTimeCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int importCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int chartCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace torvio::cli

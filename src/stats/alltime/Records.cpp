@@ -1,5 +1,6 @@
 #include "stats/alltime/Records.h"
 
+#include "stats/alltime/AllTimeCharts.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/SeasonCounts.h"
 #include "text/FixedWidth.h"
@@ -123,27 +124,24 @@ Evaluate bound(ClubRecordRule rule)
 Evaluation goalsOfEverySeason(const EvaluationInput& input, bool average)
 {
     Evaluation evaluation;
-    walkSeasons(input.folder, input.lastYear, &evaluation.messages,
-                [&](const ArchiveSeason& archive) {
-                    const int n = archive.season.teamCount();
-                    const int goals = countSeason(archive.season).goals;
-                    const QString season =
-                        QStringLiteral("Saison ") + archive.label + QStringLiteral(":    ");
-                    if (!average) {
-                        evaluation.lines.push_back(
-                            {paddedNumber(goals, 4),
-                             season + paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
-                        return;
-                    }
-                    const int games = n * (n - 1);
-                    // Cut after four characters, not rounded: 1,333… shows "1,33".
-                    const QString text =
-                        shortDecimal(double(goals) / double(games), QLatin1Char(',')).left(4);
-                    evaluation.lines.push_back(
-                        {text, season + text + QStringLiteral("   Tore pro Spiel bei ") +
-                                   paddedNumber(goals, 4) + QStringLiteral(" Gesamt-Toren in  ") +
-                                   QString::number(games) + QStringLiteral(" Spielen")});
-                });
+    LeagueGoals league = leagueGoals(input.folder, input.lastYear);
+    evaluation.messages = std::move(league.messages);
+    for (const SeasonGoals& entry : league.seasons) {
+        const QString season = QStringLiteral("Saison ") + entry.label + QStringLiteral(":    ");
+        if (!average) {
+            evaluation.lines.push_back(
+                {paddedNumber(entry.goals, 4),
+                 season + paddedNumber(entry.goals, 4) + QStringLiteral(" Gesamt-Tore   ")});
+            continue;
+        }
+        // Cut after four characters, not rounded: 1,333… shows "1,33".
+        const QString text = shortDecimal(entry.perGame(), QLatin1Char(',')).left(4);
+        evaluation.lines.push_back({text, season + text + QStringLiteral("   Tore pro Spiel bei ") +
+                                              paddedNumber(entry.goals, 4) +
+                                              QStringLiteral(" Gesamt-Toren in  ") +
+                                              QString::number(entry.games) +
+                                              QStringLiteral(" Spielen")});
+    }
     return evaluation;
 }
 

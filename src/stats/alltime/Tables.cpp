@@ -2,6 +2,7 @@
 
 #include "standings/GameWalk.h"
 #include "standings/Table.h"
+#include "stats/alltime/AllTimeCharts.h"
 #include "stats/alltime/Archive.h"
 #include "text/FixedWidth.h"
 
@@ -100,32 +101,25 @@ Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind&)
 Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
-    const QString& s = input.chosen.homeShort;
     const QString& l = input.chosen.homeLong;
+    ClubHistory history = clubHistory(input.folder, input.lastYear, input.chosen.homeShort);
+    evaluation.messages = std::move(history.messages);
     std::map<int, int> positions;
-    walkSeasons(
-        input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
-            const QString season = QStringLiteral("Saison ") + archive.label + QStringLiteral(": ");
-            if (!s.isEmpty()) {
-                const auto rows = rankedRows(archive.season, archive.season.matchdayCount());
-                for (const StandingsRow& row : rows) {
-                    if (row.shortName != s)
-                        continue;
-                    const Block& o = row.overall;
-                    evaluation.lines.push_back(
-                        {QString(), season + paddedNumber(row.rank, 3) +
-                                        QStringLiteral(". Platz  ") + l + QStringLiteral("   ") +
-                                        QString::number(o.goalsFor) + QLatin1Char(':') +
-                                        QString::number(o.goalsAgainst) +
-                                        QStringLiteral(" Tore   ") + QString::number(o.points) +
-                                        QLatin1Char(':') + QString::number(o.minusPoints) +
-                                        QStringLiteral("  Punkte")});
-                    ++positions[row.rank];
-                    return;
-                }
-            }
+    for (const ClubSeason& entry : history.seasons) {
+        const QString season = QStringLiteral("Saison ") + entry.label + QStringLiteral(": ");
+        if (entry.place == 0) {
             evaluation.lines.push_back({QString(), season + QStringLiteral(" - ")});
-        });
+            continue;
+        }
+        const Block& o = entry.overall;
+        evaluation.lines.push_back(
+            {QString(), season + paddedNumber(entry.place, 3) + QStringLiteral(". Platz  ") + l +
+                            QStringLiteral("   ") + QString::number(o.goalsFor) + QLatin1Char(':') +
+                            QString::number(o.goalsAgainst) + QStringLiteral(" Tore   ") +
+                            QString::number(o.points) + QLatin1Char(':') +
+                            QString::number(o.minusPoints) + QStringLiteral("  Punkte")});
+        ++positions[entry.place];
+    }
     evaluation.lines.push_back({QString(), QString()});
     evaluation.lines.push_back({QString(), QStringLiteral(" Gesamtstatistik für ") + l});
     for (const auto& [rank, count] : positions)

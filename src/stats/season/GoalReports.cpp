@@ -44,18 +44,28 @@ QString goalBar(int goals)
 
 } // namespace
 
+MatchdayGoals countMatchdayGoals(const Season& season)
+{
+    MatchdayGoals counted;
+    counted.goals.assign(season.matchdayCount() + 1, 0);
+    counted.games.assign(season.matchdayCount() + 1, 0);
+    forEachCountedGame(season, [&](const SeasonGame& game) {
+        const Score& s = game.score;
+        counted.goals[game.matchday] += s.home + s.away;
+        ++counted.games[game.matchday];
+        counted.total += s.home + s.away;
+        ++counted.played;
+    });
+    return counted;
+}
+
 SeasonStatResult goalsPerMatchday(const Season& season)
 {
     const int days = season.matchdayCount();
-    std::vector<int> goals(days + 1, 0), games(days + 1, 0);
-    int total = 0, played = 0;
-    forEachCountedGame(season, [&](const SeasonGame& game) {
-        const Score& s = game.score;
-        goals[game.matchday] += s.home + s.away;
-        ++games[game.matchday];
-        total += s.home + s.away;
-        ++played;
-    });
+    const MatchdayGoals counted = countMatchdayGoals(season);
+    const std::vector<int>& goals = counted.goals;
+    const std::vector<int>& games = counted.games;
+    const int total = counted.total, played = counted.played;
     if (played == 0)
         return StatMessage{SeasonStatTexts::noResults};
 

@@ -5,6 +5,17 @@
 
 namespace torvio {
 
+// The goals and the games with a result of every matchday (index 1 … n;
+// index 0 unused), counted over the one game walk, and their totals.
+struct MatchdayGoals
+{
+    std::vector<int> goals;
+    std::vector<int> games;
+    int total = 0;
+    int played = 0;
+};
+MatchdayGoals countMatchdayGoals(const Season& season);
+
 // The goals of every matchday as a bar chart, the highest and lowest
 // matchday, the total and the average; a message when no game has a result.
 SeasonStatResult goalsPerMatchday(const Season& season);

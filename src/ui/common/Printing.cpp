@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -90,12 +91,8 @@ bool PrintService::printLines(const QStringList& lines, const QFont& font)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        if (!choosePdfFile(printer))
-            return false;
-    } else if (!m_dialogs.print(m_parent, printer, false, nullptr)) {
+    if (!choosePrinterOrPdf(printer))
         return false;
-    }
     QTextDocument document;
     document.setDefaultFont(font);
     document.setPlainText(lines.join(QLatin1Char('\n')));
@@ -110,6 +107,27 @@ bool PrintService::printGrid(const QTableWidget& grid, const GridPrintLayout& la
     if (QPrinterInfo::availablePrinters().isEmpty() && !choosePdfFile(printer))
         return false;
     return finished(printer, torvio::printGrid(grid, printer, layout) > 0);
+}
+
+bool PrintService::printPicture(const std::function<void(QPainter&, const QRectF&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!choosePrinterOrPdf(printer))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return finished(printer, false);
+    paint(painter, QRectF(painter.viewport()));
+    painter.end();
+    return finished(printer, true);
+}
+
+bool PrintService::choosePrinterOrPdf(QPrinter& printer)
+{
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return choosePdfFile(printer);
+    return m_dialogs.print(m_parent, printer, false, nullptr);
 }
 
 bool PrintService::choosePdfFile(QPrinter& printer)

@@ -3,7 +3,11 @@
 #include <QStringList>
 #include <QTextCursor>
 
+#include <functional>
+
 class QFont;
+class QPainter;
+class QRectF;
 class QPrinter;
 class QTableWidget;
 class QTextDocument;
@@ -52,6 +56,10 @@ public:
     // printer is installed, a PDF file instead.
     bool printGrid(const QTableWidget& grid, const GridPrintLayout& layout);
 
+    // A picture on one landscape page, painted into the page's rectangle:
+    // the print dialog; where no printer is installed, a PDF file instead.
+    bool printPicture(const std::function<void(QPainter&, const QRectF&)>& paint);
+
     static QString noPrinterQuestion();
     static QString pdfTitle() { return QStringLiteral(" Als PDF speichern "); }
     static QString pdfFilter() { return QStringLiteral("PDF-Datei (*.pdf)"); }
@@ -63,6 +71,8 @@ private:
     // Where no printer is installed: asks whether to write a PDF file
     // instead and for its name (".pdf" added where missing).
     bool choosePdfFile(QPrinter& printer);
+    // The print dialog, or where no printer is installed a PDF file.
+    bool choosePrinterOrPdf(QPrinter& printer);
     // Reports a job that printed nothing; returns whether it printed.
     bool finished(const QPrinter& printer, bool painted);
 

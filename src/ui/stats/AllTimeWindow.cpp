@@ -1,5 +1,6 @@
 #include "ui/stats/AllTimeWindow.h"
 
+#include "charts/AllTimeChartButton.h"
 #include "season/Settings.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/Catalogue.h"
@@ -163,6 +164,10 @@ void AllTimeWindow::buildEvaluation(QWidget* frame)
     m_markFavourite->setText(AllTimeTexts::chkLiebMann);
     m_favourite = placed<QComboBox>(frame, "cboLiebMann", twips(2040, 8280, 2895, 375));
     placeBetweenCaptionWords(*m_markFavourite, *m_favourite);
+
+    // The chart of the club's placements and of the goal averages.
+    m_chart = new AllTimeChartButton(m_dialogs, frame);
+    m_chart->setGeometry(twips(8340, 8280, 1800, 375));
 }
 
 void AllTimeWindow::resizeEvent(QResizeEvent* event)
@@ -272,6 +277,7 @@ void AllTimeWindow::chooseKind(int position)
     m_list->setFont(listFont(ListFont::Proportional));
     m_grid->hide();
     m_evaluation = {};
+    m_chart->setEnabled(false);
     if (!m_registerError.isNull()) {
         m_kind = nullptr;
         m_dialogs.message(this, AllTimeTexts::registerUnreadable(m_registerError),
@@ -351,6 +357,7 @@ void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
 {
     for (const QString& message : evaluation.messages)
         m_dialogs.message(this, message, MessageIcon::Stop);
+    m_chart->shown(kind.position, input());
 
     // The favourite marking needs a chosen club; without one it is off.
     if (m_favourite->currentIndex() < 0)

@@ -20,6 +20,7 @@ struct AppState;
 class Dialogs;
 class FrozenEdges;
 class ProportionalResize;
+class AllTimeChartButton;
 class Settings;
 
 // frmGesamtStat, the all-time statistics: the catalogue of 49 kinds on the
@@ -43,6 +44,7 @@ public:
     void print();
 
     const alltime::Evaluation& evaluation() const { return m_evaluation; }
+    AllTimeChartButton* chartButton() const { return m_chart; }
 
 private:
     void buildCatalogue(QWidget* frame);
@@ -85,6 +87,7 @@ private:
     QLabel* m_against = nullptr;
     QLabel* m_away = nullptr;
     ProportionalResize* m_resize = nullptr;
+    AllTimeChartButton* m_chart = nullptr;
 };
 
 } // namespace torvio

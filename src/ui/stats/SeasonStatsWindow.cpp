@@ -1,5 +1,6 @@
 #include "ui/stats/SeasonStatsWindow.h"
 
+#include "charts/SeasonChartPanels.h"
 #include "richtext/StyledDocument.h"
 #include "season/Settings.h"
 #include "stats/season/SeasonStatCatalogue.h"
@@ -207,6 +208,10 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
             "selection-background-color: %2; selection-color: %3; }")
             .arg(kChooserBack.name(), highlight.name(), textColourOn(highlight).name()));
 
+    // The charts under the placements grid and the goals per matchday.
+    m_charts = new SeasonChartPanels(season, dialogs, panelColour, this);
+    m_charts->attach(*m_text, *m_grid, *m_chooser);
+
     resize(kPanelWidth + 360, kPanelHeight + 90);
     perform(QStringLiteral("no-defeat"));
 }
@@ -266,6 +271,7 @@ void SeasonStatsWindow::perform(const SeasonStatDef& def)
     }
     const SeasonStatResult result = def.compute(m_state.season, choice);
     showPanel(def.panel, def.panelCaption);
+    m_charts->shown(def.command);
     if (const auto* message = std::get_if<StatMessage>(&result)) {
         // A report or grid keeps what it showed before; the list under a
         // new caption would show another statistic's rows, so it is cleared.

@@ -19,6 +19,7 @@ struct AppState;
 class Dialogs;
 class Settings;
 struct SeasonStatDef;
+class SeasonChartPanels;
 
 // frmSaisStat: the statistics of the loaded season. Twelve buttons, one per
 // statistic of the catalogue, and three panels at one place (a text box, a
@@ -49,6 +50,7 @@ public:
     QTreeWidget* listView() const { return m_list; }
     QComboBox* teamChooser() const { return m_chooser; }
     QTableWidget* placementGrid() const { return m_grid; }
+    SeasonChartPanels* charts() const { return m_charts; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +77,7 @@ private:
     QTreeWidget* m_list = nullptr;
     QComboBox* m_chooser = nullptr;
     QTableWidget* m_grid = nullptr;
+    SeasonChartPanels* m_charts = nullptr;
 };
 
 } // namespace torvio

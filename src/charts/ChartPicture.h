@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QChart;
+
+namespace torvio {
+
+// The colours of a chart, chosen for the background it is drawn on: the
+// text and grid in black or white, whichever reads there, and four series
+// colours that stand apart from each other and from the background.
+struct ChartColours
+{
+    QColor background;
+    QColor text;
+    QColor grid;
+    std::array<QColor, 4> series;
+    QColor championBand;
+    QColor relegationBand;
+
+    static ChartColours on(const QColor& background);
+};
+
+// Everything a chart window, the printer and the chart files need of one
+// chart: its title (the season and the club), the steps the marker walks
+// (matchdays or seasons) with their x values and their line of text, and a
+// function that builds the chart afresh in the colours given.
+struct ChartPicture
+{
+    QString title;
+    int steps = 0;
+    std::function<double(int step)> stepX;
+    std::function<QString(int step)> describe;
+    std::function<QChart*(const ChartColours& colours)> build;
+
+    bool isEmpty() const { return !build; }
+};
+
+} // namespace torvio

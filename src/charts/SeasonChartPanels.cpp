@@ -1,0 +1,102 @@
+#include "charts/SeasonChartPanels.h"
+
+#include "charts/ChartPanel.h"
+#include "charts/Pictures.h"
+#include "season/Season.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLayout>
+#include <QSplitter>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace torvio {
+
+namespace {
+
+// The widget and the chart one above the other, the chart a little smaller.
+void putUnder(QWidget& widget, ChartPanel& chart)
+{
+    QLayout* layout = widget.parentWidget()->layout();
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(widget.objectName() + QStringLiteral("Split"));
+    splitter->setChildrenCollapsible(false);
+    layout->replaceWidget(&widget, splitter);
+    splitter->addWidget(&widget);
+    splitter->addWidget(&chart);
+    splitter->setStretchFactor(0, 5);
+    splitter->setStretchFactor(1, 4);
+}
+
+} // namespace
+
+SeasonChartPanels::SeasonChartPanels(const Season& season, Dialogs& dialogs,
+                                     const QColor& background, QWidget* parent)
+    : QObject(parent), m_season(season)
+{
+    m_positions = new ChartPanel(dialogs, background);
+    m_positions->setObjectName(QStringLiteral("positionChart"));
+    m_goals = new ChartPanel(dialogs, background);
+    m_goals->setObjectName(QStringLiteral("goalChart"));
+    if (season.favouriteIndex() > 0)
+        m_clubs.push_back(season.favouriteIndex());
+}
+
+void SeasonChartPanels::attach(QWidget& report, QWidget& grid, QComboBox& chooser)
+{
+    putUnder(report, *m_goals);
+    putUnder(grid, *m_positions);
+    // Tab leaves the report and the grid for the chart under them.
+    if (auto* text = qobject_cast<QTextEdit*>(&report))
+        text->setTabChangesFocus(true);
+    if (auto* cells = qobject_cast<QAbstractItemView*>(&grid))
+        cells->setTabKeyNavigation(false);
+    m_goals->hide();
+    connect(&chooser, &QComboBox::activated, this, [this](int index) { toggleClub(index + 1); });
+    showPositions();
+}
+
+void SeasonChartPanels::toggleClub(int team)
+{
+    if (team < 1 || team > m_season.teamCount())
+        return;
+    const auto found = std::find(m_clubs.begin(), m_clubs.end(), team);
+    if (found != m_clubs.end()) {
+        if (m_clubs.size() == 1)
+            return;
+        m_clubs.erase(found);
+    } else {
+        if (int(m_clubs.size()) == kMaxClubs)
+            m_clubs.erase(m_clubs.begin());
+        m_clubs.push_back(team);
+    }
+    showPositions();
+}
+
+void SeasonChartPanels::showPositions()
+{
+    if (m_season.lastPlayedMatchday() == 0 || m_clubs.empty()) {
+        m_positions->setPicture({});
+        return;
+    }
+    m_positions->setPicture(positionPicture(positionCurves(m_season, m_clubs)));
+}
+
+void SeasonChartPanels::shown(const QString& command)
+{
+    const bool goals =
+        command == QLatin1String("goals-per-matchday") && m_season.lastPlayedMatchday() > 0;
+    if (goals)
+        m_goals->setPicture(matchdayGoalsPicture(matchdayGoalsChart(m_season)));
+    const bool appears = goals && m_goals->isHidden();
+    m_goals->setVisible(goals);
+    // A chart shown again gets its share of the height back.
+    if (auto* splitter = qobject_cast<QSplitter*>(m_goals->parentWidget()); appears && splitter) {
+        const int h = std::max(splitter->height(), 450);
+        splitter->setSizes({h * 5 / 9, h * 4 / 9});
+    }
+}
+
+} // namespace torvio

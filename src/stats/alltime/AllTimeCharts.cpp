@@ -1,0 +1,48 @@
+#include "stats/alltime/AllTimeCharts.h"
+
+#include "standings/Table.h"
+#include "stats/alltime/Archive.h"
+#include "stats/alltime/SeasonCounts.h"
+
+namespace torvio::alltime {
+
+ClubHistory clubHistory(const DataFolder& folder, int lastYear, const QString& shortName)
+{
+    ClubHistory history;
+    history.shortName = shortName;
+    walkSeasons(folder, lastYear, &history.messages, [&](const ArchiveSeason& archive) {
+        const Season& season = archive.season;
+        ClubSeason entry;
+        entry.year = archive.year;
+        entry.label = archive.label;
+        entry.teamCount = season.teamCount();
+        entry.pointsPerWin = season.pointsPerWin;
+        if (!shortName.isEmpty()) {
+            const Table table = computeTable(season, 1, season.matchdayCount(), TableMode::Overall);
+            for (const StandingsRow& row : table.rows) {
+                if (row.shortName == shortName) {
+                    entry.place = row.rank;
+                    entry.overall = row.overall;
+                    break;
+                }
+            }
+        }
+        history.seasons.push_back(std::move(entry));
+    });
+    return history;
+}
+
+LeagueGoals leagueGoals(const DataFolder& folder, int lastYear)
+{
+    LeagueGoals league;
+    walkSeasons(folder, lastYear, &league.messages, [&](const ArchiveSeason& archive) {
+        const int n = archive.season.teamCount();
+        league.seasons.push_back({.year = archive.year,
+                                  .label = archive.label,
+                                  .goals = countSeason(archive.season).goals,
+                                  .games = n * (n - 1)});
+    });
+    return league;
+}
+
+} // namespace torvio::alltime

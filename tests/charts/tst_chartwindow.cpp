@@ -1,0 +1,206 @@
+// The charts of the season statistics window: reached by Tab, walked by the
+// arrow keys with the values in the line below, clubs added and removed
+// with the chooser, saved and printed.
+#include "charts/AllTimeChartButton.h"
+#include "charts/ChartPanel.h"
+#include "charts/SeasonChartPanels.h"
+#include "common/Seasons.h"
+#include "common/Shots.h"
+#include "common/UiContext.h"
+#include "ui/stats/AllTimeWindow.h"
+#include "ui/stats/ListClicks.h"
+#include "ui/stats/SeasonStatsWindow.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace torvio;
+
+namespace {
+
+struct Harness : UiContext
+{
+    std::unique_ptr<SeasonStatsWindow> window;
+
+    explicit Harness(int panelColour = -1)
+    {
+        state.season = shippedSeason(QStringLiteral("Liga2012.13"));
+        state.season.favouriteShort = QStringLiteral("FCB");
+        if (panelColour >= 0)
+            settings->setNumber(SettingKey::HGWinColor, panelColour);
+        window = std::make_unique<SeasonStatsWindow>(state, *settings, dialogs);
+        window->resize(1100, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    ChartPanel& curves() const { return *window->charts()->positions(); }
+    ChartPanel& goals() const { return *window->charts()->goals(); }
+    void choose(const QString& shortName) const
+    {
+        const int team = state.season.teamIndexByShortName(shortName);
+        QComboBox* chooser = window->teamChooser();
+        chooser->setCurrentIndex(team - 1);
+        emit chooser->activated(team - 1);
+    }
+    void shot(const QString& name) const
+    {
+        QApplication::processEvents();
+        saveShot(*window, name);
+    }
+    QStringList legend(ChartPanel& panel) const
+    {
+        QStringList names;
+        for (QLegendMarker* marker : panel.chart()->legend()->markers()) {
+            if (marker->isVisible())
+                names << marker->label();
+        }
+        return names;
+    }
+};
+
+} // namespace
+
+class TestChartWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keyboardWalksTheCurve()
+    {
+        Harness h;
+        QTest::mouseClick(h.window->button(QStringLiteral("placements")), Qt::LeftButton);
+        QCOMPARE(h.legend(h.curves()), QStringList{QStringLiteral("FC Bayern München")});
+        QCOMPARE(h.curves().valueLine()->text(),
+                 QStringLiteral("34. Spieltag: FC Bayern München 1."));
+        // Tab from the chooser reaches the chart.
+        h.window->teamChooser()->setFocus();
+        for (int i = 0; i < 10 && !h.curves().view()->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(h.curves().view()->hasFocus());
+        ChartView* view = h.curves().view();
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(h.curves().valueLine()->text(),
+                 QStringLiteral("1. Spieltag: FC Bayern München 1."));
+        QTest::keyClick(view, Qt::Key_Left); // stays on the first
+        QCOMPARE(h.curves().step(), 0);
+        h.choose(QStringLiteral("BVB"));
+        h.choose(QStringLiteral("F95"));
+        QCOMPARE(h.legend(h.curves()),
+                 (QStringList{"FC Bayern München", "Borussia Dortmund", "Fortuna Düsseldorf"}));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(h.curves().valueLine()->text(),
+                 QStringLiteral("33. Spieltag: FC Bayern München 1., Borussia Dortmund 2., "
+                                "Fortuna Düsseldorf 15."));
+        h.shot(QStringLiteral("chart-curves"));
+        // Chosen again, a club leaves the curves; a fifth pushes out the earliest.
+        h.choose(QStringLiteral("BVB"));
+        for (const char* club : {"S04", "HSV", "SCF"})
+            h.choose(QLatin1String(club));
+        QCOMPARE(h.legend(h.curves()), (QStringList{"Fortuna Düsseldorf", "FC Schalke 04",
+                                                    "Hamburger SV", "SC Freiburg"}));
+    }
+
+    void goalChartOnlyUnderItsReport()
+    {
+        Harness h(0x302018); // a dark panel
+        QTest::mouseClick(h.window->button(QStringLiteral("goals-per-matchday")), Qt::LeftButton);
+        QVERIFY(h.goals().isVisible());
+        QVERIFY(h.goals().valueLine()->text().startsWith(QStringLiteral("34. Spieltag: ")));
+        QTest::keyClick(h.goals().view(), Qt::Key_Home);
+        QVERIFY(h.goals().valueLine()->text().startsWith(QStringLiteral("1. Spieltag: ")));
+        QVERIFY(h.goals().valueLine()->text().contains(QStringLiteral("pro Spieltag")));
+        QCOMPARE(h.goals().chart()->titleBrush().color(), QColor(Qt::white));
+        h.shot(QStringLiteral("chart-goals-dark"));
+        QTest::mouseClick(h.window->button(QStringLiteral("placements")), Qt::LeftButton);
+        h.shot(QStringLiteral("chart-curves-dark"));
+        QTest::mouseClick(h.window->button(QStringLiteral("result-frequency")), Qt::LeftButton);
+        QVERIFY(!h.goals().isVisible());
+    }
+
+    void savesAndPrints()
+    {
+        Harness h;
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("kurve")); // ".png" is added
+        h.dialogs.files.enqueue(png);
+        QTest::mouseClick(h.curves().findChild<QPushButton*>(QStringLiteral("chartSave")),
+                          Qt::LeftButton);
+        QFile saved(png + QStringLiteral(".png"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.read(4) == QByteArray("\x89PNG"));
+        QCOMPARE(h.dialogs.lastFilter, ChartPanel::saveFilter());
+
+        const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+        h.dialogs.answers.enqueue(true);
+        h.dialogs.files.enqueue(pdf);
+        h.dialogs.pdfFiles.enqueue(pdf);
+        QVERIFY(h.curves().print());
+        QFile printed(pdf);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == QByteArray("%PDF-"));
+        QCOMPARE(h.dialogs.messages(), QStringList());
+    }
+
+    // The all-time window: the chart of the goal averages and of a club's
+    // placements, the button disabled for every other kind.
+    void allTimeCharts()
+    {
+        UiContext c;
+        c.state.dataFolder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
+        AllTimeWindow window(c.state, *c.settings, c.dialogs);
+        window.setToday(QDate(2026, 3, 1));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        AllTimeChartButton* button = window.chartButton();
+        auto* catalogue = window.findChild<QTreeWidget*>(QStringLiteral("lvStatArt"));
+        clickItem(catalogue, 31); // kind 32: goal totals, no chart
+        QVERIFY(!button->isEnabled());
+        clickItem(catalogue, 33); // kind 34: goal averages
+        QVERIFY(button->isEnabled());
+        ChartPanel* league = button->open();
+        QCOMPARE(league->picture().steps, 2025 - 1963 + 1);
+        // the marker on the last season, its average as the list shows it
+        QString listed;
+        for (const alltime::EvaluationLine& line : window.evaluation().lines) {
+            if (line.text.startsWith(QStringLiteral("Saison 2025.26:")))
+                listed = line.key;
+        }
+        QVERIFY(league->valueLine()->text().startsWith(QStringLiteral("Saison 2025.26: ") + listed +
+                                                       QStringLiteral(" Tore pro Spiel (")));
+        clickItem(catalogue, 37); // kind 38: a club's placements, after its choice
+        QVERIFY(!button->isEnabled());
+        auto* teams = window.findChild<QTreeWidget*>(QStringLiteral("lvAlleTeams"));
+        clickItem(teams, rowOf(teams, 0, QStringLiteral("FCB")));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdStart")),
+                          Qt::LeftButton);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* club = window.findChildren<ChartPanel*>().last();
+        QVERIFY(club != league);
+        QCOMPARE(club->window()->focusWidget(), club->view());
+        QTest::keyClick(club->view(), Qt::Key_Home);
+        QCOMPARE(club->valueLine()->text(),
+                 QStringLiteral("Saison 1963.64: nicht in der Bundesliga"));
+        for (int k = 0; k < 2012 - 1963; ++k)
+            QTest::keyClick(club->view(), Qt::Key_Right);
+        QCOMPARE(club->valueLine()->text(),
+                 QStringLiteral("Saison 2012.13: 1. Platz von 18, 91 Punkte (3-Punkte-Regel)"));
+        QApplication::processEvents();
+        saveShot(*club->window(), QStringLiteral("chart-club-history"));
+        saveShot(*league->window(), QStringLiteral("chart-league-goals"));
+    }
+};
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"
