@@ -1,6 +1,7 @@
 #include "cli/FormatOption.h"
 
 #include <QIODevice>
+#include <QStringDecoder>
 
 namespace torvio::cli {
 
@@ -28,7 +29,8 @@ void printExport(const ExportTable& table, ExportFormat format, QTextStream& out
         out.flush();
         device->write(bytes);
     } else {
-        out << QString::fromUtf8(bytes);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        out << QString(utf8(bytes));
     }
 }
 
