@@ -193,7 +193,10 @@ ExportTable matchdayPlanExport(const Season& season, const QList<KickOff>& games
     out.addColumn(QStringLiteral("Gast-Mannschaft"));
     const QString favourite = season.favouriteLong();
     for (const KickOff& game : games) {
-        out.addTextRow({weekdayDate(game.dateText), game.time, game.home, game.away});
+        const QString date = game.date.isValid()
+                                 ? weekdayDate(game.date.toString(QStringLiteral("dd.MM.yyyy")))
+                                 : game.dateText;
+        out.addTextRow({date, game.time, game.home, game.away});
         if (!favourite.isEmpty() && (game.home == favourite || game.away == favourite))
             out.markLastRowFavourite();
     }
