@@ -1,6 +1,8 @@
 #include "cli/Command.h"
 #include "cli/Commands.h"
+#include "cli/FormatOption.h"
 
+#include "export/StatsExports.h"
 #include "season/DataFolder.h"
 #include "season/TeamRegister.h"
 #include "stats/alltime/Archive.h"
@@ -27,6 +29,9 @@ const RegisterEntry* registerEntry(const TeamRegister& teams, const QString& sho
 int allTimeCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
     using namespace alltime;
+    const FormatChoice format = formatOption(parser, err);
+    if (!format.valid)
+        return CallWrong;
     bool ok = false;
     const int position = parser.positional().first().toInt(&ok);
     const CatalogueKind* kind = ok ? kindAt(position) : nullptr;
@@ -77,6 +82,10 @@ int allTimeCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
     markFavouriteLines(evaluation, *kind, parser.value("favourite"));
     for (const QString& message : evaluation.messages)
         err << message << '\n';
+    if (format.format) {
+        printExport(allTimeExport(evaluation), *format.format, out);
+        return Ok;
+    }
     out << evaluation.header << '\n';
     for (const EvaluationLine& line : evaluation.lines)
         out << line.text << '\n';

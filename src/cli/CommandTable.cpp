@@ -12,22 +12,28 @@ namespace {
 constexpr Option kData{"data", "DIR", "der Datenordner mit den Saisondateien und dem Register",
                        true};
 
+constexpr Option kFormat{"format", "tsv|csv|html", "als Tabelle: Tabulatoren, CSV oder HTML-Seite"};
+
 constexpr Option kTableOptions[] = {
     kData,
     {"from", "N", "erster Spieltag (ohne: der erste der Saison)"},
     {"to", "N", "letzter Spieltag (ohne: der letzte gespielte)"},
     {"mode", "overall|home|away", "Gesamt-, Heim- oder Auswärtstabelle"},
     {"tsv", nullptr, "die Zellen der Tabellenansicht durch Tabulatoren getrennt"},
+    kFormat,
 };
 constexpr Option kDataOnly[] = {kData};
+constexpr Option kDataAndFormat[] = {kData, kFormat};
 constexpr Option kFixturesOptions[] = {
     kData,
     {"half", "1|2", "nur die Hinrunde (1) oder die Rückrunde (2)"},
     {"short", nullptr, "kurze Vereinsnamen"},
+    kFormat,
 };
 constexpr Option kSeasonStatOptions[] = {
     kData,
     {"team", "SHORT", "der Verein der Platzierungen (ohne: die Lieblingsmannschaft)"},
+    kFormat,
 };
 constexpr Option kImportOptions[] = {
     kData,
@@ -40,6 +46,7 @@ constexpr Option kAllTimeOptions[] = {
     {"team2", "SHORT", "die zweite Mannschaft eines Vergleichs"},
     {"last-year", "YYYY", "das Startjahr der letzten Saison (ohne: die laufende)"},
     {"favourite", "LONGNAME", "die Lieblingsmannschaft, deren Zeilen markiert werden"},
+    kFormat,
 };
 
 constexpr Option kChartOptions[] = {
@@ -79,12 +86,12 @@ const Command kCommands[] = {
      "Der Spielplan der Saison oder einer Hälfte, mit langen oder kurzen Vereinsnamen.",
      kFixturesOptions, 1, 1, nullptr, &fixturesCommand},
     {"crosstable", "die Kreuztabelle einer Saison", "SEASONFILE",
-     "Die Kreuztabelle der Saison: jede Zeile ein Heimverein, jede Spalte ein Gast.", kDataOnly,
+     "Die Kreuztabelle der Saison: jede Zeile ein Heimverein, jede Spalte ein Gast.", kDataAndFormat,
      1, 1, nullptr, &crossTableCommand},
     {"plan", "der Plan des nächsten Spieltags", "SEASONFILE",
      "Der Plan des nächsten Spieltags mit der Tabelle nach dem letzten gespielten Spieltag, so "
      "wie das Programm ihn nach dem Laden zeigt.",
-     kDataOnly, 1, 1, nullptr, &planCommand},
+     kDataAndFormat, 1, 1, nullptr, &planCommand},
     {"seasonstat", "eine Statistik einer Saison", "SEASONFILE STAT",
      "Eine Saisonstatistik, wie das Fenster der Saisonstatistiken sie zeigt; die erste Zeile ist "
      "die Überschrift des Feldes.",

@@ -1,7 +1,9 @@
 #include "cli/Command.h"
 #include "cli/Commands.h"
+#include "cli/FormatOption.h"
 #include "cli/SeasonArgument.h"
 
+#include "export/SeasonExports.h"
 #include "season/DataFolder.h"
 #include "season/SeasonCheck.h"
 #include "season/SeasonStore.h"
@@ -38,6 +40,9 @@ void printFixedTable(const Table& table, const Season& season, QTextStream& out)
 
 int tableCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
+    const FormatChoice format = formatOption(parser, err);
+    if (!format.valid)
+        return CallWrong;
     const auto season = loadArgument(parser.value("data"), parser.positional().first(), err);
     if (!season)
         return DataWrong;
@@ -67,15 +72,10 @@ int tableCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
         return CallWrong;
     }
     const Table table = computeTable(*season, first, last, mode);
-    if (parser.isSet("tsv")) {
-        out << overallHeaders(table.goalRule).mid(0, TableColumn::VisibleCount).join(QLatin1Char('\t'))
-            << '\n';
-        for (const StandingsRow& row : table.rows)
-            out << overallRowTexts(row, table).mid(0, TableColumn::VisibleCount).join(QLatin1Char('\t'))
-                << '\n';
-    } else {
+    if (format.format)
+        printExport(standingsExport(*season, table), *format.format, out);
+    else
         printFixedTable(table, *season, out);
-    }
     return Ok;
 }
 
@@ -128,6 +128,9 @@ int checkCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 
 int fixturesCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
+    const FormatChoice format = formatOption(parser, err);
+    if (!format.valid)
+        return CallWrong;
     const auto season = loadArgument(parser.value("data"), parser.positional().first(), err);
     if (!season)
         return DataWrong;
@@ -143,6 +146,10 @@ int fixturesCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
             return CallWrong;
         }
     }
+    if (format.format) {
+        printExport(fixtureListExport(*season, period, !parser.isSet("short")), *format.format, out);
+        return Ok;
+    }
     for (const QString& line : buildFixtureList(*season, period, !parser.isSet("short")).plainLines())
         out << line << '\n';
     return Ok;
@@ -150,9 +157,16 @@ int fixturesCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 
 int crossTableCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
+    const FormatChoice format = formatOption(parser, err);
+    if (!format.valid)
+        return CallWrong;
     const auto season = loadArgument(parser.value("data"), parser.positional().first(), err);
     if (!season)
         return DataWrong;
+    if (format.format) {
+        printExport(crossTableExport(*season), *format.format, out);
+        return Ok;
+    }
     const int n = season->teamCount();
     out << leftIn(crossTableCorner(*season), 24);
     for (int c = 1; c <= n; ++c)
@@ -172,9 +186,16 @@ int crossTableCommand(const Arguments& parser, QTextStream& out, QTextStream& er
 // times as the list has them at first.
 int planCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
+    const FormatChoice format = formatOption(parser, err);
+    if (!format.valid)
+        return CallWrong;
     const auto season = loadArgument(parser.value("data"), parser.positional().first(), err);
     if (!season)
         return DataWrong;
+    if (format.format) {
+        printExport(matchdayPlanExport(*season, kickOffList(*season)), *format.format, out);
+        return Ok;
+    }
     const Table table = computeTable(*season, 1, season->lastPlayedMatchday(), TableMode::Overall);
     for (const QString& line : buildMatchdayPlan(*season, table, kickOffList(*season)).plainLines())
         out << line << '\n';

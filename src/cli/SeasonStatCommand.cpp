@@ -1,13 +1,18 @@
 #include "cli/Command.h"
 #include "cli/Commands.h"
+#include "cli/FormatOption.h"
 #include "cli/SeasonArgument.h"
 
+#include "export/StatsExports.h"
 #include "stats/season/SeasonStatCatalogue.h"
 
 namespace torvio::cli {
 
 int seasonStatCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
+    const FormatChoice format = formatOption(parser, err);
+    if (!format.valid)
+        return CallWrong;
     const QStringList& positional = parser.positional();
     const SeasonStatDef* def = findSeasonStat(positional[1]);
     if (!def) {
@@ -37,6 +42,10 @@ int seasonStatCommand(const Arguments& parser, QTextStream& out, QTextStream& er
     if (const auto* message = std::get_if<StatMessage>(&result)) {
         err << message->text << '\n';
         return DataWrong;
+    }
+    if (format.format) {
+        printExport(seasonStatExport(*season, *def, result), *format.format, out);
+        return Ok;
     }
     out << def->panelCaption << '\n';
     for (const QString& line : plainLines(result))

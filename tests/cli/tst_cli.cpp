@@ -112,13 +112,14 @@ private slots:
         QTest::newRow("command --help")
             << QStringList{"table", "--help"}
             << "Aufruf: torvio-cli table --data DIR SEASONFILE [--from N] [--to N] "
-               "[--mode overall|home|away] [--tsv]\n";
+               "[--mode overall|home|away] [--tsv] [--format tsv|csv|html]\n";
         QTest::newRow("command -h among wrong options")
             << QStringList{"alltime", "--foo", "-h"}
             << "Aufruf: torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] "
-               "[--last-year YYYY] [--favourite LONGNAME]\n";
+               "[--last-year YYYY] [--favourite LONGNAME] [--format tsv|csv|html]\n";
         QTest::newRow("help COMMAND") << QStringList{"help", "plan"}
-                                      << "Aufruf: torvio-cli plan --data DIR SEASONFILE\n";
+                                      << "Aufruf: torvio-cli plan --data DIR SEASONFILE "
+                                         "[--format tsv|csv|html]\n";
         QTest::newRow("--version") << QStringList{"--version"} << "torvio-cli 0.";
     }
     void helpAndVersion()
@@ -172,7 +173,7 @@ private slots:
         QTest::addColumn<QString>("offered");
         QTest::newRow("command") << QStringList{"se"} << "seasonstat";
         QTest::newRow("options of the command") << QStringList{"fixtures", "--"}
-                                                << "--data --half --help --short";
+                                                << "--data --format --half --help --short";
         QTest::newRow("values of an option") << QStringList{"table", "--mode", ""} << "away home overall";
         QTest::newRow("season files of the data folder")
             << QStringList{"table", "--data", kFixtures, "Liga19"} << "Liga1968.69";

@@ -5,6 +5,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/ExportActions.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
@@ -12,6 +13,7 @@
 #include "ui/import/ImportDialog.h"
 #include "ui/import/ImportTexts.h"
 #include "ui/main/FormCurvePage.h"
+#include "ui/main/MainExport.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindowSize.h"
 #include "ui/main/OverallTablePage.h"
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -63,6 +66,14 @@ MainWindow::MainWindow(AppState& state, Settings& settings, Dialogs& dialogs, QW
     layout->addWidget(buildTabs());
     setCentralWidget(central);
     buildMenu();
+    // Exporting and copying the table of the shown tab; "Exportieren …"
+    // stands in the file menu before "Beenden".
+    auto* exports = new ExportActions(*this, m_dialogs, [this] {
+        return mainTabExport(m_state.season, m_tables, MainTab(m_tabs->currentIndex()),
+                             m_plan->games());
+    });
+    if (auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuDatei")))
+        file->insertAction(file->actions().constLast(), exports->exportAction());
     new HelpService(m_state, m_settings, m_dialogs, this);
     installHelpKey(*this, HelpTopic::general);
 }

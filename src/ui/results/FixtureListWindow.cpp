@@ -1,11 +1,13 @@
 #include "ui/results/FixtureListWindow.h"
 
+#include "export/SeasonExports.h"
 #include "richtext/FixtureListExport.h"
 #include "richtext/StyledDocument.h"
 #include "season/Settings.h"
 #include "standings/FixtureList.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/ExportActions.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
@@ -98,6 +100,13 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format})
         fillReadable(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)));
     buildFixtureList();
+    // Exporting and copying the games of the chosen period as a table.
+    new ExportActions(*this, dialogs, [this] {
+        const FixturePeriod period = m_options[1]->isChecked()   ? FixturePeriod::FirstHalf
+                                     : m_options[2]->isChecked() ? FixturePeriod::SecondHalf
+                                                                 : FixturePeriod::Season;
+        return fixtureListExport(m_state.season, period, m_longNames->isChecked());
+    });
 }
 
 void FixtureListWindow::buildText()

@@ -1,10 +1,12 @@
 #include "ui/results/ResultsWindow.h"
 
+#include "export/SeasonExports.h"
 #include "season/Settings.h"
 #include "standings/CrossTable.h"
 #include "standings/TeamGames.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/ExportActions.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/GridPrinting.h"
@@ -134,6 +136,15 @@ ResultsWindow::ResultsWindow(AppState& state, Settings& settings, Dialogs& dialo
     m_tabs->setCurrentIndex(tab);
     m_print->setVisible(tab == CrossTable);
     resize(1000, 640);
+    // Exporting and copying the games or the cross table of the shown tab.
+    new ExportActions(*this, dialogs, [this] {
+        const Season& season = m_state.season;
+        if (m_tabs->currentIndex() == Team)
+            return teamResultsExport(season, m_chooser->currentIndex() + 1);
+        if (m_tabs->currentIndex() == CrossTable)
+            return crossTableExport(season);
+        return matchdayResultsExport(season, m_slider->value());
+    });
 }
 
 QWidget* ResultsWindow::buildMatchdayTab()

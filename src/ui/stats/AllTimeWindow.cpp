@@ -1,12 +1,14 @@
 #include "ui/stats/AllTimeWindow.h"
 
 #include "charts/AllTimeChartButton.h"
+#include "export/StatsExports.h"
 #include "season/Settings.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/Catalogue.h"
 #include "text/Twips.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/ExportActions.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/Printing.h"
@@ -97,6 +99,8 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     buildTeamChooser();
+    // Exporting and copying the shown evaluation.
+    new ExportActions(*this, dialogs, [this] { return allTimeExport(m_evaluation); });
 
     const auto teams = readRegisterFile(m_state.dataFolder.find(DataFolder::registerFileName()));
     if (teams)

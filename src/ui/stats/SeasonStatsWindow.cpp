@@ -1,6 +1,7 @@
 #include "ui/stats/SeasonStatsWindow.h"
 
 #include "charts/SeasonChartPanels.h"
+#include "export/StatsExports.h"
 #include "richtext/StyledDocument.h"
 #include "season/Settings.h"
 #include "stats/season/SeasonStatCatalogue.h"
@@ -9,6 +10,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/ExportActions.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
@@ -104,6 +106,20 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
+    // Exporting and copying the statistic of the shown panel, computed anew
+    // with the choice it was shown with.
+    new ExportActions(*this, dialogs, [this] {
+        for (const SeasonStatDef& def : seasonStatCatalogue()) {
+            if (def.panelCaption != panelCaption())
+                continue;
+            SeasonStatChoice choice;
+            choice.team = def.panel == StatPanel::Placements ? chosenTeam() : 0;
+            if (def.panel == StatPanel::Placements && choice.team == 0)
+                break;
+            return seasonStatExport(m_state.season, def, def.compute(m_state.season, choice));
+        }
+        return ExportTable();
+    });
 
     // text panel
     m_textFrame = frame(QStringLiteral("Frame1"));

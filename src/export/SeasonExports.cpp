@@ -1,0 +1,206 @@
+#include "export/SeasonExports.h"
+
+#include "season/Season.h"
+#include "standings/CrossTable.h"
+#include "standings/Table.h"
+#include "standings/TableText.h"
+#include "standings/TeamGames.h"
+
+namespace torvio {
+
+namespace {
+
+QString seasonPart(const Season& season)
+{
+    return QStringLiteral(", Saison ") + season.seasonLabel();
+}
+
+// The columns of a list of games: the two clubs and the result as two numbers.
+void addGameColumns(ExportTable& out, const QString& resultHeader)
+{
+    out.addColumn(QStringLiteral("Heim-Mannschaft"));
+    out.addColumn(QStringLiteral("Gast-Mannschaft"));
+    out.addPairColumns(QStringLiteral("Heimtore"), QStringLiteral("Gasttore"), resultHeader);
+}
+
+QString tableName(TableMode mode)
+{
+    switch (mode) {
+    case TableMode::Home:
+        return QStringLiteral("Heimtabelle");
+    case TableMode::Away:
+        return QStringLiteral("Auswärtstabelle");
+    case TableMode::Overall:
+        break;
+    }
+    return QStringLiteral("Tabelle");
+}
+
+} // namespace
+
+ExportTable standingsExport(const Season& season, const Table& table)
+{
+    ExportTable out;
+    out.caption = QStringLiteral("%1 der Saison %2, Spieltage %3 - %4")
+                      .arg(tableName(table.mode), season.seasonLabel())
+                      .arg(table.first)
+                      .arg(table.last);
+    const QStringList headers = overallHeaders(table.goalRule);
+    using K = ExportColumn::Kind;
+    out.addColumn(headers[0], K::Number);
+    out.addColumn(headers[1], K::Number);
+    out.addColumn(headers[2]);
+    out.addColumn(headers[3]);
+    // The window shows the three blocks under the same short headers; the
+    // spreadsheet formats name the home and away ones apart.
+    auto addBlock = [&](int firstColumn, const QString& prefix) {
+        for (int c = firstColumn; c < firstColumn + 7; ++c) {
+            const QString header = prefix + headers[c - 1];
+            if (c - firstColumn == 4) {
+                out.addPairColumns(header, prefix + QStringLiteral("Gegentore"), headers[c - 1]);
+            } else if (c - firstColumn == 6 && table.pointsPerWin == 2) {
+                out.addPairColumns(header, prefix + QStringLiteral("Minuspunkte"), headers[c - 1]);
+            } else {
+                out.addColumn(header, K::Number);
+                out.columns.back().textHeader = headers[c - 1];
+            }
+        }
+    };
+    addBlock(TableColumn::Games, QString());
+    out.addColumn(headers[TableColumn::Deduction - 1], K::Number);
+    addBlock(TableColumn::HomeFirst, QStringLiteral("Heim "));
+    addBlock(TableColumn::AwayFirst, QStringLiteral("Ausw. "));
+    const int favourite = season.favouriteIndex();
+    for (const StandingsRow& row : table.rows) {
+        out.addTextRow(overallRowTexts(row, table).mid(0, TableColumn::VisibleCount));
+        if (row.lastPlacement)
+            out.rows.back()[1].number = QString::number(*row.lastPlacement);
+        if (favourite > 0 && row.team == favourite)
+            out.markLastRowFavourite();
+    }
+    return out;
+}
+
+ExportTable matchdayResultsExport(const Season& season, int matchday)
+{
+    ExportTable out;
+    addGameColumns(out, QStringLiteral("Ergebnisse"));
+    if (matchday < 1 || matchday > season.matchdayCount())
+        return out;
+    out.caption = QStringLiteral("%1. Spieltag am %2").arg(matchday).arg(season.matchdayDate(matchday)) +
+                  seasonPart(season);
+    const int favourite = season.favouriteIndex();
+    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+        const int h = season.homeTeam(g, matchday);
+        const int a = season.awayTeam(g, matchday);
+        out.addTextRow({h > 0 ? season.team(h).longName : QString(),
+                        a > 0 ? season.team(a).longName : QString(),
+                        h > 0 && a > 0 ? season.result(h, a) : QString()});
+        if (favourite > 0 && (h == favourite || a == favourite))
+            out.markLastRowFavourite();
+    }
+    return out;
+}
+
+ExportTable teamResultsExport(const Season& season, int team)
+{
+    ExportTable out;
+    out.addColumn(QStringLiteral("Spieltag"));
+    addGameColumns(out, QStringLiteral("Ergebnis"));
+    if (team < 1 || team > season.teamCount())
+        return out;
+    out.caption = QStringLiteral("Spiele von ") + season.team(team).longName + seasonPart(season);
+    int undated = 1;
+    while (undated <= season.matchdayCount() &&
+           season.matchdayDate(undated) != QLatin1String("Datum"))
+        ++undated;
+    for (int m = 1; m < undated; ++m) {
+        for (const Venue venue : {Venue::Home, Venue::Away}) {
+            for (const TeamGame& game : teamGames(season, team, venue)) {
+                if (game.matchday == m)
+                    out.addTextRow({game.date, season.team(game.home).longName,
+                                    season.team(game.away).longName, game.result});
+            }
+        }
+    }
+    return out;
+}
+
+ExportTable crossTableExport(const Season& season)
+{
+    ExportTable out;
+    out.caption = QStringLiteral("Kreuztabelle") + seasonPart(season);
+    const int n = season.teamCount();
+    out.addColumn(crossTableCorner(season));
+    for (int c = 1; c <= n; ++c)
+        out.addColumn(season.team(c).shortName.left(5));
+    const int favourite = season.favouriteIndex();
+    for (int r = 1; r <= n; ++r) {
+        QStringList cells{season.team(r).longName};
+        for (int c = 1; c <= n; ++c)
+            cells << crossCell(season, r, c).text;
+        out.addTextRow(cells);
+        if (r == favourite)
+            out.markLastRowFavourite();
+    }
+    return out;
+}
+
+ExportTable fixtureListExport(const Season& season, FixturePeriod period, bool longNames)
+{
+    ExportTable out;
+    const int n = season.teamCount();
+    int first = 1;
+    int last = season.matchdayCount();
+    out.caption = QStringLiteral("Spielplan komplett");
+    if (period == FixturePeriod::FirstHalf) {
+        last = n - 1;
+        out.caption = QStringLiteral("Spielplan Hinrunde");
+    } else if (period == FixturePeriod::SecondHalf) {
+        first = n;
+        out.caption = QStringLiteral("Spielplan Rückrunde");
+    }
+    out.caption += seasonPart(season);
+    out.addColumn(QStringLiteral("Spieltag"), ExportColumn::Number);
+    out.addColumn(QStringLiteral("Datum"));
+    addGameColumns(out, QStringLiteral("Ergebnis"));
+    auto name = [&](int team) {
+        if (team < 1)
+            return QString();
+        return longNames ? season.team(team).longName : season.team(team).shortName;
+    };
+    const int favourite = season.favouriteIndex();
+    for (int m = first; m <= last; ++m) {
+        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+            const int h = season.homeTeam(g, m);
+            const int a = season.awayTeam(g, m);
+            out.addTextRow({QString::number(m), season.matchdayDate(m), name(h), name(a),
+                            h > 0 && a > 0 ? season.result(h, a) : QString()});
+            if (favourite > 0 && (h == favourite || a == favourite))
+                out.markLastRowFavourite();
+        }
+    }
+    return out;
+}
+
+ExportTable matchdayPlanExport(const Season& season, const QList<KickOff>& games)
+{
+    ExportTable out;
+    out.caption = QStringLiteral("%1. Spieltag").arg(nextMatchday(season)) + seasonPart(season);
+    out.addColumn(QStringLiteral("Datum"));
+    out.addColumn(QStringLiteral("Anstoß"));
+    out.addColumn(QStringLiteral("Heim-Mannschaft"));
+    out.addColumn(QStringLiteral("Gast-Mannschaft"));
+    const QString favourite = season.favouriteLong();
+    for (const KickOff& game : games) {
+        const QString date = game.date.isValid()
+                                 ? weekdayDate(game.date.toString(QStringLiteral("dd.MM.yyyy")))
+                                 : game.dateText;
+        out.addTextRow({date, game.time, game.home, game.away});
+        if (!favourite.isEmpty() && (game.home == favourite || game.away == favourite))
+            out.markLastRowFavourite();
+    }
+    return out;
+}
+
+} // namespace torvio

@@ -1,0 +1,84 @@
+#include "export/StatsExports.h"
+
+#include "season/Season.h"
+#include "stats/season/SeasonStatCatalogue.h"
+
+#include <algorithm>
+
+namespace torvio {
+
+namespace {
+
+// A grid whose first row holds the headers.
+void addGrid(ExportTable& out, const std::vector<QStringList>& grid, const QString& corner)
+{
+    if (grid.empty())
+        return;
+    for (qsizetype c = 0; c < grid.front().size(); ++c)
+        out.addColumn(c == 0 && grid.front()[c].isEmpty() ? corner : grid.front()[c]);
+    for (std::size_t r = 1; r < grid.size(); ++r)
+        out.addTextRow(grid[r]);
+}
+
+void addLines(ExportTable& out, const QString& header, const QStringList& lines)
+{
+    out.addColumn(header.trimmed());
+    for (const QString& line : lines)
+        out.addTextRow({line});
+}
+
+} // namespace
+
+ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
+                             const SeasonStatResult& result)
+{
+    ExportTable out;
+    out.caption = def.panelCaption.trimmed() + QStringLiteral(", Saison ") + season.seasonLabel();
+    if (const auto* list = std::get_if<StatList>(&result)) {
+        using K = ExportColumn::Kind;
+        out.addColumn(QStringLiteral("Mannschaft"));
+        out.addColumn(QStringLiteral("Spiele"), K::Number);
+        out.addColumn(QStringLiteral("gw"), K::Number);
+        out.addColumn(QStringLiteral("ue"), K::Number);
+        out.addColumn(QStringLiteral("vl"), K::Number);
+        out.addPairColumns(QStringLiteral("Tore"), QStringLiteral("Gegentore"));
+        // Runs show points and minus points under the 2-point rule, the
+        // leaders their points alone.
+        const bool minusPoints = std::any_of(list->rows.begin(), list->rows.end(), [](const StatListRow& r) {
+            return r.cells.value(6).contains(QLatin1Char(':'));
+        });
+        if (minusPoints)
+            out.addPairColumns(QStringLiteral("Pkt"), QStringLiteral("Minuspunkte"));
+        else
+            out.addColumn(QStringLiteral("Pkt"), K::Number);
+        for (const StatListRow& row : list->rows) {
+            out.addTextRow(row.cells);
+            if (row.favourite)
+                out.markLastRowFavourite();
+        }
+    } else if (const auto* report = std::get_if<TextReport>(&result)) {
+        addLines(out, def.panelCaption, report->text.plainLines());
+    } else if (const auto* grid = std::get_if<PlacementGrid>(&result)) {
+        addGrid(out, grid->rows(), QStringLiteral("Platz"));
+    }
+    return out;
+}
+
+ExportTable allTimeExport(const alltime::Evaluation& evaluation)
+{
+    ExportTable out;
+    out.caption = evaluation.header.trimmed();
+    if (evaluation.grid) {
+        addGrid(out, evaluation.grid->cells, QString());
+        return out;
+    }
+    out.addColumn(out.caption);
+    for (const alltime::EvaluationLine& line : evaluation.lines) {
+        out.addTextRow({line.text});
+        if (line.favourite)
+            out.markLastRowFavourite();
+    }
+    return out;
+}
+
+} // namespace torvio
