@@ -47,12 +47,14 @@ struct ImportFolder
     }
     QString path(const QString& name) const { return data.path() + QLatin1Char('/') + name; }
     ClubNames names() const { return ClubNames::load(data, {}); }
-    // Every file of the folder with its bytes, to show that nothing changed.
-    QHash<QString, QByteArray> snapshot() const
+    QHash<QString, QByteArray> snapshot() const { return snapshotOf(data.path()); }
+
+    // Every file of a folder with its bytes, to show that nothing changed.
+    static QHash<QString, QByteArray> snapshotOf(const QString& folder)
     {
         QHash<QString, QByteArray> files;
-        for (const QString& name : QDir(data.path()).entryList(QDir::Files))
-            files.insert(name, bytesOf(path(name)));
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files.insert(name, bytesOf(folder + QLatin1Char('/') + name));
         return files;
     }
 };

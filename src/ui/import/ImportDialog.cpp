@@ -93,9 +93,14 @@ QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
                         MessageIcon::Stop);
         return {};
     }
+    return offerImport(parent, state, dialogs, std::move(*source));
+}
+
+QString offerImport(QWidget* parent, const AppState& state, Dialogs& dialogs, SourceSeason source)
+{
     ClubNames names =
         ClubNames::load(state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
-    const ImportResult result = planImport(*source, state.dataFolder, names);
+    const ImportResult result = planImport(source, state.dataFolder, names);
     if (!result.ok()) {
         QStringList problems;
         for (const ReadError& error : result.errors.mid(0, kProblemsShown))
@@ -111,7 +116,7 @@ QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
                         MessageIcon::Information);
         return {};
     }
-    ImportDialog dialog(state, std::move(*source), std::move(names), result.plan, parent);
+    ImportDialog dialog(state, std::move(source), std::move(names), result.plan, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (const WriteResult written = writeImport(state.dataFolder, dialog.plan()); !written) {
