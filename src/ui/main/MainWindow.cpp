@@ -11,6 +11,8 @@
 #include "ui/editor/SeasonEditor.h"
 #include "ui/import/ImportDialog.h"
 #include "ui/import/ImportTexts.h"
+#include "ui/import/UpdateDialog.h"
+#include "ui/import/UpdateTexts.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindowSize.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -168,6 +171,17 @@ void MainWindow::buildMenu()
     file->addAction(QStringLiteral("&Saisondatei bearbeiten"), this, [this] { openEditor(0); });
     file->addAction(ImportTexts::menuEntry, this, [this] {
         if (const QString written = importResults(this, m_state, m_dialogs); !written.isEmpty()) {
+            load(written);
+            m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+            refresh();
+        }
+    });
+    // Results from the net; the status line says when and from where.
+    statusBar()->showMessage(updateStand(m_settings));
+    file->addAction(UpdateTexts::menuEntry, QKeySequence(Qt::CTRL | Qt::Key_U), this, [this] {
+        if (const QString written = fetchResults(this, m_state, m_settings, m_dialogs);
+            !written.isEmpty()) {
+            statusBar()->showMessage(updateStand(m_settings));
             load(written);
             m_state.shownMatchday = m_state.season.lastPlayedMatchday();
             refresh();
