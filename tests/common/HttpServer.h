@@ -16,6 +16,12 @@ class HttpServer : public QObject
 public:
     struct Answer
     {
+        Answer(int status = 200, QByteArray body = {}, QByteArray location = {},
+               bool withLength = true, qsizetype stallAfter = -1)
+            : status(status), body(std::move(body)), location(std::move(location)),
+              withLength(withLength), stallAfter(stallAfter)
+        {
+        }
         int status = 200;
         QByteArray body;
         QByteArray location;        // a redirect's target

@@ -1,5 +1,8 @@
 #include "ui/import/UpdateDialog.h"
 
+#include "import/ClubNames.h"
+#include "import/SeasonImport.h"
+#include "season/ProgramFolder.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/WindowStyle.h"
@@ -7,6 +10,7 @@
 #include "ui/import/UpdateTexts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -143,20 +147,58 @@ void UpdateDialog::arrived()
     accept();
 }
 
+namespace {
+
+void recordStand(Settings& settings, NetSource source)
+{
+    settings.setText(SettingKey::UpdateStand,
+                     QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
+                         QStringLiteral(", ") + QLatin1String(netSourceInfo(source).name));
+    (void)settings.sync();
+}
+
+} // namespace
+
 QString fetchResults(QWidget* parent, const AppState& state, Settings& settings, Dialogs& dialogs)
 {
     UpdateDialog dialog(state, settings, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString written = offerImport(parent, state, dialogs, dialog.source());
-    if (!written.isEmpty()) {
-        settings.setText(SettingKey::UpdateStand,
-                         QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
-                             QStringLiteral(", ") +
-                             QLatin1String(netSourceInfo(dialog.chosenSource()).name));
-        settings.sync();
-    }
+    if (!written.isEmpty())
+        recordStand(settings, dialog.chosenSource());
     return written;
+}
+
+
+void lookForNewResults(QWidget* parent, const AppState& state, Settings& settings,
+                       Dialogs& dialogs, std::function<void(const QString&)> written)
+{
+    if (settings.text(SettingKey::UpdateAtStart) != QLatin1String("1"))
+        return;
+    const int year = UpdateDialog::defaultStartYear(state, QDate::currentDate());
+    const NetSource source = NetSource::OpenLigaDb;
+    const QUrl url = seasonUrl(source, sourceBase(settings, source), year);
+    auto* download = new Download({}, parent);
+    QObject::connect(download, &Download::finished, parent, [=, &state, &settings, &dialogs] {
+        download->deleteLater();
+        if (!download->ok())
+            return;
+        auto season = readNetAnswer(source, download->bytes(), year, url.toDisplayString());
+        if (!season)
+            return;
+        const ClubNames names = ClubNames::load(
+            state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
+        const ImportResult plan = planImport(*season, state.dataFolder, names);
+        if (!plan.ok() || !plan.plan.hasChanges())
+            return;
+        const QString file = offerImport(parent, state, dialogs, std::move(*season));
+        if (file.isEmpty())
+            return;
+        recordStand(settings, source);
+        written(file);
+    });
+    download->start(url);
 }
 
 } // namespace torvio

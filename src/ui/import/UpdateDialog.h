@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -73,5 +75,12 @@ QString updateStand(const Settings& settings);
 // report and writes once the user confirms; records when and from where in
 // the settings. Returns the name of the season file written, or an empty text.
 QString fetchResults(QWidget* parent, const AppState& state, Settings& settings, Dialogs& dialogs);
+
+// With the setting "Beim Start nach neuen Ergebnissen sehen": fetches the
+// loaded season from OpenLigaDB in the background and, only when the answer
+// holds something new, offers the report as the command does; written gets
+// the season file after a write. Any failure passes silently.
+void lookForNewResults(QWidget* parent, const AppState& state, Settings& settings,
+                       Dialogs& dialogs, std::function<void(const QString&)> written);
 
 } // namespace torvio

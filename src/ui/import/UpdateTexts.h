@@ -15,6 +15,7 @@ inline const QString asking = QStringLiteral("Frage %1 …");
 inline const QString received = QStringLiteral("%1 Bytes empfangen");
 inline const QString notWritten = QStringLiteral("%1\nEs wurde nichts geschrieben.");
 inline const QString stand = QStringLiteral("Stand: %1");
+inline const QString settingsTab = QStringLiteral("Aktualisierung");
 inline const QString atStart = QStringLiteral("Beim Start nach neuen Ergebnissen sehen");
 
 } // namespace torvio::UpdateTexts

@@ -38,6 +38,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -178,14 +179,19 @@ void MainWindow::buildMenu()
     });
     // Results from the net; the status line says when and from where.
     statusBar()->showMessage(updateStand(m_settings));
-    file->addAction(UpdateTexts::menuEntry, QKeySequence(Qt::CTRL | Qt::Key_U), this, [this] {
+    const auto updated = [this](const QString& written) {
+        statusBar()->showMessage(updateStand(m_settings));
+        load(written);
+        m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+        refresh();
+    };
+    file->addAction(UpdateTexts::menuEntry, QKeySequence(Qt::CTRL | Qt::Key_U), this, [=, this] {
         if (const QString written = fetchResults(this, m_state, m_settings, m_dialogs);
-            !written.isEmpty()) {
-            statusBar()->showMessage(updateStand(m_settings));
-            load(written);
-            m_state.shownMatchday = m_state.season.lastPlayedMatchday();
-            refresh();
-        }
+            !written.isEmpty())
+            updated(written);
+    });
+    QTimer::singleShot(0, this, [=, this] {
+        lookForNewResults(this, m_state, m_settings, m_dialogs, updated);
     });
     file->addAction(QStringLiteral("&Beenden"), this, &MainWindow::close);
 

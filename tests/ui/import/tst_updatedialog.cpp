@@ -12,11 +12,15 @@
 #include "support/MainWindowHarness.h"
 #include "ui/import/ImportDialog.h"
 #include "ui/import/UpdateDialog.h"
+#include "ui/import/UpdateSettingsPage.h"
 #include "ui/import/UpdateTexts.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,13 +44,15 @@ struct Harness : MainWindowHarness
 {
     HttpServer server;
 
-    explicit Harness(HttpServer::Answer answer)
+    explicit Harness(HttpServer::Answer answer, bool atStart = false, bool blank = true)
     {
         copyIn({QStringLiteral("alleteams.dat"), ClubNames::fileName()});
-        saveSeason(DataFolder::inProgramFolder(dir.path()), blanked(shippedSeason(kSeason)));
+        const Season season = shippedSeason(kSeason);
+        saveSeason(DataFolder::inProgramFolder(dir.path()), blank ? blanked(season) : season);
         settings->setText(SettingKey::Saison, kSeason);
         server.serve(kPath, std::move(answer));
         settings->setText(SettingKey::UpdateOpenLigaDb, server.base());
+        settings->setText(SettingKey::UpdateAtStart, atStart ? QStringLiteral("1") : QStringLiteral("0"));
         start();
     }
 
@@ -158,6 +164,60 @@ private slots:
         // A second "Abbrechen" closes the window.
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
+    }
+
+    // With "Beim Start nach neuen Ergebnissen sehen", the start fetches in
+    // the background and offers the report only when something is new.
+    void lookAtStart_data()
+    {
+        QTest::addColumn<bool>("somethingNew");
+        QTest::newRow("new results: the report") << true;
+        QTest::newRow("nothing new: silence") << false;
+    }
+    void lookAtStart()
+    {
+        QFETCH(bool, somethingNew);
+        bool offered = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (auto* import = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+                import && !offered) {
+                offered = true;
+                QTest::mouseClick(import->writeButton(), Qt::LeftButton);
+            }
+        });
+        driver.start(10);
+        Harness h(openLigaDb(), true, somethingNew);
+        if (somethingNew) {
+            QTRY_VERIFY(offered);
+            QTRY_COMPARE(h.state.season.lastPlayedMatchday(), 34);
+            QVERIFY(h.window->statusBar()->currentMessage().startsWith(QStringLiteral("Stand: ")));
+        } else {
+            QTRY_VERIFY(!h.server.lastRequest().isEmpty());
+            QTest::qWait(200);
+            QVERIFY(!offered);
+            QVERIFY(h.dialogs.messages().isEmpty());
+        }
+        QCOMPARE(bytesOf(h.dataPath(kSeason)), bytesOf(QStringLiteral(TORVIO_DATA "/Daten/") + kSeason));
+    }
+
+    // The page "Aktualisierung" of the settings shows and stores the
+    // addresses and the start check.
+    void settingsPage()
+    {
+        UiContext ui;
+        UpdateSettingsPage page(*ui.settings);
+        QVERIFY(!page.atStartBox()->isChecked()); // off by default
+        QCOMPARE(page.openLigaDbEdit()->placeholderText(), QStringLiteral("https://api.openligadb.de"));
+        QSignalSpy changed(&page, &UpdateSettingsPage::changed);
+        QTest::keyClicks(page.openFootballEdit(), QStringLiteral("file:///srv/spiegel"));
+        QTest::keyClick(page.atStartBox(), Qt::Key_Space);
+        QVERIFY(changed.count() > 0);
+        page.store(*ui.settings);
+        QCOMPARE(ui.settings->text(SettingKey::UpdateOpenFootball), QStringLiteral("file:///srv/spiegel"));
+        QCOMPARE(ui.settings->text(SettingKey::UpdateAtStart), QStringLiteral("1"));
+        QCOMPARE(sourceBase(*ui.settings, NetSource::OpenFootball), QStringLiteral("file:///srv/spiegel"));
+        QCOMPARE(sourceBase(*ui.settings, NetSource::OpenLigaDb), QStringLiteral("https://api.openligadb.de"));
     }
 
     // Without a loaded season, the running season by the date: from July on
