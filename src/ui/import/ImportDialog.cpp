@@ -34,8 +34,12 @@ ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames
     fillBackground(*this, state.windowBackColour, Qt::white);
 
     auto* layout = new QVBoxLayout(this);
+    // A file by its name, an answer from the net by its address.
+    const bool fromNet = m_source.fileName.contains(QLatin1String("://"));
     auto* heading = new QLabel(
-        ImportTexts::heading.arg(QFileInfo(m_source.fileName).fileName(), m_plan.fileName), this);
+        ImportTexts::heading.arg(fromNet ? m_source.fileName : QFileInfo(m_source.fileName).fileName(),
+                                 m_plan.fileName),
+        this);
     heading->setObjectName(QStringLiteral("lblImport"));
     layout->addWidget(heading);
 

@@ -15,6 +15,7 @@
 #include "ui/import/UpdateSettingsPage.h"
 #include "ui/import/UpdateTexts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/misc/SettingsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -206,6 +208,13 @@ private slots:
     void settingsPage()
     {
         UiContext ui;
+        SettingsWindow window(ui.state, *ui.settings, ui.dialogs);
+        auto* shown = window.findChild<UpdateSettingsPage*>();
+        QVERIFY(shown);
+        window.tabs()->setCurrentWidget(shown);
+        window.show();
+        saveShot(window, QStringLiteral("update-settings"));
+
         UpdateSettingsPage page(*ui.settings);
         QVERIFY(!page.atStartBox()->isChecked()); // off by default
         QCOMPARE(page.openLigaDbEdit()->placeholderText(), QStringLiteral("https://api.openligadb.de"));
