@@ -31,3 +31,7 @@ for f in tests/fixtures/openfootball/*/1-bundesliga.txt; do
   cp "$f" "build-fuzz/corpus/fuzz_import/$(basename "$(dirname "$f")").txt"
 done
 run fuzz_import
+# Seeds for the OpenLigaDB reader: a few matches in each spelling of the keys.
+mkdir -p build-fuzz/corpus/fuzz_openligadb
+cp tests/fixtures/openligadb/*.json build-fuzz/corpus/fuzz_openligadb/
+run fuzz_openligadb

@@ -40,6 +40,14 @@ constexpr Option kImportOptions[] = {
     {"write", nullptr, "die Saisondatei schreiben (atomar: bei einem Fehler bleibt die alte ganz)"},
     {"overwrite", nullptr, "auch abweichende Ergebnisse und Daten übernehmen"},
 };
+constexpr Option kUpdateOptions[] = {
+    kData,
+    {"season", "YYYY", "das Startjahr der Saison (2024 für 2024/25)", true},
+    {"source", "openligadb|openfootball", "die Quelle (ohne: openligadb)"},
+    {"base-url", "URL", "die Basisadresse der Quelle, auch ein Ordner als file://"},
+    {"write", nullptr, "die Saisondatei schreiben (atomar: bei einem Fehler bleibt die alte ganz)"},
+    {"overwrite", nullptr, "auch abweichende Ergebnisse und Daten übernehmen"},
+};
 constexpr Option kAllTimeOptions[] = {
     kData,
     {"team", "SHORT", "die gewählte Mannschaft (Kurzname aus dem Register)"},
@@ -110,6 +118,14 @@ const Command kCommands[] = {
      "Fehlt die Saisondatei, wird sie aus der Vorsaison und den Spielen der Datei angelegt; "
      "ohne --overwrite wird bei Abweichungen nichts geschrieben.",
      kImportOptions, 1, 1, nullptr, &importCommand},
+    {"update", "Ergebnisse und neue Saisons aus dem Netz holen", "",
+     "Holt die Spiele der Saison von OpenLigaDB ({base}/getmatchdata/bl1/YYYY) oder openfootball "
+     "({base}/YYYY-YY/1-bundesliga.txt) und meldet wie import, was sie an der Saisondatei "
+     "ändern würden; fehlt die Saisondatei, wird sie aus der Vorsaison angelegt. Die Antwort "
+     "darf höchstens 10 MB groß sein; 20 Sekunden ohne ein Byte beenden die Übertragung. "
+     "Exit-Status 1, wenn die Daten abweichen oder die Übertragung scheitert; dann wird nichts "
+     "geschrieben.",
+     kUpdateOptions, 0, 0, nullptr, &updateCommand},
     {"chart", "eine Grafik einer Saison oder aller Spielzeiten", "SEASONFILE KIND",
      "Zeichnet eine Grafik ohne Bildschirm in die Datei von --out; die Endung bestimmt das "
      "Format. KIND placements: die Fieberkurve von bis zu vier Vereinen; goals-per-matchday: "

@@ -3,6 +3,11 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace torvio {
+class DataFolder;
+struct SourceSeason;
+} // namespace torvio
+
 namespace torvio::cli {
 
 class Arguments;
@@ -22,5 +27,11 @@ int seasonStatCommand(const Arguments& arguments, QTextStream& out, QTextStream&
 int allTimeCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int importCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int chartCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int updateCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+
+// Plans the games of a result file against the data folder, prints the
+// report and writes as --write and --overwrite say (import and update).
+int applyImport(const SourceSeason& source, const DataFolder& folder, const Arguments& arguments,
+                QTextStream& out, QTextStream& err);
 
 } // namespace torvio::cli

@@ -25,10 +25,16 @@ int importCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
         err << source.error().toString() << '\n';
         return DataWrong;
     }
+    return applyImport(*source, folder, parser, out, err);
+}
+
+int applyImport(const SourceSeason& source, const DataFolder& folder, const Arguments& parser,
+                QTextStream& out, QTextStream& err)
+{
     const ClubNames names =
         ClubNames::load(folder, findShippedData(QCoreApplication::applicationDirPath()));
     const ImportResult result = planImport(
-        *source, folder, names, {.overwrite = parser.isSet("overwrite")});
+        source, folder, names, {.overwrite = parser.isSet("overwrite")});
     if (!result.ok()) {
         for (const ReadError& error : result.errors)
             err << error.toString() << '\n';

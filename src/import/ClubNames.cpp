@@ -18,11 +18,25 @@ ClubNames ClubNames::load(const DataFolder& folder, const QString& shippedData)
     if (path.isEmpty())
         return {};
     const ReadResult<TeamRegister> entries = readRegisterFile(path);
-    if (entries)
-        return ClubNames(*entries);
     ClubNames damaged;
-    damaged.m_error = entries.error();
-    return damaged;
+    if (!entries) {
+        damaged.m_error = entries.error();
+        return damaged;
+    }
+    // A spelling that names two clubs would be a guess: the table is void.
+    QHash<QString, QString> seen;
+    for (qsizetype i = 0; i < entries->size(); ++i) {
+        const RegisterEntry& entry = entries->at(i);
+        const QString earlier = seen.value(entry.longName);
+        if (!earlier.isEmpty() && earlier != entry.shortName) {
+            damaged.m_error = ReadError{path, int(i + 1),
+                                        QStringLiteral("„%1“ steht für %2 und für %3")
+                                            .arg(entry.longName, earlier, entry.shortName)};
+            return damaged;
+        }
+        seen.insert(entry.longName, entry.shortName);
+    }
+    return ClubNames(*entries);
 }
 
 } // namespace torvio

@@ -138,16 +138,15 @@ private:
         return {};
     }
 
+    // A register long name is always its own club; other spellings go
+    // through the name table.
     QString resolve(const QString& spelling) const
     {
-        const QString known = m_names.shortName(spelling);
-        if (!known.isEmpty())
-            return known;
         for (const RegisterEntry& entry : m_register) {
             if (entry.longName == spelling)
                 return entry.shortName;
         }
-        return {};
+        return m_names.shortName(spelling);
     }
 
     // Every spelling to its short name; every unknown spelling is reported

@@ -22,7 +22,7 @@ struct KeyInfo
     const char* defaultValue;
 };
 
-constexpr std::array<KeyInfo, 10> kKeys = {{
+constexpr std::array<KeyInfo, 14> kKeys = {{
     {SettingKey::Saison, "Saison", ""},
     {SettingKey::SaisonAutomatisch, "SaisonAutomatisch", "0"},
     {SettingKey::VGColor, "VGColor", "3589394"},
@@ -33,6 +33,10 @@ constexpr std::array<KeyInfo, 10> kKeys = {{
     {SettingKey::TabFontColor, "TabFontColor", "65535"},
     {SettingKey::HelpWinLeft, "HelpWinLeft", "100"},
     {SettingKey::HelpWinTop, "HelpWinTop", "100"},
+    {SettingKey::UpdateOpenLigaDb, "UpdateOpenLigaDB", ""},
+    {SettingKey::UpdateOpenFootball, "UpdateOpenfootball", ""},
+    {SettingKey::UpdateAtStart, "UpdateBeimStart", "0"},
+    {SettingKey::UpdateStand, "UpdateStand", ""},
 }};
 
 const KeyInfo& info(SettingKey key)

@@ -23,6 +23,10 @@ enum class SettingKey {
     TabFontColor,
     HelpWinLeft,
     HelpWinTop,
+    UpdateOpenLigaDb,    // base address of OpenLigaDB; empty: the source's own
+    UpdateOpenFootball,  // base address of openfootball; empty: the source's own
+    UpdateAtStart,       // "1": look for new results in the background after start
+    UpdateStand,         // when and from where the data was last updated
 };
 
 // Font sizes a window stays usable with, in points.
@@ -30,7 +34,7 @@ inline constexpr double kMinFontSize = 6;
 inline constexpr double kMaxFontSize = 36;
 double clampFontSize(double points);
 
-// The per-user settings: application Torvio, group Konfig, ten keys with
+// The per-user settings: application Torvio, group Konfig, the keys with
 // their defaults in one table. Group and key names are matched without
 // regard to letter case. A stored number that cannot be read counts as
 // absent, so its default applies.

@@ -1,4 +1,5 @@
 #include "common/CliRun.h"
+#include "common/ImportFolder.h"
 #include "common/Seasons.h"
 #include "import/ClubNames.h"
 #include "import/FootballTxt.h"
@@ -27,14 +28,6 @@ QString openfootball(int startYear)
         .arg((startYear + 1) % 100, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -42,24 +35,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A data folder of its own with the register, the name table and the named
-// shipped season files.
-struct Folder
-{
-    QTemporaryDir dir;
-    DataFolder data{dir.filePath(QStringLiteral("Daten"))};
-
-    explicit Folder(const QStringList& seasons)
-    {
-        QDir().mkpath(data.path());
-        for (const QString& name :
-             QStringList{DataFolder::registerFileName(), ClubNames::fileName()} + seasons)
-            QFile::copy(kShipped + name, data.path() + QLatin1Char('/') + name);
-    }
-    QString path(const QString& name) const { return data.path() + QLatin1Char('/') + name; }
-    ClubNames names() const { return ClubNames::load(data, {}); }
-};
-
+using Folder = ImportFolder;
 using Output = CliOutput;
 
 } // namespace
@@ -83,13 +59,7 @@ private slots:
         QFETCH(int, startYear);
         const QString name = seasonFileNameForStartYear(startYear);
         Folder folder({name});
-        Season emptied = shippedSeason(name);
-        const int n = emptied.teamCount();
-        for (int m = 1; m <= emptied.matchdayCount(); ++m)
-            emptied.setMatchdayDate(m, m % 2 ? QString() : QStringLiteral("TT.MM.JJJJ"));
-        for (int h = 1; h <= n; ++h)
-            for (int a = 1; a <= n; ++a)
-                emptied.setResult(h, a, QString());
+        const Season emptied = blanked(shippedSeason(name));
         QVERIFY(saveSeason(folder.data, emptied));
 
         const auto source = readFootballTxtFile(openfootball(startYear));

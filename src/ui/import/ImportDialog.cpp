@@ -34,8 +34,12 @@ ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames
     fillReadable(*this, state.windowBackColour);
 
     auto* layout = new QVBoxLayout(this);
+    // A file by its name, an answer from the net by its address.
+    const bool fromNet = m_source.fileName.contains(QLatin1String("://"));
     auto* heading = new QLabel(
-        ImportTexts::heading.arg(QFileInfo(m_source.fileName).fileName(), m_plan.fileName), this);
+        ImportTexts::heading.arg(fromNet ? m_source.fileName : QFileInfo(m_source.fileName).fileName(),
+                                 m_plan.fileName),
+        this);
     heading->setObjectName(QStringLiteral("lblImport"));
     layout->addWidget(heading);
 
@@ -93,9 +97,14 @@ QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
                         MessageIcon::Stop);
         return {};
     }
+    return offerImport(parent, state, dialogs, std::move(*source));
+}
+
+QString offerImport(QWidget* parent, const AppState& state, Dialogs& dialogs, SourceSeason source)
+{
     ClubNames names =
         ClubNames::load(state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
-    const ImportResult result = planImport(*source, state.dataFolder, names);
+    const ImportResult result = planImport(source, state.dataFolder, names);
     if (!result.ok()) {
         QStringList problems;
         for (const ReadError& error : result.errors.mid(0, kProblemsShown))
@@ -111,7 +120,7 @@ QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
                         MessageIcon::Information);
         return {};
     }
-    ImportDialog dialog(state, std::move(*source), std::move(names), result.plan, parent);
+    ImportDialog dialog(state, std::move(source), std::move(names), result.plan, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (const WriteResult written = writeImport(state.dataFolder, dialog.plan()); !written) {

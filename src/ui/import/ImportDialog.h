@@ -52,4 +52,9 @@ private:
 // confirms. Returns the name of the season file written, or an empty text.
 QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs);
 
+// Plans the games of a source against the data folder, shows the report and
+// writes the season file (and its carry-over file) once the user confirms.
+// Returns the name of the season file written, or an empty text.
+QString offerImport(QWidget* parent, const AppState& state, Dialogs& dialogs, SourceSeason source);
+
 } // namespace torvio

@@ -12,6 +12,8 @@
 #include "ui/editor/SeasonEditor.h"
 #include "ui/import/ImportDialog.h"
 #include "ui/import/ImportTexts.h"
+#include "ui/import/UpdateDialog.h"
+#include "ui/import/UpdateTexts.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainExport.h"
 #include "ui/main/MainTexts.h"
@@ -35,9 +37,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -183,6 +187,22 @@ void MainWindow::buildMenu()
             m_state.shownMatchday = m_state.season.lastPlayedMatchday();
             refresh();
         }
+    });
+    // Results from the net; the status line says when and from where.
+    statusBar()->showMessage(updateStand(m_settings));
+    const auto updated = [this](const QString& written) {
+        statusBar()->showMessage(updateStand(m_settings));
+        load(written);
+        m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+        refresh();
+    };
+    file->addAction(UpdateTexts::menuEntry, QKeySequence(Qt::CTRL | Qt::Key_U), this, [=, this] {
+        if (const QString written = fetchResults(this, m_state, m_settings, m_dialogs);
+            !written.isEmpty())
+            updated(written);
+    });
+    QTimer::singleShot(0, this, [=, this] {
+        lookForNewResults(this, m_state, m_settings, m_dialogs, updated);
     });
     file->addAction(QStringLiteral("&Beenden"), this, &MainWindow::close);
 

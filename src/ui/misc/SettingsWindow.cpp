@@ -5,6 +5,8 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
+#include "ui/import/UpdateSettingsPage.h"
+#include "ui/import/UpdateTexts.h"
 #include "ui/misc/MiscTexts.h"
 
 #include <QGroupBox>
@@ -91,6 +93,8 @@ SettingsWindow::SettingsWindow(AppState& state, Settings& settings, Dialogs& dia
     m_tabs->addTab(backgroundPage, MiscTexts::tabBackground);
     m_tabs->addTab(fontPage, MiscTexts::tabFont);
     m_tabs->addTab(windowPage, MiscTexts::tabWindowColour);
+    m_updatePage = new UpdateSettingsPage(settings);
+    m_tabs->addTab(m_updatePage, UpdateTexts::settingsTab);
 
     m_reset = new QPushButton(MiscTexts::reset);
     m_reset->setObjectName(QStringLiteral("cmdColor2Win"));
@@ -121,6 +125,7 @@ SettingsWindow::SettingsWindow(AppState& state, Settings& settings, Dialogs& dia
     });
     connect(m_reset, &QPushButton::clicked, this, &SettingsWindow::resetToSystemColours);
     connect(m_apply, &QPushButton::clicked, this, &SettingsWindow::apply);
+    connect(m_updatePage, &UpdateSettingsPage::changed, m_apply, [this] { m_apply->setEnabled(true); });
     connect(m_close, &QPushButton::clicked, this, &SettingsWindow::reject);
     installHelpKey(*this, HelpTopic::settings);
     showPreview();
@@ -203,6 +208,7 @@ void SettingsWindow::apply()
     m_settings.setText(SettingKey::TabFontname, m_preview.fontName);
     m_settings.setFontSize(std::round(m_preview.fontSize * 10000) / 10000);
     m_settings.setNumber(SettingKey::TabFontColor, m_preview.fontColour);
+    m_updatePage->store(m_settings);
     m_settings.sync();
     m_apply->setEnabled(false);
     emit applied();

@@ -12,6 +12,7 @@ namespace torvio {
 struct AppState;
 class Dialogs;
 class Settings;
+class UpdateSettingsPage;
 
 // frmKonfig: the program's colours and the font of the tab strips. Every
 // choice shows first in this window; "Uebernehmen" writes them to the
@@ -76,6 +77,7 @@ private:
     QPushButton* m_reset = nullptr;
     QPushButton* m_apply = nullptr;
     QPushButton* m_close = nullptr;
+    UpdateSettingsPage* m_updatePage = nullptr;
 };
 
 } // namespace torvio

@@ -1,0 +1,244 @@
+// The window that fetches results from the net, against a server on
+// 127.0.0.1: the whole path from the menu to the written season file, and
+// failures and "Abbrechen" that stay in the window and keep nothing.
+#include "common/HttpServer.h"
+#include "common/ImportFolder.h"
+#include "common/SeasonSource.h"
+#include "common/Seasons.h"
+#include "common/Shots.h"
+#include "common/SourceSpelling.h"
+#include "import/OpenLigaDb.h"
+#include "season/SeasonStore.h"
+#include "support/MainWindowHarness.h"
+#include "ui/import/ImportDialog.h"
+#include "ui/import/UpdateDialog.h"
+#include "ui/import/UpdateSettingsPage.h"
+#include "ui/import/UpdateTexts.h"
+#include "ui/main/MainWindow.h"
+#include "ui/misc/SettingsWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace torvio;
+
+namespace {
+
+const QString kSeason = QStringLiteral("Liga2024.25");
+const QByteArray kPath = "/getmatchdata/bl1/2024";
+
+// The main window on a program folder holding 2024/25 without any result,
+// the OpenLigaDB address pointing at the test's server.
+struct Harness : MainWindowHarness
+{
+    HttpServer server;
+
+    explicit Harness(HttpServer::Answer answer, bool atStart = false, bool blank = true)
+    {
+        copyIn({QStringLiteral("alleteams.dat"), ClubNames::fileName()});
+        const Season season = shippedSeason(kSeason);
+        saveSeason(DataFolder::inProgramFolder(dir.path()), blank ? blanked(season) : season);
+        settings->setText(SettingKey::Saison, kSeason);
+        server.serve(kPath, std::move(answer));
+        settings->setText(SettingKey::UpdateOpenLigaDb, server.base());
+        settings->setText(SettingKey::UpdateAtStart, atStart ? QStringLiteral("1") : QStringLiteral("0"));
+        start();
+    }
+
+    QAction* updateAction() const
+    {
+        for (QAction* menu : window->menuBar()->actions()) {
+            if (menu->menu() && menu->menu()->objectName() == QLatin1String("mnuDatei")) {
+                for (QAction* action : menu->menu()->actions()) {
+                    if (action->text() == UpdateTexts::menuEntry)
+                        return action;
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+HttpServer::Answer openLigaDb()
+{
+    return {200, writeOpenLigaDb(sourceOfSeason(shippedSeason(kSeason), sourceSpelling))};
+}
+
+} // namespace
+
+class TestUpdateDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Ctrl+U, "Holen", the import's report, "Schreiben": the season file is
+    // the shipped one and the status line says when and from where.
+    void fetchAndWrite()
+    {
+        Harness h(openLigaDb());
+        QAction* action = h.updateAction();
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QVERIFY(h.window->statusBar()->currentMessage().isEmpty());
+
+        bool fetched = false;
+        bool written = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* update = qobject_cast<UpdateDialog*>(modal); update && !fetched) {
+                fetched = true;
+                QCOMPARE(update->seasonBox()->value(), 2024); // the loaded season
+                QCOMPARE(update->sourceBox()->currentText(), QStringLiteral("OpenLigaDB"));
+                QTest::mouseClick(update->fetchButton(), Qt::LeftButton);
+            } else if (auto* import = qobject_cast<ImportDialog*>(modal); import && !written) {
+                written = true;
+                saveShot(*import, QStringLiteral("update-report"));
+                QTest::mouseClick(import->writeButton(), Qt::LeftButton);
+            }
+        });
+        driver.start(10);
+        action->trigger();
+        driver.stop();
+        QVERIFY(fetched && written);
+        QCOMPARE(bytesOf(h.dataPath(kSeason)), bytesOf(QStringLiteral(TORVIO_DATA "/Daten/") + kSeason));
+        const QString stand = h.window->statusBar()->currentMessage();
+        QVERIFY2(stand.startsWith(QStringLiteral("Stand: ")) &&
+                     stand.endsWith(QStringLiteral(", OpenLigaDB")),
+                 qPrintable(stand));
+        QCOMPARE(h.state.season.lastPlayedMatchday(), 34);
+        h.shot(QStringLiteral("update-main-window"));
+    }
+
+    // A failure or "Abbrechen" in the middle stays in the window with its
+    // reason; nothing is accepted and no file changes.
+    void failureStaysInWindow_data()
+    {
+        QTest::addColumn<HttpServer::Answer>("answer");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("404") << HttpServer::Answer{404, "no"} << false
+                             << QStringLiteral("127.0.0.1 antwortet 404: keine Daten für 2024");
+        QTest::newRow("truncated JSON") << HttpServer::Answer{200, "[{\"group\":"} << false
+                                        << QStringLiteral("kein vollständiges JSON");
+        QTest::newRow("server stops sending")
+            << HttpServer::Answer{200, openLigaDb().body, {}, true, 1000} << false
+            << QStringLiteral("Keine Antwort von 127.0.0.1 (Zeitüberschreitung)");
+        QTest::newRow("Abbrechen in the middle")
+            << HttpServer::Answer{200, openLigaDb().body, {}, true, 1000} << true
+            << QStringLiteral("Übertragung von 127.0.0.1 abgebrochen");
+    }
+    void failureStaysInWindow()
+    {
+        QFETCH(HttpServer::Answer, answer);
+        QFETCH(bool, cancel);
+        QFETCH(QString, expected);
+        Harness h(answer);
+        const auto before = ImportFolder::snapshotOf(h.dataPath());
+        UpdateDialog dialog(h.state, *h.settings, h.window.get(), {.idleTimeoutMs = cancel ? 60000 : 300});
+        dialog.show();
+        QTest::mouseClick(dialog.fetchButton(), Qt::LeftButton);
+        QVERIFY(!dialog.fetchButton()->isEnabled());
+        if (cancel) {
+            QTRY_COMPARE(dialog.progressBar()->format(), QStringLiteral("1000 Bytes empfangen"));
+            QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        }
+        QTRY_VERIFY2(dialog.statusLabel()->text().contains(expected),
+                     qPrintable(dialog.statusLabel()->text()));
+        QVERIFY(dialog.statusLabel()->text().contains(QStringLiteral("Es wurde nichts geschrieben.")));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.fetchButton()->isEnabled());
+        saveShot(dialog, QStringLiteral("update-failed-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QCOMPARE(ImportFolder::snapshotOf(h.dataPath()), before);
+        // A second "Abbrechen" closes the window.
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // With "Beim Start nach neuen Ergebnissen sehen", the start fetches in
+    // the background and offers the report only when something is new.
+    void lookAtStart_data()
+    {
+        QTest::addColumn<bool>("somethingNew");
+        QTest::newRow("new results: the report") << true;
+        QTest::newRow("nothing new: silence") << false;
+    }
+    void lookAtStart()
+    {
+        QFETCH(bool, somethingNew);
+        bool offered = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (auto* import = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+                import && !offered) {
+                offered = true;
+                QTest::mouseClick(import->writeButton(), Qt::LeftButton);
+            }
+        });
+        driver.start(10);
+        Harness h(openLigaDb(), true, somethingNew);
+        if (somethingNew) {
+            QTRY_VERIFY(offered);
+            QTRY_COMPARE(h.state.season.lastPlayedMatchday(), 34);
+            QVERIFY(h.window->statusBar()->currentMessage().startsWith(QStringLiteral("Stand: ")));
+        } else {
+            QTRY_VERIFY(!h.server.lastRequest().isEmpty());
+            QTest::qWait(200);
+            QVERIFY(!offered);
+            QVERIFY(h.dialogs.messages().isEmpty());
+        }
+        QCOMPARE(bytesOf(h.dataPath(kSeason)), bytesOf(QStringLiteral(TORVIO_DATA "/Daten/") + kSeason));
+    }
+
+    // The page "Aktualisierung" of the settings shows and stores the
+    // addresses and the start check.
+    void settingsPage()
+    {
+        UiContext ui;
+        SettingsWindow window(ui.state, *ui.settings, ui.dialogs);
+        auto* shown = window.findChild<UpdateSettingsPage*>();
+        QVERIFY(shown);
+        window.tabs()->setCurrentWidget(shown);
+        window.show();
+        saveShot(window, QStringLiteral("update-settings"));
+
+        UpdateSettingsPage page(*ui.settings);
+        QVERIFY(!page.atStartBox()->isChecked()); // off by default
+        QCOMPARE(page.openLigaDbEdit()->placeholderText(), QStringLiteral("https://api.openligadb.de"));
+        QSignalSpy changed(&page, &UpdateSettingsPage::changed);
+        QTest::keyClicks(page.openFootballEdit(), QStringLiteral("file:///srv/spiegel"));
+        QTest::keyClick(page.atStartBox(), Qt::Key_Space);
+        QVERIFY(changed.count() > 0);
+        page.store(*ui.settings);
+        QCOMPARE(ui.settings->text(SettingKey::UpdateOpenFootball), QStringLiteral("file:///srv/spiegel"));
+        QCOMPARE(ui.settings->text(SettingKey::UpdateAtStart), QStringLiteral("1"));
+        QCOMPARE(sourceBase(*ui.settings, NetSource::OpenFootball), QStringLiteral("file:///srv/spiegel"));
+        QCOMPARE(sourceBase(*ui.settings, NetSource::OpenLigaDb), QStringLiteral("https://api.openligadb.de"));
+    }
+
+    // Without a loaded season, the running season by the date: from July on
+    // the one starting this year.
+    void defaultSeason()
+    {
+        AppState empty;
+        QCOMPARE(UpdateDialog::defaultStartYear(empty, QDate(2026, 12, 13)), 2026);
+        QCOMPARE(UpdateDialog::defaultStartYear(empty, QDate(2027, 3, 1)), 2026);
+        QCOMPARE(UpdateDialog::defaultStartYear(empty, QDate(2027, 7, 1)), 2027);
+    }
+};
+
+QTEST_MAIN(TestUpdateDialog)
+#include "tst_updatedialog.moc"
