@@ -31,7 +31,7 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent)
     setObjectName(QStringLiteral("chartView"));
     setFocusPolicy(Qt::StrongFocus);
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(300, 200);
+    setMinimumSize(300, 240);
 }
 
 void ChartView::setMarker(int, double x)

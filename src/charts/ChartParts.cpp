@@ -1,5 +1,6 @@
 #include "charts/ChartParts.h"
 
+#include <algorithm>
 #include <QAreaSeries>
 #include <QChart>
 #include <QFontMetricsF>
@@ -118,13 +119,15 @@ void fitTicks(QChart& chart)
         const QFontMetricsF metrics(axis->labelsFont());
         const bool vertical = axis->orientation() == Qt::Vertical;
         // What the title, the legend and the other axis leave of the chart.
-        const double room = vertical ? chart.size().height() - 170 : chart.size().width() - 180;
         const double label = vertical ? metrics.height() * 1.2
                                       : metrics.horizontalAdvance(QStringLiteral("0000,0")) * 1.1;
+        // A small chart still shows a few labels, never a crowd of them.
+        const double room =
+            std::max(vertical ? chart.size().height() - 170 : chart.size().width() - 180, 3 * label);
         const double span = axis->max() - axis->min();
         double interval = base;
         for (double factor : {2.0, 2.5, 2.0, 2.0, 2.5, 2.0}) {
-            if (room <= 0 || span / interval * label <= room)
+            if (span / interval * label <= room)
                 break;
             interval *= factor;
         }

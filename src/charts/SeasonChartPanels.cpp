@@ -16,7 +16,8 @@ namespace torvio {
 
 namespace {
 
-// The widget and the chart one above the other, the chart a little smaller.
+// The widget and the chart one above the other; the widget keeps the height
+// it needs, the chart takes the rest.
 void putUnder(QWidget& widget, ChartPanel& chart)
 {
     QLayout* layout = widget.parentWidget()->layout();
@@ -26,8 +27,8 @@ void putUnder(QWidget& widget, ChartPanel& chart)
     layout->replaceWidget(&widget, splitter);
     splitter->addWidget(&widget);
     splitter->addWidget(&chart);
-    splitter->setStretchFactor(0, 5);
-    splitter->setStretchFactor(1, 4);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
 }
 
 } // namespace
@@ -95,7 +96,7 @@ void SeasonChartPanels::shown(const QString& command)
     // A chart shown again gets its share of the height back.
     if (auto* splitter = qobject_cast<QSplitter*>(m_goals->parentWidget()); appears && splitter) {
         const int h = std::max(splitter->height(), 450);
-        splitter->setSizes({h * 5 / 9, h * 4 / 9});
+        splitter->setSizes({h / 2, h - h / 2});
     }
 }
 

@@ -203,6 +203,9 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
             [this] { perform(QStringLiteral("placements")); });
     m_grid->setRowCount(season.teamCount());
     m_grid->setColumnCount(season.matchdayCount());
+    // Every place stays in view above the position curve: rows of at least
+    // the smallest section height, and the heading row.
+    m_grid->setMinimumHeight((season.teamCount() + 1) * 13 + 2 * m_grid->frameWidth());
     QStringList columns, rows;
     for (int m = 1; m <= season.matchdayCount(); ++m)
         columns.append(QString::number(m));
