@@ -35,11 +35,10 @@ LibProgramRun runLibProgram(const QString& name, const QStringList& arguments,
         }
     });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop,
-                     [&](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart)
-                             loop.quit();
-                     });
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
     process.start(run.program, arguments);
     if (process.state() != QProcess::NotRunning)
         loop.exec();

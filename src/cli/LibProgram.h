@@ -14,7 +14,8 @@ QString libProgram(const QString& name);
 
 struct LibProgramRun
 {
-    enum Outcome {
+    enum Outcome
+    {
         Finished, // ran to its end; exitCode, out and err hold what it did
         Missing,  // not there or not executable
         Failed,   // did not start or crashed; error says why
@@ -31,9 +32,9 @@ struct LibProgramRun
 // Runs lib/torvio/NAME with an argument list (no shell) and waits for it
 // while this thread's events go on. When maxOut is not negative, standard
 // output beyond maxOut bytes stops the program.
-LibProgramRun runLibProgram(const QString& name, const QStringList& arguments,
-                            const QProcessEnvironment& environment =
-                                QProcessEnvironment::systemEnvironment(),
-                            qint64 maxOut = -1);
+LibProgramRun
+runLibProgram(const QString& name, const QStringList& arguments,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+              qint64 maxOut = -1);
 
 } // namespace torvio::cli

@@ -1,8 +1,8 @@
 #include "cli/Command.h"
 #include "cli/Commands.h"
 
-#include "import/NetSource.h"
 #include "cli/LibProgram.h"
+#include "import/NetSource.h"
 #include "netupdate/DownloadRules.h"
 #include "season/DataFolder.h"
 
@@ -25,17 +25,18 @@ FetchedAnswer fetchAnswer(const QUrl& url, int startYear)
     const QStringList arguments{QStringLiteral("--not-found"),
                                 QStringLiteral("keine Daten für %1").arg(startYear),
                                 url.toString(QUrl::FullyEncoded)};
-    const LibProgramRun run = runLibProgram(QStringLiteral("torvio-fetch"), arguments,
-                                            QProcessEnvironment::systemEnvironment(),
-                                            rules.maxBytes);
+    const LibProgramRun run =
+        runLibProgram(QStringLiteral("torvio-fetch"), arguments,
+                      QProcessEnvironment::systemEnvironment(), rules.maxBytes);
     switch (run.outcome) {
     case LibProgramRun::Missing:
         return {{}, run.program + QStringLiteral(": das Programm für die Übertragung fehlt")};
     case LibProgramRun::Failed:
         return {{}, run.program + QStringLiteral(": ") + run.error};
     case LibProgramRun::TooMuch:
-        return {{}, QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
-                        .arg(url.host().isEmpty() ? url.toDisplayString() : url.host())};
+        return {{},
+                QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
+                    .arg(url.host().isEmpty() ? url.toDisplayString() : url.host())};
     case LibProgramRun::Finished:
         break;
     }

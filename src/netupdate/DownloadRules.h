@@ -9,8 +9,8 @@ namespace torvio {
 // the transfer, holds the same limits when it reads the answer.
 struct DownloadRules
 {
-    int idleTimeoutMs = 20000;              // this long without a byte ends the transfer
-    qint64 maxBytes = 10 * 1024 * 1024;     // a larger answer is refused
+    int idleTimeoutMs = 20000;          // this long without a byte ends the transfer
+    qint64 maxBytes = 10 * 1024 * 1024; // a larger answer is refused
     int maxRedirects = 5;
     // Says what a 404 means for this address ("keine Daten für 2031").
     QString notFound = QStringLiteral("nicht gefunden");

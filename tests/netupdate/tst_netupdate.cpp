@@ -1,13 +1,13 @@
 // torvio-cli update against a server on 127.0.0.1 that serves the shipped
 // seasons as the two sources would: what it fills and creates, and every
 // way the transfer or the answer can fail, leaving the data folder as it was.
+#include "cli/LibProgram.h"
 #include "common/CliRun.h"
 #include "common/HttpServer.h"
 #include "common/ImportFolder.h"
 #include "common/SeasonSource.h"
 #include "common/Seasons.h"
 #include "common/SourceSpelling.h"
-#include "cli/LibProgram.h"
 #include "import/OpenLigaDb.h"
 #include "netupdate/Download.h"
 #include "season/SeasonFileWriter.h"
