@@ -2,6 +2,7 @@
 #
 #   bin/torvio, bin/torvio-cli
 #   lib/torvio/torvio-chart          draws the charts of torvio-cli chart
+#   lib/torvio/torvio-fetch          fetches from the net for torvio-cli update
 #   share/torvio/                    everything in data/ (Daten, help file, name table)
 #   share/applications/torvio.desktop
 #   share/icons/hicolor/scalable/apps/torvio.svg
@@ -21,6 +22,10 @@ foreach(dir src/app src/cli)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${dir})
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/${dir}/data SYMBOLIC)
 endforeach()
+# The tests that run the command-line tool's commands in their own process
+# find the programs of lib/torvio as the tool does, at ../lib/torvio.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+file(CREATE_LINK ${CMAKE_BINARY_DIR}/src/lib ${CMAKE_BINARY_DIR}/tests/lib SYMBOLIC)
 
 set(TORVIO_WEB_URL "https://torvio.example.org" CACHE STRING
     "Project web address; the AppStream screenshots lie below it at dist/screenshots/")
@@ -42,7 +47,7 @@ add_custom_command(
 add_custom_target(manpage ALL DEPENDS ${dist}/torvio-cli.1.gz)
 
 install(TARGETS torvio torvio-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS torvio-chart RUNTIME DESTINATION lib/torvio)
+install(TARGETS torvio-chart torvio-fetch RUNTIME DESTINATION lib/torvio)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/torvio)
 install(FILES dist/torvio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES dist/torvio.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

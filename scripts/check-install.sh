@@ -26,6 +26,13 @@ rm work/vereinsnamen.dat
 "$tmp/usr/bin/torvio-cli" import --data work "$repo/tests/fixtures/openfootball/2025-26/1-bundesliga.txt" \
   | grep -q 'schon auf dem Stand' || fail "installed torvio-cli import does not find its name table"
 
+# Update: the installed tool finds its fetch program in lib/torvio; a
+# file:// mirror of the source needs no net.
+"$tmp/usr/bin/torvio-cli" update --data work --season 2025 --source openfootball \
+  --base-url "file://$repo/tests/fixtures/openfootball" | grep -q 'schon auf dem Stand' \
+  || fail "installed torvio-cli update"
+ldd "$tmp/usr/bin/torvio-cli" | grep -q Network && fail "installed torvio-cli loads Qt Network"
+
 # Charts: the installed tool finds its chart program in lib/torvio and
 # draws without a display.
 env -u DISPLAY -u WAYLAND_DISPLAY "$tmp/usr/bin/torvio-cli" chart --data "$share/torvio/Daten" Liga2012.13 \
@@ -50,6 +57,7 @@ grep -q '^W:' <<<"$validation" && fail "$validation"
 deb=$(ls "$tmp"/package/torvio_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' >files.txt
 expected=(/usr/bin/torvio /usr/bin/torvio-cli /usr/lib/torvio/torvio-chart
+  /usr/lib/torvio/torvio-fetch
   /usr/share/torvio/Daten/Liga1963.64 /usr/share/torvio/Daten/Liga2025.26
   /usr/share/torvio/Daten/alleteams.dat /usr/share/torvio/Daten/vereinsnamen.dat
   /usr/share/applications/torvio.desktop /usr/share/icons/hicolor/scalable/apps/torvio.svg

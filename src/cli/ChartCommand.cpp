@@ -1,11 +1,9 @@
 #include "cli/ChartRequest.h"
 #include "cli/Command.h"
 #include "cli/Commands.h"
+#include "cli/LibProgram.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace torvio::cli {
@@ -93,12 +91,6 @@ std::optional<ChartRequest> chartRequest(const Arguments& arguments, QTextStream
     return request;
 }
 
-QString chartProgram()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../lib/torvio/torvio-chart"));
-}
-
 QStringList chartArguments(const ChartRequest& request)
 {
     QStringList args{QStringLiteral("--data"), request.dataDir, request.seasonFile,
@@ -118,27 +110,21 @@ int chartCommand(const Arguments& arguments, QTextStream& out, QTextStream& err)
     const auto request = chartRequest(arguments, err);
     if (!request)
         return CallWrong;
-    const QString program = chartProgram();
-    if (!QFileInfo(program).isExecutable()) {
-        err << program << ": das Zeichenprogramm fehlt\n";
-        return DataWrong;
-    }
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(program, chartArguments(*request));
-    if (!process.waitForStarted() || !process.waitForFinished(-1)) {
-        err << program << ": " << process.errorString() << '\n';
+    const LibProgramRun run =
+        runLibProgram(QStringLiteral("torvio-chart"), chartArguments(*request), environment);
+    if (run.outcome == LibProgramRun::Missing) {
+        err << run.program << ": das Zeichenprogramm fehlt\n";
         return DataWrong;
     }
-    out << QString::fromUtf8(process.readAllStandardOutput());
-    err << QString::fromUtf8(process.readAllStandardError());
-    if (process.exitStatus() != QProcess::NormalExit) {
-        err << program << ": abgebrochen\n";
+    out << QString::fromUtf8(run.out);
+    err << QString::fromUtf8(run.err);
+    if (run.outcome != LibProgramRun::Finished) {
+        err << run.program << ": " << run.error << '\n';
         return DataWrong;
     }
-    return process.exitCode();
+    return run.exitCode;
 }
 
 } // namespace torvio::cli

@@ -38,10 +38,6 @@ QStringList chartKindNames();
 // than .png, .svg or .pdf, a size that is not WxH.
 std::optional<ChartRequest> chartRequest(const Arguments& arguments, QTextStream& err);
 
-// The program that draws charts, beside the command-line tool: lib/torvio
-// next to the tool's own bin folder.
-QString chartProgram();
-
 // The arguments that hand a request to the chart program.
 QStringList chartArguments(const ChartRequest& request);
 

@@ -1,11 +1,53 @@
 #include "cli/Command.h"
 #include "cli/Commands.h"
 
+#include "cli/LibProgram.h"
 #include "import/NetSource.h"
-#include "netupdate/Download.h"
+#include "netupdate/DownloadRules.h"
 #include "season/DataFolder.h"
 
 namespace torvio::cli {
+
+namespace {
+
+struct FetchedAnswer
+{
+    QByteArray bytes;
+    QString error; // empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The transfer needs the network libraries, which the command-line tool
+// never loads: torvio-fetch fetches, and this side holds the size limit too.
+FetchedAnswer fetchAnswer(const QUrl& url, int startYear)
+{
+    DownloadRules rules;
+    const QStringList arguments{QStringLiteral("--not-found"),
+                                QStringLiteral("keine Daten für %1").arg(startYear),
+                                url.toString(QUrl::FullyEncoded)};
+    const LibProgramRun run =
+        runLibProgram(QStringLiteral("torvio-fetch"), arguments,
+                      QProcessEnvironment::systemEnvironment(), rules.maxBytes);
+    switch (run.outcome) {
+    case LibProgramRun::Missing:
+        return {{}, run.program + QStringLiteral(": das Programm für die Übertragung fehlt")};
+    case LibProgramRun::Failed:
+        return {{}, run.program + QStringLiteral(": ") + run.error};
+    case LibProgramRun::TooMuch:
+        return {{},
+                QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
+                    .arg(url.host().isEmpty() ? url.toDisplayString() : url.host())};
+    case LibProgramRun::Finished:
+        break;
+    }
+    if (run.exitCode != 0) {
+        const QString message = QString::fromUtf8(run.err).trimmed();
+        return {{}, message.isEmpty() ? run.program + QStringLiteral(": abgebrochen") : message};
+    }
+    return {run.out, {}};
+}
+
+} // namespace
 
 int updateCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
 {
@@ -35,9 +77,7 @@ int updateCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
         return CallWrong;
     }
 
-    DownloadRules rules;
-    rules.notFound = QStringLiteral("keine Daten für %1").arg(startYear);
-    const FetchResult answer = fetch(url, rules);
+    const FetchedAnswer answer = fetchAnswer(url, startYear);
     if (!answer.ok()) {
         err << answer.error << "\nNichts geschrieben.\n";
         return DataWrong;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "netupdate/DownloadRules.h"
+
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QObject>
@@ -12,16 +14,6 @@ class QNetworkAccessManager;
 
 
 namespace torvio {
-
-// The rules of every transfer from the net: what arrives is untrusted.
-struct DownloadRules
-{
-    int idleTimeoutMs = 20000;              // this long without a byte ends the transfer
-    qint64 maxBytes = 10 * 1024 * 1024;     // a larger answer is refused
-    int maxRedirects = 5;
-    // Says what a 404 means for this address ("keine Daten für 2031").
-    QString notFound = QStringLiteral("nicht gefunden");
-};
 
 // One transfer of one address (https://, http:// or file://) with the
 // system's proxy and certificates and the User-Agent "Torvio/VERSION".

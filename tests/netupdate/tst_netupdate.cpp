@@ -1,6 +1,7 @@
 // torvio-cli update against a server on 127.0.0.1 that serves the shipped
 // seasons as the two sources would: what it fills and creates, and every
 // way the transfer or the answer can fail, leaving the data folder as it was.
+#include "cli/LibProgram.h"
 #include "common/CliRun.h"
 #include "common/HttpServer.h"
 #include "common/ImportFolder.h"
@@ -12,6 +13,8 @@
 #include "season/SeasonFileWriter.h"
 #include "season/SeasonStore.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -234,6 +237,50 @@ private slots:
         QVERIFY(!download.ok());
         QCOMPARE(download.error(), expected);
         QVERIFY(download.bytes().isEmpty());
+    }
+
+    // The command-line tool lets torvio-fetch (from ../lib/torvio) do the
+    // transfer: a SIGTERM in the middle cancels it with the reason and
+    // without a byte on standard output.
+    void fetchProgramCancels()
+    {
+        HttpServer server;
+        const QString base = serve(server, QStringLiteral("openligadb"),
+                                   {200, openLigaDbAnswer(kSeason), {}, true, 1000});
+        QProcess fetch;
+        fetch.start(cli::libProgram(QStringLiteral("torvio-fetch")),
+                    {base + QString::fromLatin1(kOpenLigaDbPath)});
+        QVERIFY(fetch.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(server.stalledBytesSent() > 0, 10000);
+        QSignalSpy finished(&fetch, &QProcess::finished);
+        fetch.terminate();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(fetch.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(fetch.exitCode(), 1);
+        QVERIFY(fetch.readAllStandardOutput().isEmpty());
+        QCOMPARE(QString::fromUtf8(fetch.readAllStandardError()),
+                 QStringLiteral("Übertragung von 127.0.0.1 abgebrochen\n"));
+    }
+
+    // The reading side holds its own limit: a program that prints more is
+    // stopped and nothing of its output kept; a missing one is named.
+    void libProgramLimits()
+    {
+        const QString file = QStringLiteral(TORVIO_FIXTURES "/openfootball/2024-25/1-bundesliga.txt");
+        const QStringList arguments{QUrl::fromLocalFile(file).toString()};
+        const auto env = QProcessEnvironment::systemEnvironment();
+        const auto whole = cli::runLibProgram(QStringLiteral("torvio-fetch"), arguments, env,
+                                              QFileInfo(file).size());
+        QCOMPARE(whole.outcome, cli::LibProgramRun::Finished);
+        QCOMPARE(whole.exitCode, 0);
+        QCOMPARE(whole.out, bytesOf(file));
+        const auto cut = cli::runLibProgram(QStringLiteral("torvio-fetch"), arguments, env,
+                                            QFileInfo(file).size() - 1);
+        QCOMPARE(cut.outcome, cli::LibProgramRun::TooMuch);
+        QVERIFY(cut.out.isEmpty());
+        const auto missing = cli::runLibProgram(QStringLiteral("torvio-nichtda"), {});
+        QCOMPARE(missing.outcome, cli::LibProgramRun::Missing);
+        QVERIFY(missing.program.endsWith(QStringLiteral("/lib/torvio/torvio-nichtda")));
     }
 
     // A call without what the command needs is a wrong call.
