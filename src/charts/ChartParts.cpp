@@ -1,9 +1,8 @@
 #include "charts/ChartParts.h"
 
-#include <algorithm>
 #include <QAreaSeries>
 #include <QChart>
-#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -111,27 +110,36 @@ QLineSeries* line(const QString& name, const QColor& colour, bool wide)
 
 void fitTicks(QChart& chart)
 {
+    // A changed step only marks the chart's layout as stale and asks for a
+    // new one on the event loop; a chart drawn before that (into a file, or
+    // printed) would show the labels of the old step, cut to "…". So every
+    // step is laid out at once, and the labels the layout had to cut are
+    // what widens the step: exactly the test the axes draw by.
+    QGraphicsLayout* layout = chart.layout();
+    std::vector<QValueAxis*> axes;
     for (QAbstractAxis* a : chart.axes()) {
         auto* axis = qobject_cast<QValueAxis*>(a);
-        if (!axis || !axis->property(kBaseInterval).isValid())
-            continue;
-        const double base = axis->property(kBaseInterval).toDouble();
-        const QFontMetricsF metrics(axis->labelsFont());
-        const bool vertical = axis->orientation() == Qt::Vertical;
-        // What the title, the legend and the other axis leave of the chart.
-        const double label = vertical ? metrics.height() * 1.2
-                                      : metrics.horizontalAdvance(QStringLiteral("0000,0")) * 1.1;
-        // A small chart still shows a few labels, never a crowd of them.
-        const double room =
-            std::max(vertical ? chart.size().height() - 170 : chart.size().width() - 180, 3 * label);
-        const double span = axis->max() - axis->min();
-        double interval = base;
-        for (double factor : {2.0, 2.5, 2.0, 2.0, 2.5, 2.0}) {
-            if (span / interval * label <= room)
-                break;
-            interval *= factor;
+        if (axis && axis->property(kBaseInterval).isValid()) {
+            axis->setTickInterval(axis->property(kBaseInterval).toDouble());
+            axes.push_back(axis);
         }
-        axis->setTickInterval(interval);
+    }
+    if (axes.empty() || !layout)
+        return;
+    layout->activate();
+    for (double factor : {2.0, 2.5, 2.0, 2.0, 2.5, 2.0}) {
+        bool widened = false;
+        for (QValueAxis* axis : axes) {
+            const double wider = axis->tickInterval() * factor;
+            // Two labels at least stay, whatever the room.
+            if (axis->labelsTruncated() && (axis->max() - axis->min()) / wider >= 2) {
+                axis->setTickInterval(wider);
+                widened = true;
+            }
+        }
+        if (!widened)
+            break;
+        layout->activate();
     }
 }
 

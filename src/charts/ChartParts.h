@@ -39,7 +39,8 @@ void addBand(QChart& chart, QAbstractAxis* x, QAbstractAxis* y, double x0, doubl
 QLineSeries* line(const QString& name, const QColor& colour, bool wide = false);
 
 // Widens the steps between the labels of every value axis (by 2, 5, 10 …
-// times the step it was made with) until the labels fit the chart's size.
+// times the step it was made with) until no label is cut at the chart's
+// present size, and lays the chart out at once.
 void fitTicks(QChart& chart);
 
 // A number with a decimal comma and the digits given.
