@@ -19,7 +19,8 @@ void follow(QScrollBar* grid, QScrollBar* edge)
 } // namespace
 
 FrozenEdges::FrozenEdges(QTableView* grid)
-    : QObject(grid), m_grid(grid), m_row(edgeView()), m_column(edgeView()), m_corner(edgeView())
+    : QObject(grid), m_grid(grid), m_port(grid->viewport()), m_row(edgeView()),
+      m_column(edgeView()), m_corner(edgeView())
 {
     follow(grid->horizontalScrollBar(), m_row->horizontalScrollBar());
     follow(grid->verticalScrollBar(), m_column->verticalScrollBar());
@@ -35,7 +36,7 @@ FrozenEdges::FrozenEdges(QTableView* grid)
                     view->setRowHeight(row, size);
                 place();
             });
-    grid->viewport()->installEventFilter(this);
+    m_port->installEventFilter(this);
 }
 
 QTableView* FrozenEdges::edgeView()
@@ -112,11 +113,13 @@ void FrozenEdges::keepClear(int row, int column)
 
 bool FrozenEdges::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+    // Events also arrive while the grid is being torn down, when it must
+    // not be asked anything: look at the event's type first.
+    if (event->type() == QEvent::Resize && watched == m_port)
         place();
     // The wheel over an edge scrolls the grid.
-    if (watched != m_grid->viewport() && event->type() == QEvent::Wheel) {
-        QCoreApplication::sendEvent(m_grid->viewport(), event);
+    if (event->type() == QEvent::Wheel && watched != m_port) {
+        QCoreApplication::sendEvent(m_port, event);
         return true;
     }
     return QObject::eventFilter(watched, event);

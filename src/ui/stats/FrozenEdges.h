@@ -30,6 +30,7 @@ private:
     void keepClear(int row, int column);
 
     QTableView* m_grid;
+    QWidget* m_port;      // the grid's viewport, known without asking the grid
     QTableView* m_row;    // the first row, scrolled sideways with the grid
     QTableView* m_column; // the first column, scrolled up and down with it
     QTableView* m_corner; // the cell where both meet
