@@ -24,7 +24,7 @@ void putUnder(QWidget& widget, ChartPanel& chart)
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(widget.objectName() + QStringLiteral("Split"));
     splitter->setChildrenCollapsible(false);
-    layout->replaceWidget(&widget, splitter);
+    delete layout->replaceWidget(&widget, splitter); // the old item is ours to delete
     splitter->addWidget(&widget);
     splitter->addWidget(&chart);
     splitter->setStretchFactor(0, 0);
