@@ -39,6 +39,8 @@ constexpr Option kImportOptions[] = {
     kData,
     {"write", nullptr, "die Saisondatei schreiben (atomar: bei einem Fehler bleibt die alte ganz)"},
     {"overwrite", nullptr, "auch abweichende Ergebnisse und Daten übernehmen"},
+    {"add-clubs", nullptr,
+     "Vereine, die das Vereinsregister nicht kennt, mit dem vorgeschlagenen Kurznamen aufnehmen"},
 };
 constexpr Option kUpdateOptions[] = {
     kData,
@@ -47,6 +49,8 @@ constexpr Option kUpdateOptions[] = {
     {"base-url", "URL", "die Basisadresse der Quelle, auch ein Ordner als file://"},
     {"write", nullptr, "die Saisondatei schreiben (atomar: bei einem Fehler bleibt die alte ganz)"},
     {"overwrite", nullptr, "auch abweichende Ergebnisse und Daten übernehmen"},
+    {"add-clubs", nullptr,
+     "Vereine, die das Vereinsregister nicht kennt, mit dem vorgeschlagenen Kurznamen aufnehmen"},
 };
 constexpr Option kAllTimeOptions[] = {
     kData,
@@ -116,12 +120,14 @@ const Command kCommands[] = {
      "vereinsnamen.dat (im Datenordner, sonst in den mitgelieferten Daten) den Kurznamen des "
      "Registers zugeordnet; ein unbekannter Name ist ein Fehler, und es wird nichts geschrieben. "
      "Fehlt die Saisondatei, wird sie aus der Vorsaison und den Spielen der Datei angelegt; "
-     "ohne --overwrite wird bei Abweichungen nichts geschrieben.",
+     "Vereine, die dann im Vereinsregister fehlen, nimmt --add-clubs mit einem vorgeschlagenen "
+     "Kurznamen auf. Ohne --overwrite wird bei Abweichungen nichts geschrieben.",
      kImportOptions, 1, 1, nullptr, &importCommand},
     {"update", "Ergebnisse und neue Saisons aus dem Netz holen", "",
      "Holt die Spiele der Saison von OpenLigaDB ({base}/getmatchdata/bl1/YYYY) oder openfootball "
      "({base}/YYYY-YY/1-bundesliga.txt) und meldet wie import, was sie an der Saisondatei "
-     "ändern würden; fehlt die Saisondatei, wird sie aus der Vorsaison angelegt. Die Antwort "
+     "ändern würden; fehlt die Saisondatei, wird sie aus der Vorsaison angelegt (neue Vereine "
+     "kommen mit --add-clubs ins Vereinsregister). Die Antwort "
      "darf höchstens 10 MB groß sein; 20 Sekunden ohne ein Byte beenden die Übertragung. "
      "Exit-Status 1, wenn die Daten abweichen oder die Übertragung scheitert; dann wird nichts "
      "geschrieben.",

@@ -3,6 +3,7 @@
 
 #include "import/ClubNames.h"
 #include "import/FootballTxt.h"
+#include "import/NewClubs.h"
 #include "import/SeasonImport.h"
 #include "season/DataFolder.h"
 #include "season/ProgramFolder.h"
@@ -33,11 +34,23 @@ int applyImport(const SourceSeason& source, const DataFolder& folder, const Argu
 {
     const ClubNames names =
         ClubNames::load(folder, findShippedData(QCoreApplication::applicationDirPath()));
-    const ImportResult result = planImport(
-        source, folder, names, {.overwrite = parser.isSet("overwrite")});
+    // Clubs new to the register join it only when asked for.
+    const QList<RegisterEntry> newClubs = proposeNewClubs(source, folder, names);
+    const bool addClubs = parser.isSet("add-clubs");
+    const ImportResult result =
+        planImport(source, folder, names,
+                   {.overwrite = parser.isSet("overwrite"),
+                    .newClubs = addClubs ? newClubs : QList<RegisterEntry>()});
     if (!result.ok()) {
         for (const ReadError& error : result.errors)
             err << error.toString() << '\n';
+        if (!addClubs && !newClubs.isEmpty()) {
+            QStringList proposed;
+            for (const RegisterEntry& club : newClubs)
+                proposed << QStringLiteral("%1 (%2)").arg(club.longName, club.shortName);
+            err << "Mit --add-clubs kommen in das Vereinsregister: "
+                << proposed.join(QStringLiteral(", ")) << '\n';
+        }
         err << "Nichts geschrieben.\n";
         return DataWrong;
     }

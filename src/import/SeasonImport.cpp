@@ -1,6 +1,7 @@
 #include "import/SeasonImport.h"
 
 #include "import/ClubNames.h"
+#include "import/NewClubs.h"
 #include "season/DataFolder.h"
 #include "season/SeasonStore.h"
 #include "season/TeamRegister.h"
@@ -87,7 +88,7 @@ class Planner
 public:
     Planner(const SourceSeason& source, const DataFolder& folder, const ClubNames& names,
             const ImportOptions& options)
-        : m_source(source), m_folder(folder), m_names(names)
+        : m_source(source), m_folder(folder), m_names(names), m_newClubs(options.newClubs)
     {
         m_result.plan.fileName = seasonFileNameForStartYear(source.startYear);
         m_result.plan.overwrite = options.overwrite;
@@ -103,10 +104,13 @@ public:
     ImportResult run()
     {
         // A damaged register or name table would match clubs wrongly.
+        ImportPlan& plan = m_result.plan;
+        const bool exists = m_folder.contains(plan.fileName);
+        if (!exists)
+            addNewClubs();
         if (!m_result.errors.isEmpty() || !matchClubs() || !checkGames())
             return m_result;
-        ImportPlan& plan = m_result.plan;
-        if (m_folder.contains(plan.fileName)) {
+        if (exists) {
             auto loaded = loadSeason(m_folder, plan.fileName);
             if (!loaded) {
                 m_result.errors.append(loaded.error());
@@ -138,15 +142,23 @@ private:
         return {};
     }
 
-    // A register long name is always its own club; other spellings go
-    // through the name table.
     QString resolve(const QString& spelling) const
     {
-        for (const RegisterEntry& entry : m_register) {
-            if (entry.longName == spelling)
-                return entry.shortName;
+        return resolveClub(m_register, m_names, spelling);
+    }
+
+    // The clubs the user agreed to add join the register for this plan.
+    void addNewClubs()
+    {
+        QList<RegisterEntry>& added = m_result.plan.addedClubs;
+        for (const RegisterEntry& entry : m_newClubs) {
+            if (const QString problem = newClubProblem(entry, m_register, added);
+                !problem.isEmpty())
+                error(0, problem);
+            else
+                added.append(entry);
         }
-        return m_names.shortName(spelling);
+        m_register += added;
     }
 
     // Every spelling to its short name; every unknown spelling is reported
@@ -403,6 +415,7 @@ private:
     const SourceSeason& m_source;
     const DataFolder& m_folder;
     const ClubNames& m_names;
+    const QList<RegisterEntry> m_newClubs;
     TeamRegister m_register;
     QList<Game> m_games;
     ImportResult m_result;
@@ -434,6 +447,13 @@ QStringList ImportPlan::reportLines() const
                                              : newClubs.join(QStringLiteral(", ")));
         lines << QStringLiteral("Absteiger: 2 (bitte im Saisoneditor prüfen); Pokalsieger (P) "
                                 "ist nicht gesetzt.");
+        if (!addedClubs.isEmpty()) {
+            QStringList added;
+            for (const RegisterEntry& entry : addedClubs)
+                added << QStringLiteral("%1 (%2)").arg(entry.longName, entry.shortName);
+            lines << QStringLiteral("Neu im Vereinsregister %1: %2")
+                         .arg(DataFolder::registerFileName(), added.join(QStringLiteral(", ")));
+        }
         return lines;
     }
     if (!hasChanges() && conflicts.isEmpty())
@@ -467,6 +487,10 @@ WriteResult writeImport(const DataFolder& folder, const ImportPlan& plan)
     if (plan.blocked())
         return WriteError{plan.fileName,
                           QStringLiteral("Abweichungen von der Saisondatei; nichts geschrieben")};
+    if (!plan.addedClubs.isEmpty()) {
+        if (const WriteResult added = addToRegister(folder, plan.addedClubs); !added)
+            return added;
+    }
     return saveSeason(folder, plan.season);
 }
 

@@ -3,6 +3,7 @@
 #include "import/FootballTxt.h"
 #include "season/Outcome.h"
 #include "season/Season.h"
+#include "season/TeamRegister.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,6 +16,9 @@ class DataFolder;
 struct ImportOptions
 {
     bool overwrite = false; // take the file's value where it differs from the season
+    // Clubs the register does not know yet that a created season may bring
+    // (see proposeNewClubs); they are written to the register with it.
+    QList<RegisterEntry> newClubs;
 };
 
 // What importing a result file would do to its season file. Nothing is
@@ -30,6 +34,7 @@ struct ImportPlan
     QStringList changes;   // one line per result or date filled in
     QStringList conflicts; // one line per value that differs from the season file
     QStringList newClubs;  // created season: the promoted clubs
+    QList<RegisterEntry> addedClubs; // created season: what joins the register with it
 
     bool hasChanges() const { return createsFile || results > 0 || dates > 0; }
     // Differing values and no permission to overwrite them: nothing may be
@@ -56,7 +61,9 @@ struct ImportResult
 ImportResult planImport(const SourceSeason& source, const DataFolder& folder,
                         const ClubNames& names, const ImportOptions& options = {});
 
-// Writes the planned season file atomically. Refuses a blocked plan.
+// Writes the planned season file atomically, after the clubs it adds to the
+// register (should the season file then fail, the register holds clubs no
+// season uses yet, which harms nothing). Refuses a blocked plan.
 WriteResult writeImport(const DataFolder& folder, const ImportPlan& plan);
 
 } // namespace torvio

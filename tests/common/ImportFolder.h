@@ -49,6 +49,25 @@ struct ImportFolder
     ClubNames names() const { return ClubNames::load(data, {}); }
     QHash<QString, QByteArray> snapshot() const { return snapshotOf(data.path()); }
 
+    // Takes the club out of the register and the name table, as if it had
+    // never been in the league.
+    void forgetClub(const QByteArray& shortName) const
+    {
+        for (const QString& name : {DataFolder::registerFileName(), ClubNames::fileName()}) {
+            QFile file(path(name));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("%s cannot be read", qPrintable(name));
+            QByteArray kept;
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (!line.isEmpty() && !line.startsWith('"' + shortName + "\","))
+                    kept += line + '\n';
+            }
+            file.close();
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(kept) < 0)
+                qFatal("%s cannot be written", qPrintable(name));
+        }
+    }
+
     // Every file of a folder with its bytes, to show that nothing changed.
     static QHash<QString, QByteArray> snapshotOf(const QString& folder)
     {

@@ -3,6 +3,7 @@
 #include "common/Seasons.h"
 #include "import/ClubNames.h"
 #include "import/FootballTxt.h"
+#include "import/NewClubs.h"
 #include "import/SeasonImport.h"
 #include "season/CarryOver.h"
 #include "season/DataFolder.h"
@@ -244,6 +245,103 @@ private slots:
              QStringLiteral("Werder Bremen"), false, 0, 0},
         };
         QCOMPARE(season->games, expected);
+    }
+
+    // The short name proposed for a club new to the register, against the
+    // shipped register's short names (several of these clubs are in it under
+    // other short names; here they stand for clubs of their kind).
+    void proposesShortNames_data()
+    {
+        QTest::addColumn<QString>("longName");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("form word first") << QStringLiteral("SV Elversberg") << QStringLiteral("ELVER");
+        QTest::newRow("number and form, umlaut")
+            << QStringLiteral("1. FC Köln") << QStringLiteral("KOEL2"); // KOELN is taken
+        QTest::newRow("tradition word") << QStringLiteral("Borussia Mönchengladbach")
+                                        << QStringLiteral("MOENC");
+        QTest::newRow("short first word") << QStringLiteral("FC St. Pauli") << QStringLiteral("STPAU");
+        QTest::newRow("sharp s") << QStringLiteral("SC Preußen Münster") << QStringLiteral("PREUS");
+        QTest::newRow("hyphenated") << QStringLiteral("Rot-Weiss Essen") << QStringLiteral("ESSEN");
+        QTest::newRow("short and free") << QStringLiteral("SSV Jahn Regensburg")
+                                        << QStringLiteral("JAHN");
+        QTest::newRow("nothing but forms and numbers") << QStringLiteral("TSV 1860")
+                                                       << QStringLiteral("TSV18");
+    }
+    void proposesShortNames()
+    {
+        QFETCH(QString, longName);
+        QFETCH(QString, expected);
+        QStringList taken;
+        const auto shipped = readRegisterFile(QStringLiteral(TORVIO_DATA "/Daten/alleteams.dat"));
+        QVERIFY(shipped);
+        for (const RegisterEntry& entry : *shipped)
+            taken << entry.shortName;
+        const QString proposed = proposeShortName(longName, taken);
+        QCOMPARE(proposed, expected);
+        QCOMPARE(newClubProblem({proposed, longName}, {}), QString()); // a valid short name
+    }
+
+    // New clubs are appended in the file's code page after a line end; the
+    // register reads back with them; what cannot stand in it is refused.
+    void appendsToRegister_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray added = "\"ELVER\",\"SV Elversberg\"\r\n\"PREUS\",\"Preu\xdf" "en M\xfcnster\"\r\n";
+        QTest::newRow("Windows-1252") << QByteArray("\"SVW\",\"SV Werder Bremen\"\r\n")
+                                      << QByteArray("\"SVW\",\"SV Werder Bremen\"\r\n") + added;
+        QTest::newRow("no line end at the end")
+            << QByteArray("\"SVW\",\"SV Werder Bremen\"")
+            << QByteArray("\"SVW\",\"SV Werder Bremen\"\r\n") + added;
+        QTest::newRow("empty") << QByteArray() << added;
+        QTest::newRow("a register that became UTF-8")
+            << QByteArray("\"FCN\",\"1. FC N\xc3\xbcrnberg\"\n")
+            << QByteArray("\"FCN\",\"1. FC N\xc3\xbcrnberg\"\n\"ELVER\",\"SV Elversberg\"\r\n"
+                          "\"PREUS\",\"Preu\xc3\x9f" "en M\xc3\xbcnster\"\r\n");
+    }
+    void appendsToRegister()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, expected);
+        const QList<RegisterEntry> clubs{
+            {QStringLiteral("ELVER"), QStringLiteral("SV Elversberg")},
+            {QStringLiteral("PREUS"), QStringLiteral("Preußen Münster")}};
+        const QByteArray written = appendToRegister(bytes, clubs);
+        QCOMPARE(written, expected);
+        QCOMPARE(readRegister(written), readRegister(bytes) + clubs);
+    }
+
+    void refusesNewClubs_data()
+    {
+        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<QString>("longName");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("taken") << QStringLiteral("SVW") << QStringLiteral("SV W")
+                                                << QStringLiteral("Den Kurznamen „SVW“ hat schon");
+        QTest::newRow("too long") << QStringLiteral("ELVERS") << QStringLiteral("SV Elversberg")
+                                  << QStringLiteral("ist keiner");
+        QTest::newRow("a comma") << QStringLiteral("E,V") << QStringLiteral("SV Elversberg")
+                                 << QStringLiteral("ist keiner");
+        QTest::newRow("proposed twice") << QStringLiteral("NEU") << QStringLiteral("Neustadt")
+                                        << QStringLiteral("Den Kurznamen „NEU“ hat schon");
+        QTest::newRow("a quote") << QStringLiteral("ELVER") << QStringLiteral("SV \"E\"")
+                                 << QStringLiteral("Anführungszeichen");
+        QTest::newRow("outside the code page") << QStringLiteral("RAKOW")
+                                               << QStringLiteral("Raków Częstochowa")
+                                               << QStringLiteral("nicht halten kann: ę");
+        QTest::newRow("long name in the register") << QStringLiteral("WERDE")
+                                                   << QStringLiteral("SV Werder Bremen")
+                                                   << QStringLiteral("steht schon im Vereinsregister (SVW)");
+    }
+    void refusesNewClubs()
+    {
+        QFETCH(QString, shortName);
+        QFETCH(QString, longName);
+        QFETCH(QString, problem);
+        const TeamRegister entries{{QStringLiteral("SVW"), QStringLiteral("SV Werder Bremen")}};
+        const QList<RegisterEntry> added{{QStringLiteral("NEU"), QStringLiteral("Neuland")}};
+        const QString said = newClubProblem({shortName, longName}, entries, added);
+        QVERIFY2(said.contains(problem), qPrintable(said));
     }
 };
 

@@ -37,12 +37,16 @@ QByteArray openFootballAnswer(const QString& folder)
                    QStringLiteral("/1-bundesliga.txt"));
 }
 
-CliOutput update(const ImportFolder& folder, const QString& source, const QString& base)
+CliOutput update(const ImportFolder& folder, const QString& source, const QString& base,
+                 const QStringList& more = {})
 {
-    return runCli({QStringLiteral("update"), QStringLiteral("--data"), folder.data.path(),
-                   QStringLiteral("--season"), QStringLiteral("2024"), QStringLiteral("--source"),
-                   source, QStringLiteral("--base-url"), base, QStringLiteral("--write")});
+    return runCli(QStringList{QStringLiteral("update"), QStringLiteral("--data"),
+                              folder.data.path(), QStringLiteral("--season"),
+                              QStringLiteral("2024"), QStringLiteral("--source"), source,
+                              QStringLiteral("--base-url"), base, QStringLiteral("--write")} +
+                  more);
 }
+
 
 // Serves the answer under /case at the path the source asks for, behind
 // redirects hops.
@@ -124,6 +128,45 @@ private slots:
         expected.relegatedCount = 2;
         for (int i = 1; i <= expected.teamCount(); ++i)
             expected.team(i).marker.remove(QLatin1Char('P'));
+        QCOMPARE(bytesOf(folder.path(kSeason)), SeasonFileWriter::toBytes(expected));
+    }
+
+    // A promoted club that neither the register nor the name table knows
+    // stops the update with the short name it would get; --add-clubs
+    // appends it to the register and creates the season with it.
+    void newClubJoinsOnlyWhenAsked()
+    {
+        HttpServer server;
+        ImportFolder folder({QStringLiteral("Liga2023.24")});
+        folder.forgetClub("KSV");
+        const auto before = folder.snapshot();
+        const QString ligaDb = QStringLiteral("openligadb");
+        const QString base = serve(server, ligaDb, {200, openLigaDbAnswer(kSeason)});
+
+        const CliOutput refused = update(folder, ligaDb, base);
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("unbekannter Verein „Holstein Kiel“")) &&
+                     refused.err.contains(QStringLiteral(
+                         "Mit --add-clubs kommen in das Vereinsregister: Holstein Kiel (HOLST)\n"
+                         "Nichts geschrieben.")),
+                 qPrintable(refused.err));
+        QCOMPARE(folder.snapshot(), before);
+
+        const CliOutput added = update(folder, ligaDb, base, {QStringLiteral("--add-clubs")});
+        QVERIFY2(added.status == 0, qPrintable(added.out + added.err));
+        QVERIFY2(added.out.contains(QStringLiteral(
+                     "Neu im Vereinsregister alleteams.dat: Holstein Kiel (HOLST)\n")),
+                 qPrintable(added.out));
+        QCOMPARE(bytesOf(folder.path(DataFolder::registerFileName())),
+                 before.value(DataFolder::registerFileName()) + "\"HOLST\",\"Holstein Kiel\"\r\n");
+        Season expected = shippedSeason(kSeason);
+        expected.relegatedCount = 2;
+        for (int i = 1; i <= expected.teamCount(); ++i) {
+            Team& team = expected.team(i);
+            team.marker.remove(QLatin1Char('P'));
+            if (team.shortName == QLatin1String("KSV"))
+                team.shortName = QStringLiteral("HOLST");
+        }
         QCOMPARE(bytesOf(folder.path(kSeason)), SeasonFileWriter::toBytes(expected));
     }
 

@@ -49,9 +49,11 @@ Dialogs::Answer ScriptedDialogs::questionWithCancel(QWidget*, const QString& tex
     return nextAnswer();
 }
 
-std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt, const QString&)
+std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt,
+                                              const QString& initial)
 {
     shown.append({QStringLiteral("input"), prompt, MessageIcon::Question, title()});
+    inputsOffered.append(initial);
     if (inputs.isEmpty())
         return std::nullopt;
     const QString answer = inputs.dequeue();

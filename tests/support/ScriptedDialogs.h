@@ -41,6 +41,7 @@ public:
     QList<Shown> shown;
     QQueue<Reply> answers;          // questions
     QQueue<QString> inputs;         // input boxes; a null QString cancels
+    QStringList inputsOffered;      // the text each input box opened with
     QQueue<QString> files;          // open and save dialogs; empty cancels
     QQueue<QColor> colours;
     QQueue<QFont> fonts;

@@ -1,5 +1,6 @@
 #include "ui/import/ImportDialog.h"
 
+#include "import/NewClubs.h"
 #include "season/ProgramFolder.h"
 #include "standings/CarryOverUpdate.h"
 #include "ui/common/AppState.h"
@@ -18,11 +19,50 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace torvio {
 
 namespace {
+
 constexpr int kProblemsShown = 15;
+
+// Asks for the short name of every club the register does not know yet,
+// offering the proposed one. Empty (and nothing to add) when the user
+// cancels any of them.
+std::optional<QList<RegisterEntry>> confirmNewClubs(QWidget* parent, const AppState& state,
+                                                    Dialogs& dialogs,
+                                                    const QList<RegisterEntry>& proposed)
+{
+    if (proposed.isEmpty())
+        return QList<RegisterEntry>();
+    const auto entries =
+        readRegisterFile(state.dataFolder.find(DataFolder::registerFileName()));
+    if (!entries) // the plan reports the damaged register
+        return QList<RegisterEntry>();
+    QList<RegisterEntry> confirmed;
+    for (const RegisterEntry& club : proposed) {
+        QString initial = club.shortName;
+        for (;;) {
+            const auto typed =
+                dialogs.input(parent, ImportTexts::newClubPrompt.arg(club.longName), initial);
+            if (!typed)
+                return std::nullopt;
+            const RegisterEntry entry{typed->trimmed().toUpper(), club.longName};
+            const QString problem = newClubProblem(entry, *entries, confirmed);
+            if (problem.isEmpty()) {
+                confirmed.append(entry);
+                break;
+            }
+            dialogs.message(parent, ImportTexts::newClubRefused.arg(problem),
+                            MessageIcon::Exclamation);
+            initial = entry.shortName;
+        }
+    }
+    return confirmed;
 }
+
+} // namespace
 
 ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames names,
                            const ImportPlan& plan, QWidget* parent)
@@ -72,7 +112,8 @@ ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames
 void ImportDialog::replan()
 {
     const ImportResult result =
-        planImport(m_source, m_folder, m_names, {.overwrite = m_overwrite->isChecked()});
+        planImport(m_source, m_folder, m_names,
+                   {.overwrite = m_overwrite->isChecked(), .newClubs = m_plan.addedClubs});
     if (result.ok())
         m_plan = result.plan;
     showPlan();
@@ -104,7 +145,13 @@ QString offerImport(QWidget* parent, const AppState& state, Dialogs& dialogs, So
 {
     ClubNames names =
         ClubNames::load(state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
-    const ImportResult result = planImport(source, state.dataFolder, names);
+    // A club new to the register is never added without the user's word.
+    const auto newClubs =
+        confirmNewClubs(parent, state, dialogs, proposeNewClubs(source, state.dataFolder, names));
+    if (!newClubs)
+        return {};
+    const ImportResult result =
+        planImport(source, state.dataFolder, names, {.newClubs = *newClubs});
     if (!result.ok()) {
         QStringList problems;
         for (const ReadError& error : result.errors.mid(0, kProblemsShown))

@@ -19,6 +19,10 @@ inline const QString notImported = QStringLiteral(
     " Die Ergebnisdatei kann nicht importiert werden; es wurde nichts geschrieben:\n%1 ");
 inline const QString moreProblems = QStringLiteral("… und %1 weitere");
 inline const QString upToDate = QStringLiteral(" %1 ist schon auf dem Stand der Importdatei. ");
+inline const QString newClubPrompt = QStringLiteral(
+    "„%1“ steht noch nicht im Vereinsregister und wird dort aufgenommen.\n"
+    "Kurzname (bis zu 5 Großbuchstaben oder Ziffern):");
+inline const QString newClubRefused = QStringLiteral(" %1 ");
 inline const QString notWritten = QStringLiteral(" Die Saisondatei wurde nicht geschrieben:\n%1 ");
 
 } // namespace torvio::ImportTexts

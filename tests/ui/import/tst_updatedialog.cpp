@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -201,6 +202,68 @@ private slots:
             QVERIFY(h.dialogs.messages().isEmpty());
         }
         QCOMPARE(bytesOf(h.dataPath(kSeason)), bytesOf(QStringLiteral(TORVIO_DATA "/Daten/") + kSeason));
+    }
+
+    // A new season with a club the register does not know asks for its
+    // short name, offering one; a taken name is refused and asked again;
+    // the report names the addition and "Schreiben" writes register and
+    // season. Cancelling the question writes nothing.
+    void newClubIsConfirmed_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("shortName");
+        QTest::newRow("taken, then edited") << QStringList{QStringLiteral("SVW"), QStringLiteral("kiel")}
+                                            << QStringLiteral("KIEL");
+        QTest::newRow("cancelled") << QStringList{QString()} << QString();
+    }
+    void newClubIsConfirmed()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, shortName);
+        UiContext ui;
+        ImportFolder folder({QStringLiteral("Liga2023.24")});
+        folder.forgetClub("KSV");
+        ui.state.dataFolder = folder.data;
+        const auto before = folder.snapshot();
+        for (const QString& text : typed)
+            ui.dialogs.inputs.enqueue(text);
+
+        QString report;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (auto* import = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+                import && report.isEmpty()) {
+                report = import->report()->toPlainText();
+                saveShot(*import, QStringLiteral("update-new-club"));
+                QTest::mouseClick(import->writeButton(), Qt::LeftButton);
+            }
+        });
+        driver.start(10);
+        const QString written = offerImport(
+            nullptr, ui.state, ui.dialogs, sourceOfSeason(shippedSeason(kSeason), sourceSpelling));
+        driver.stop();
+
+        QCOMPARE(ui.dialogs.inputsOffered.value(0), QStringLiteral("HOLST"));
+        QVERIFY(ui.dialogs.shown.value(0).text.startsWith(QStringLiteral("„Holstein Kiel“ steht noch nicht im Vereinsregister")));
+        if (shortName.isEmpty()) {
+            QCOMPARE(written, QString());
+            QVERIFY(report.isEmpty());
+            QCOMPARE(folder.snapshot(), before);
+            return;
+        }
+        QVERIFY2(ui.dialogs.messages().value(0).contains(QStringLiteral("Den Kurznamen „SVW“ hat schon SV Werder Bremen")),
+                 qPrintable(ui.dialogs.messages().join(QLatin1Char('|'))));
+        QCOMPARE(ui.dialogs.inputsOffered.value(1), QStringLiteral("SVW"));
+        QVERIFY2(report.contains(QStringLiteral("Neu im Vereinsregister alleteams.dat: Holstein Kiel (KIEL)")),
+                 qPrintable(report));
+        QCOMPARE(written, kSeason);
+        QCOMPARE(bytesOf(folder.path(DataFolder::registerFileName())),
+                 before.value(DataFolder::registerFileName()) + "\"KIEL\",\"Holstein Kiel\"\r\n");
+        const auto season = loadSeason(folder.data, kSeason);
+        QVERIFY(season);
+        QVERIFY(season->teamIndexByShortName(QStringLiteral("KIEL")) > 0);
+        QCOMPARE(season->team(season->teamIndexByShortName(QStringLiteral("KIEL"))).longName,
+                 QStringLiteral("Holstein Kiel"));
     }
 
     // The page "Aktualisierung" of the settings shows and stores the

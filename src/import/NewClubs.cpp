@@ -1,0 +1,214 @@
+#include "import/NewClubs.h"
+
+#include "import/ClubNames.h"
+#include "season/DataFolder.h"
+#include "season/Season.h"
+#include "season/TextFile.h"
+#include "text/Windows1252.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace torvio {
+
+namespace {
+
+constexpr int kShortNameLength = 5;
+
+// Words that say what kind of club it is rather than which one.
+const QSet<QString>& clubForms()
+{
+    static const QSet<QString> forms{
+        QStringLiteral("AC"),       QStringLiteral("BSC"),      QStringLiteral("BV"),
+        QStringLiteral("DSC"),      QStringLiteral("FC"),       QStringLiteral("FK"),
+        QStringLiteral("FSV"),      QStringLiteral("KFC"),      QStringLiteral("KSV"),
+        QStringLiteral("RB"),       QStringLiteral("SC"),       QStringLiteral("SG"),
+        QStringLiteral("SPVGG"),    QStringLiteral("SSV"),      QStringLiteral("SV"),
+        QStringLiteral("TSG"),      QStringLiteral("TSV"),      QStringLiteral("TUS"),
+        QStringLiteral("VFB"),      QStringLiteral("VFL"),      QStringLiteral("VFR"),
+        QStringLiteral("ALEMANNIA"), QStringLiteral("ARMINIA"), QStringLiteral("BORUSSIA"),
+        QStringLiteral("DYNAMO"),   QStringLiteral("EINTRACHT"), QStringLiteral("ENERGIE"),
+        QStringLiteral("FORTUNA"),  QStringLiteral("HANSA"),    QStringLiteral("UNION"),
+        QStringLiteral("ROT"),      QStringLiteral("BLAU"),     QStringLiteral("WEISS"),
+        QStringLiteral("SCHWARZ"),  QStringLiteral("GRUEN"),
+    };
+    return forms;
+}
+
+// A word in capitals and digits only: umlauts spelled out, accents dropped,
+// everything else left out.
+QString spelledOut(const QString& word)
+{
+    QString out;
+    for (const QChar c : word) {
+        switch (c.toLower().unicode()) {
+        case 0x00E4: out += QLatin1String("AE"); continue; // ä
+        case 0x00F6: out += QLatin1String("OE"); continue; // ö
+        case 0x00FC: out += QLatin1String("UE"); continue; // ü
+        case 0x00DF: out += QLatin1String("SS"); continue; // ß
+        default: break;
+        }
+        const QChar base = QString(c).normalized(QString::NormalizationForm_D).at(0).toUpper();
+        if ((base >= QLatin1Char('A') && base <= QLatin1Char('Z')) ||
+            (base >= QLatin1Char('0') && base <= QLatin1Char('9')))
+            out += base;
+    }
+    return out;
+}
+
+bool isNumber(const QString& word)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(word).hasMatch();
+}
+
+bool isTaken(const QString& shortName, const QStringList& taken)
+{
+    return taken.contains(shortName, Qt::CaseInsensitive);
+}
+
+bool isValidShortName(const QString& shortName)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{1,%1}$").arg(kShortNameLength));
+    return form.match(shortName).hasMatch();
+}
+
+QStringList shortNamesOf(const TeamRegister& entries, const QList<RegisterEntry>& added)
+{
+    QStringList names;
+    for (const RegisterEntry& entry : entries + added) {
+        if (!entry.shortName.isEmpty())
+            names << entry.shortName;
+    }
+    return names;
+}
+
+} // namespace
+
+QString resolveClub(const TeamRegister& entries, const ClubNames& names, const QString& spelling)
+{
+    for (const RegisterEntry& entry : entries) {
+        if (entry.longName == spelling)
+            return entry.shortName;
+    }
+    return names.shortName(spelling);
+}
+
+QStringList unknownClubs(const SourceSeason& source, const TeamRegister& entries,
+                         const ClubNames& names)
+{
+    QStringList unknown;
+    for (const SourceGame& game : source.games) {
+        for (const QString& spelling : {game.home, game.away}) {
+            if (!unknown.contains(spelling) && resolveClub(entries, names, spelling).isEmpty())
+                unknown << spelling;
+        }
+    }
+    return unknown;
+}
+
+QString proposeShortName(const QString& longName, const QStringList& taken)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s.\\-/]+"));
+    const QStringList words = longName.split(separators, Qt::SkipEmptyParts);
+    QString base;
+    for (qsizetype i = 0; i < words.size() && base.isEmpty(); ++i) {
+        const QString word = spelledOut(words.at(i));
+        if (word.isEmpty() || isNumber(word) || clubForms().contains(word))
+            continue;
+        base = word;
+        for (qsizetype j = i + 1; base.size() < 3 && j < words.size(); ++j)
+            base += spelledOut(words.at(j));
+    }
+    if (base.isEmpty()) // nothing but forms and numbers
+        base = spelledOut(longName);
+    if (base.isEmpty())
+        base = QStringLiteral("NEU");
+    base.truncate(kShortNameLength);
+    if (!isTaken(base, taken))
+        return base;
+    for (int number = 2; number < 1000; ++number) {
+        const QString digits = QString::number(number);
+        const QString candidate = base.left(kShortNameLength - digits.size()) + digits;
+        if (!isTaken(candidate, taken))
+            return candidate;
+    }
+    return base; // a thousand clubs of one name: the check will say it is taken
+}
+
+QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                       const QList<RegisterEntry>& added)
+{
+    if (!isValidShortName(entry.shortName))
+        return QStringLiteral("Der Kurzname „%1“ ist keiner: ein bis %2 Großbuchstaben (A–Z) "
+                              "oder Ziffern.")
+            .arg(entry.shortName)
+            .arg(kShortNameLength);
+    for (const RegisterEntry& other : entries + added) {
+        if (other.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Den Kurznamen „%1“ hat schon %2.")
+                .arg(other.shortName, other.longName);
+    }
+    const QString name = entry.longName;
+    if (name.trimmed().isEmpty() || name.trimmed() != name)
+        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
+    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
+        name.contains(QLatin1Char('\r')))
+        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
+                              "die das Vereinsregister nicht halten kann.")
+            .arg(name);
+    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
+        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
+            .arg(name, outside.join(QLatin1Char(' ')));
+    for (const RegisterEntry& other : entries + added) {
+        if (other.longName == name)
+            return QStringLiteral("„%1“ steht schon im Vereinsregister (%2).")
+                .arg(name, other.shortName);
+    }
+    return {};
+}
+
+QList<RegisterEntry> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
+                                     const ClubNames& names)
+{
+    if (folder.contains(seasonFileNameForStartYear(source.startYear)))
+        return {};
+    const auto entries = readRegisterFile(folder.find(DataFolder::registerFileName()));
+    if (!entries)
+        return {};
+    QList<RegisterEntry> proposed;
+    for (const QString& spelling : unknownClubs(source, *entries, names))
+        proposed.append({proposeShortName(spelling, shortNamesOf(*entries, proposed)), spelling});
+    return proposed;
+}
+
+QByteArray appendToRegister(const QByteArray& bytes, const QList<RegisterEntry>& entries)
+{
+    QByteArray out = bytes;
+    // the last entry may lack its line end
+    if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
+        out += "\r\n";
+    const bool utf8 = readsAsUtf8(bytes);
+    for (const RegisterEntry& entry : entries) {
+        const QString line =
+            QStringLiteral("\"%1\",\"%2\"\r\n").arg(entry.shortName, entry.longName);
+        out += utf8 ? line.toUtf8() : encodeWindows1252(line);
+    }
+    return out;
+}
+
+WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries)
+{
+    const QString name = DataFolder::registerFileName();
+    const QString existing = folder.find(name);
+    QByteArray bytes;
+    if (!existing.isEmpty()) {
+        const ReadResult<QByteArray> read = readWholeFile(existing);
+        if (!read)
+            return WriteError{read.error().file, read.error().message};
+        bytes = *read;
+    }
+    return writeFileAtomically(folder.pathForWriting(name), appendToRegister(bytes, entries));
+}
+
+} // namespace torvio

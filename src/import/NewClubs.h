@@ -1,0 +1,63 @@
+#pragma once
+
+#include "import/FootballTxt.h"
+#include "season/Outcome.h"
+#include "season/TeamRegister.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace torvio {
+
+class ClubNames;
+class DataFolder;
+
+// A club that a new season brings and the register does not know yet. The
+// program never adds one on its own: the user confirms or edits the short
+// name it proposes, in the window or with --add-clubs on the command line.
+
+// The club a spelling stands for: a register long name is always its own
+// club, any other spelling goes through the name table. Empty when neither
+// knows it.
+QString resolveClub(const TeamRegister& entries, const ClubNames& names, const QString& spelling);
+
+// The spellings of the source that resolveClub() does not know, in the
+// order they first appear.
+QStringList unknownClubs(const SourceSeason& source, const TeamRegister& entries,
+                         const ClubNames& names);
+
+// A short name for a club called longName: the first word that is not a
+// club form or a number ("SV", "1.", "04", "Borussia"), umlauts spelled out
+// ("Köln" gives "KOELN"), in capitals, cut to five characters; a word of
+// fewer than three letters takes the next one with it ("St. Pauli" gives
+// "STPAU"). When that is taken (in any letter case), its end gives way to
+// a number: "HOLS2", then "HOL10".
+QString proposeShortName(const QString& longName, const QStringList& taken);
+
+// Why entry cannot join the register as it stands (with the entries of
+// added before it), in a German sentence; empty when it can. A short name
+// is one to five capitals or digits not in use; a long name is not yet in
+// the register, holds no double quote and no line end, and only characters
+// the register's code page holds.
+QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                       const QList<RegisterEntry>& added = {});
+
+// What the update of the season of source would have to add to the
+// register: every club nobody knows, with a proposed short name. Empty when
+// the season file exists already (its clubs are in the register; an unknown
+// spelling there is a missing line of the name table, not a new club) or
+// when the register cannot be read.
+QList<RegisterEntry> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
+                                     const ClubNames& names);
+
+// The register's bytes with the entries appended, one line each in the
+// form of the others, in the file's code page (Windows-1252, or UTF-8 where
+// the file has become UTF-8). The bytes before them stay as they are.
+QByteArray appendToRegister(const QByteArray& bytes, const QList<RegisterEntry>& entries);
+
+// Appends the entries to the register file of folder atomically: the file
+// is whole with all of them or as it was.
+WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries);
+
+} // namespace torvio
