@@ -136,20 +136,8 @@ QString proposeShortName(const QString& longName, const QStringList& taken)
     return base; // a thousand clubs of one name: the check will say it is taken
 }
 
-QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
-                       const QList<RegisterEntry>& added)
+QString clubNameProblem(const QString& name)
 {
-    if (!isValidShortName(entry.shortName))
-        return QStringLiteral("Der Kurzname „%1“ ist keiner: ein bis %2 Großbuchstaben (A–Z) "
-                              "oder Ziffern.")
-            .arg(entry.shortName)
-            .arg(kShortNameLength);
-    for (const RegisterEntry& other : entries + added) {
-        if (other.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Den Kurznamen „%1“ hat schon %2.")
-                .arg(other.shortName, other.longName);
-    }
-    const QString name = entry.longName;
     if (name.trimmed().isEmpty() || name.trimmed() != name)
         return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
     if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
@@ -160,6 +148,25 @@ QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
     if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
         return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
             .arg(name, outside.join(QLatin1Char(' ')));
+    return {};
+}
+
+QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                       const QList<RegisterEntry>& added)
+{
+    if (!isValidShortName(entry.shortName))
+        return QStringLiteral("„%1“ kann kein Kurzname sein: ein bis %2 Großbuchstaben (A–Z) "
+                              "oder Ziffern.")
+            .arg(entry.shortName)
+            .arg(kShortNameLength);
+    for (const RegisterEntry& other : entries + added) {
+        if (other.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Den Kurznamen „%1“ hat schon %2.")
+                .arg(other.shortName, other.longName);
+    }
+    const QString& name = entry.longName;
+    if (const QString problem = clubNameProblem(name); !problem.isEmpty())
+        return problem;
     for (const RegisterEntry& other : entries + added) {
         if (other.longName == name)
             return QStringLiteral("„%1“ steht schon im Vereinsregister (%2).")

@@ -319,9 +319,9 @@ private slots:
         QTest::newRow("taken") << QStringLiteral("SVW") << QStringLiteral("SV W")
                                                 << QStringLiteral("Den Kurznamen „SVW“ hat schon");
         QTest::newRow("too long") << QStringLiteral("ELVERS") << QStringLiteral("SV Elversberg")
-                                  << QStringLiteral("ist keiner");
+                                  << QStringLiteral("kann kein Kurzname sein");
         QTest::newRow("a comma") << QStringLiteral("E,V") << QStringLiteral("SV Elversberg")
-                                 << QStringLiteral("ist keiner");
+                                 << QStringLiteral("kann kein Kurzname sein");
         QTest::newRow("proposed twice") << QStringLiteral("NEU") << QStringLiteral("Neustadt")
                                         << QStringLiteral("Den Kurznamen „NEU“ hat schon");
         QTest::newRow("a quote") << QStringLiteral("ELVER") << QStringLiteral("SV \"E\"")

@@ -42,6 +42,12 @@ std::optional<QList<RegisterEntry>> confirmNewClubs(QWidget* parent, const AppSt
         return QList<RegisterEntry>();
     QList<RegisterEntry> confirmed;
     for (const RegisterEntry& club : proposed) {
+        // No short name helps a name the register cannot hold.
+        if (const QString problem = clubNameProblem(club.longName); !problem.isEmpty()) {
+            dialogs.message(parent, ImportTexts::newClubImpossible.arg(problem),
+                            MessageIcon::Stop);
+            return std::nullopt;
+        }
         QString initial = club.shortName;
         for (;;) {
             const auto typed =

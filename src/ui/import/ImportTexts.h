@@ -23,6 +23,9 @@ inline const QString newClubPrompt = QStringLiteral(
     "„%1“ steht noch nicht im Vereinsregister und wird dort aufgenommen.\n"
     "Kurzname (bis zu 5 Großbuchstaben oder Ziffern):");
 inline const QString newClubRefused = QStringLiteral(" %1 ");
+inline const QString newClubImpossible = QStringLiteral(
+    " Ein Verein der Saison kann nicht ins Vereinsregister aufgenommen werden; es wurde nichts "
+    "geschrieben:\n%1 ");
 inline const QString notWritten = QStringLiteral(" Die Saisondatei wurde nicht geschrieben:\n%1 ");
 
 } // namespace torvio::ImportTexts

@@ -210,14 +210,19 @@ private slots:
     // season. Cancelling the question writes nothing.
     void newClubIsConfirmed_data()
     {
+        QTest::addColumn<QString>("spelling");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("shortName");
-        QTest::newRow("taken, then edited") << QStringList{QStringLiteral("SVW"), QStringLiteral("kiel")}
-                                            << QStringLiteral("KIEL");
-        QTest::newRow("cancelled") << QStringList{QString()} << QString();
+        const QString kiel = QStringLiteral("Holstein Kiel");
+        QTest::newRow("taken, then edited")
+            << kiel << QStringList{QStringLiteral("SVW"), QStringLiteral("kiel")} << QStringLiteral("KIEL");
+        QTest::newRow("cancelled") << kiel << QStringList{QString()} << QString();
+        QTest::newRow("a name the register cannot hold")
+            << QStringLiteral("Holstein Kięl") << QStringList() << QString();
     }
     void newClubIsConfirmed()
     {
+        QFETCH(QString, spelling);
         QFETCH(QStringList, typed);
         QFETCH(QString, shortName);
         UiContext ui;
@@ -239,12 +244,23 @@ private slots:
             }
         });
         driver.start(10);
-        const QString written = offerImport(
-            nullptr, ui.state, ui.dialogs, sourceOfSeason(shippedSeason(kSeason), sourceSpelling));
+        const auto spelled = [&](const QString& club) {
+            return club == QLatin1String("KSV") ? spelling : sourceSpelling(club);
+        };
+        const QString written =
+            offerImport(nullptr, ui.state, ui.dialogs, sourceOfSeason(shippedSeason(kSeason), spelled));
         driver.stop();
 
-        QCOMPARE(ui.dialogs.inputsOffered.value(0), QStringLiteral("HOLST"));
-        QVERIFY(ui.dialogs.shown.value(0).text.startsWith(QStringLiteral("„Holstein Kiel“ steht noch nicht im Vereinsregister")));
+        if (typed.isEmpty()) {
+            QCOMPARE(ui.dialogs.shown.size(), 1);
+            QVERIFY2(ui.dialogs.messages().value(0).contains(
+                         QStringLiteral("„Holstein Kięl“ enthält Zeichen, die das Vereinsregister nicht halten kann: ę")),
+                     qPrintable(ui.dialogs.messages().value(0)));
+        } else {
+            QCOMPARE(ui.dialogs.inputsOffered.value(0), QStringLiteral("HOLST"));
+            QVERIFY(ui.dialogs.shown.value(0).text.startsWith(
+                QStringLiteral("„Holstein Kiel“ steht noch nicht im Vereinsregister")));
+        }
         if (shortName.isEmpty()) {
             QCOMPARE(written, QString());
             QVERIFY(report.isEmpty());
