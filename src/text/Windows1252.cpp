@@ -135,7 +135,10 @@ bool readsAsUtf8(QByteArrayView bytes)
     }
     if (!nonAscii)
         return false;
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error too; else a file
+    // ending in the first byte of a character would count as UTF-8, and
+    // anything appended to it would turn the whole file to Windows-1252.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(bytes); // decoding happens on conversion
     Q_UNUSED(decoded);
     return !utf8.hasError();

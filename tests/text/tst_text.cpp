@@ -33,6 +33,9 @@ private slots:
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfK\xc3\xb6ln") << QStringLiteral("Köln");
         QTest::newRow("UTF-8 outside the code page") << QByteArray("\xe4\xb8\xad") << QStringLiteral("?");
         QTest::newRow("plain ASCII") << QByteArray("abc") << QStringLiteral("abc");
+        // "Kö" and then the first byte of a character that never comes
+        QTest::newRow("UTF-8 cut off in a character")
+            << QByteArray("K\xc3\xb6\xc3") << QStringLiteral("KÃ¶Ã");
     }
     void utf8IsRecognised()
     {
