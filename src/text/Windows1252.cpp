@@ -149,7 +149,9 @@ QString decodeWindows1252OrUtf8(QByteArrayView bytes)
     if (!readsAsUtf8(bytes))
         return decodeWindows1252(bytes);
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // a character cut off at the end (possible after a byte order mark)
+    // becomes '?' like any other broken one, rather than vanishing
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bom ? bytes.sliced(3) : bytes);
     return decodeWindows1252(encodeWindows1252(text));
 }

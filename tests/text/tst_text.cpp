@@ -36,6 +36,8 @@ private slots:
         // "Kö" and then the first byte of a character that never comes
         QTest::newRow("UTF-8 cut off in a character")
             << QByteArray("K\xc3\xb6\xc3") << QStringLiteral("KÃ¶Ã");
+        QTest::newRow("UTF-8 with BOM cut off in a character")
+            << QByteArray("\xef\xbb\xbfK\xc3\xb6\xc3") << QStringLiteral("Kö?");
     }
     void utf8IsRecognised()
     {
