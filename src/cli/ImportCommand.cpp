@@ -34,19 +34,29 @@ int applyImport(const SourceSeason& source, const DataFolder& folder, const Argu
 {
     const ClubNames names =
         ClubNames::load(folder, findShippedData(QCoreApplication::applicationDirPath()));
-    // Clubs new to the register join it only when asked for.
-    const QList<RegisterEntry> newClubs = proposeNewClubs(source, folder, names);
+    // Clubs new to the register join it only when asked for; one whose name
+    // resembles a club of the register may be that club spelled otherwise.
+    const QList<NewClub> newClubs = proposeNewClubs(source, folder, names);
     const bool addClubs = parser.isSet("add-clubs");
+    QList<RegisterEntry> entries;
+    for (const NewClub& club : newClubs) {
+        entries.append(club.entry);
+        if (!club.lookAlikes.isEmpty())
+            err << "„" << club.entry.longName << "“ gleicht "
+                << club.lookAlikes.join(QStringLiteral(", "))
+                << "; ist es derselbe Verein, gehört die Schreibweise in "
+                << ClubNames::fileName() << ".\n";
+    }
     const ImportResult result =
         planImport(source, folder, names,
                    {.overwrite = parser.isSet("overwrite"),
-                    .newClubs = addClubs ? newClubs : QList<RegisterEntry>()});
+                    .newClubs = addClubs ? entries : QList<RegisterEntry>()});
     if (!result.ok()) {
         for (const ReadError& error : result.errors)
             err << error.toString() << '\n';
-        if (!addClubs && !newClubs.isEmpty()) {
+        if (!addClubs && !entries.isEmpty()) {
             QStringList proposed;
-            for (const RegisterEntry& club : newClubs)
+            for (const RegisterEntry& club : entries)
                 proposed << QStringLiteral("%1 (%2)").arg(club.longName, club.shortName);
             err << "Mit --add-clubs kommen in das Vereinsregister: "
                 << proposed.join(QStringLiteral(", ")) << '\n';

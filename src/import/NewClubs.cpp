@@ -62,6 +62,24 @@ bool isNumber(const QString& word)
     return digits.match(word).hasMatch();
 }
 
+QStringList wordsOf(const QString& longName)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s.\\-/]+"));
+    return longName.split(separators, Qt::SkipEmptyParts);
+}
+
+// The words that tell one club from another, spelled out.
+QSet<QString> tellingWords(const QString& longName)
+{
+    QSet<QString> telling;
+    for (const QString& word : wordsOf(longName)) {
+        const QString spelled = spelledOut(word);
+        if (spelled.size() >= 4 && !isNumber(spelled) && !clubForms().contains(spelled))
+            telling.insert(spelled);
+    }
+    return telling;
+}
+
 bool isTaken(const QString& shortName, const QStringList& taken)
 {
     return taken.contains(shortName, Qt::CaseInsensitive);
@@ -109,8 +127,7 @@ QStringList unknownClubs(const SourceSeason& source, const TeamRegister& entries
 
 QString proposeShortName(const QString& longName, const QStringList& taken)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s.\\-/]+"));
-    const QStringList words = longName.split(separators, Qt::SkipEmptyParts);
+    const QStringList words = wordsOf(longName);
     QString base;
     for (qsizetype i = 0; i < words.size() && base.isEmpty(); ++i) {
         const QString word = spelledOut(words.at(i));
@@ -175,17 +192,31 @@ QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
     return {};
 }
 
-QList<RegisterEntry> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
-                                     const ClubNames& names)
+QStringList lookAlikes(const QString& longName, const TeamRegister& entries)
+{
+    const QSet<QString> words = tellingWords(longName);
+    QStringList similar;
+    for (const RegisterEntry& entry : entries) {
+        if (!entry.shortName.isEmpty() && tellingWords(entry.longName).intersects(words))
+            similar << QStringLiteral("%1 (%2)").arg(entry.longName, entry.shortName);
+    }
+    return similar;
+}
+
+QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
+                               const ClubNames& names)
 {
     if (folder.contains(seasonFileNameForStartYear(source.startYear)))
         return {};
     const auto entries = readRegisterFile(folder.find(DataFolder::registerFileName()));
     if (!entries)
         return {};
-    QList<RegisterEntry> proposed;
-    for (const QString& spelling : unknownClubs(source, *entries, names))
-        proposed.append({proposeShortName(spelling, shortNamesOf(*entries, proposed)), spelling});
+    QList<NewClub> proposed;
+    QList<RegisterEntry> added;
+    for (const QString& spelling : unknownClubs(source, *entries, names)) {
+        added.append({proposeShortName(spelling, shortNamesOf(*entries, added)), spelling});
+        proposed.append({added.last(), lookAlikes(spelling, *entries)});
+    }
     return proposed;
 }
 

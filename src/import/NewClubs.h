@@ -47,13 +47,27 @@ QString clubNameProblem(const QString& name);
 QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
                        const QList<RegisterEntry>& added = {});
 
+// A club the register does not know, with the short name proposed for it
+// and the register's clubs whose names share a word with it ("Bayern
+// München" and "FC Bayern München"): perhaps the same club spelled
+// otherwise, which belongs in the name table rather than in the register.
+struct NewClub
+{
+    RegisterEntry entry;
+    QStringList lookAlikes; // "FC Bayern München (FCB)"
+};
+
+// The register's clubs whose long names share a word of four letters or
+// more with longName, not counting club forms and numbers.
+QStringList lookAlikes(const QString& longName, const TeamRegister& entries);
+
 // What the update of the season of source would have to add to the
 // register: every club nobody knows, with a proposed short name. Empty when
 // the season file exists already (its clubs are in the register; an unknown
 // spelling there is a missing line of the name table, not a new club) or
 // when the register cannot be read.
-QList<RegisterEntry> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
-                                     const ClubNames& names);
+QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
+                               const ClubNames& names);
 
 // The register's bytes with the entries appended, one line each in the
 // form of the others, in the file's code page (Windows-1252, or UTF-8 where

@@ -281,6 +281,35 @@ private slots:
         QCOMPARE(newClubProblem({proposed, longName}, {}), QString()); // a valid short name
     }
 
+    // Register clubs that share a telling word with a new name: perhaps the
+    // same club spelled otherwise.
+    void findsLookAlikes_data()
+    {
+        QTest::addColumn<QString>("longName");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a new club") << QStringLiteral("SV Elversberg") << QStringList();
+        QTest::newRow("form and number do not count")
+            << QStringLiteral("SV 1860 Rosenheim") << QStringList();
+        QTest::newRow("spelled otherwise")
+            << QStringLiteral("Werder Bremen") << QStringList{QStringLiteral("SV Werder Bremen (SVW)")};
+        QTest::newRow("umlauts spelled out")
+            << QStringLiteral("Fortuna Duesseldorf") << QStringList{QStringLiteral("Fortuna Düsseldorf (F95)")};
+        QTest::newRow("a city of several clubs")
+            << QStringLiteral("Union Berlin")
+            << QStringList{QStringLiteral("Tasmania 1900 Berlin (TAS)"),
+                           QStringLiteral("Tennis Borussia Berlin (TEBE)"),
+                           QStringLiteral("Blau-Weiß 90 Berlin (BW90)"),
+                           QStringLiteral("1. FC Union Berlin (FCU)")};
+    }
+    void findsLookAlikes()
+    {
+        QFETCH(QString, longName);
+        QFETCH(QStringList, expected);
+        const auto shipped = readRegisterFile(QStringLiteral(TORVIO_DATA "/Daten/alleteams.dat"));
+        QVERIFY(shipped);
+        QCOMPARE(lookAlikes(longName, *shipped), expected);
+    }
+
     // New clubs are appended in the file's code page after a line end; the
     // register reads back with them; what cannot stand in it is refused.
     void appendsToRegister_data()

@@ -32,7 +32,7 @@ constexpr int kProblemsShown = 15;
 // cancels any of them.
 std::optional<QList<RegisterEntry>> confirmNewClubs(QWidget* parent, const AppState& state,
                                                     Dialogs& dialogs,
-                                                    const QList<RegisterEntry>& proposed)
+                                                    const QList<NewClub>& proposed)
 {
     if (proposed.isEmpty())
         return QList<RegisterEntry>();
@@ -41,17 +41,23 @@ std::optional<QList<RegisterEntry>> confirmNewClubs(QWidget* parent, const AppSt
     if (!entries) // the plan reports the damaged register
         return QList<RegisterEntry>();
     QList<RegisterEntry> confirmed;
-    for (const RegisterEntry& club : proposed) {
+    for (const NewClub& proposal : proposed) {
+        const RegisterEntry& club = proposal.entry;
         // No short name helps a name the register cannot hold.
         if (const QString problem = clubNameProblem(club.longName); !problem.isEmpty()) {
             dialogs.message(parent, ImportTexts::newClubImpossible.arg(problem),
                             MessageIcon::Stop);
             return std::nullopt;
         }
+        const QString prompt = ImportTexts::newClubPrompt.arg(
+            club.longName, proposal.lookAlikes.isEmpty()
+                               ? QString()
+                               : ImportTexts::newClubLookAlikes.arg(
+                                     proposal.lookAlikes.join(QStringLiteral(", ")),
+                                     ClubNames::fileName()));
         QString initial = club.shortName;
         for (;;) {
-            const auto typed =
-                dialogs.input(parent, ImportTexts::newClubPrompt.arg(club.longName), initial);
+            const auto typed = dialogs.input(parent, prompt, initial);
             if (!typed)
                 return std::nullopt;
             const RegisterEntry entry{typed->trimmed().toUpper(), club.longName};

@@ -19,9 +19,13 @@ inline const QString notImported = QStringLiteral(
     " Die Ergebnisdatei kann nicht importiert werden; es wurde nichts geschrieben:\n%1 ");
 inline const QString moreProblems = QStringLiteral("… und %1 weitere");
 inline const QString upToDate = QStringLiteral(" %1 ist schon auf dem Stand der Importdatei. ");
+// %2: empty, or newClubLookAlikes
 inline const QString newClubPrompt = QStringLiteral(
-    "„%1“ steht noch nicht im Vereinsregister und wird dort aufgenommen.\n"
+    "„%1“ steht noch nicht im Vereinsregister und wird dort aufgenommen.%2\n"
     "Kurzname (bis zu 5 Großbuchstaben oder Ziffern):");
+inline const QString newClubLookAlikes = QStringLiteral(
+    "\n\nIm Vereinsregister steht schon: %1.\nIst es derselbe Verein, nur anders geschrieben, "
+    "brechen Sie ab\nund tragen Sie die Schreibweise in %2 ein.\n");
 inline const QString newClubRefused = QStringLiteral(" %1 ");
 inline const QString newClubImpossible = QStringLiteral(
     " Ein Verein der Saison kann nicht ins Vereinsregister aufgenommen werden; es wurde nichts "

@@ -207,27 +207,46 @@ private slots:
     // A new season with a club the register does not know asks for its
     // short name, offering one; a taken name is refused and asked again;
     // the report names the addition and "Schreiben" writes register and
-    // season. Cancelling the question writes nothing.
+    // season. Cancelling the question writes nothing; a name the register
+    // cannot hold is said at once; the question names register clubs that
+    // the new one resembles.
     void newClubIsConfirmed_data()
     {
+        QTest::addColumn<QString>("club"); // spelled otherwise by the source
         QTest::addColumn<QString>("spelling");
         QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<QString>("firstShown");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("shortName"); // empty: nothing is written
+        const QString ksv = QStringLiteral("KSV");
         const QString kiel = QStringLiteral("Holstein Kiel");
+        const QString asked = QStringLiteral("„Holstein Kiel“ steht noch nicht im Vereinsregister");
         QTest::newRow("taken, then edited")
-            << kiel << QStringList{QStringLiteral("SVW"), QStringLiteral("kiel")} << QStringLiteral("KIEL");
-        QTest::newRow("cancelled") << kiel << QStringList{QString()} << QString();
+            << ksv << kiel << QStringList{QStringLiteral("SVW"), QStringLiteral("kiel")} << asked
+            << QStringLiteral("HOLST") << QStringLiteral("KIEL");
+        QTest::newRow("cancelled") << ksv << kiel << QStringList{QString()} << asked
+                                   << QStringLiteral("HOLST") << QString();
         QTest::newRow("a name the register cannot hold")
-            << QStringLiteral("Holstein Kięl") << QStringList() << QString();
+            << ksv << QStringLiteral("Holstein Kięl") << QStringList()
+            << QStringLiteral("„Holstein Kięl“ enthält Zeichen, die das Vereinsregister nicht halten kann: ę")
+            << QString() << QString();
+        QTest::newRow("a club of the register spelled otherwise")
+            << QStringLiteral("FCB") << QStringLiteral("FC Bayern Muenchen") << QStringList{QString()}
+            << QStringLiteral("Im Vereinsregister steht schon: TSV 1860 München (1860), FC Bayern München (FCB).")
+            << QStringLiteral("BAYER") << QString();
     }
     void newClubIsConfirmed()
     {
+        QFETCH(QString, club);
         QFETCH(QString, spelling);
         QFETCH(QStringList, typed);
+        QFETCH(QString, firstShown);
+        QFETCH(QString, offered);
         QFETCH(QString, shortName);
         UiContext ui;
         ImportFolder folder({QStringLiteral("Liga2023.24")});
-        folder.forgetClub("KSV");
+        if (club == QLatin1String("KSV"))
+            folder.forgetClub("KSV");
         ui.state.dataFolder = folder.data;
         const auto before = folder.snapshot();
         for (const QString& text : typed)
@@ -244,23 +263,16 @@ private slots:
             }
         });
         driver.start(10);
-        const auto spelled = [&](const QString& club) {
-            return club == QLatin1String("KSV") ? spelling : sourceSpelling(club);
+        const auto spelled = [&](const QString& shortName) {
+            return shortName == club ? spelling : sourceSpelling(shortName);
         };
         const QString written =
             offerImport(nullptr, ui.state, ui.dialogs, sourceOfSeason(shippedSeason(kSeason), spelled));
         driver.stop();
 
-        if (typed.isEmpty()) {
-            QCOMPARE(ui.dialogs.shown.size(), 1);
-            QVERIFY2(ui.dialogs.messages().value(0).contains(
-                         QStringLiteral("„Holstein Kięl“ enthält Zeichen, die das Vereinsregister nicht halten kann: ę")),
-                     qPrintable(ui.dialogs.messages().value(0)));
-        } else {
-            QCOMPARE(ui.dialogs.inputsOffered.value(0), QStringLiteral("HOLST"));
-            QVERIFY(ui.dialogs.shown.value(0).text.startsWith(
-                QStringLiteral("„Holstein Kiel“ steht noch nicht im Vereinsregister")));
-        }
+        QVERIFY2(ui.dialogs.shown.value(0).text.contains(firstShown),
+                 qPrintable(ui.dialogs.shown.value(0).text));
+        QCOMPARE(ui.dialogs.inputsOffered.value(0), offered);
         if (shortName.isEmpty()) {
             QCOMPARE(written, QString());
             QVERIFY(report.isEmpty());
