@@ -101,6 +101,22 @@ QStringList shortNamesOf(const TeamRegister& entries, const QList<RegisterEntry>
     return names;
 }
 
+// Why a club's name cannot stand in the register as it is, or nothing.
+QString clubNameProblem(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.trimmed() != name)
+        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
+    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
+        name.contains(QLatin1Char('\r')))
+        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
+                              "die das Vereinsregister nicht halten kann.")
+            .arg(name);
+    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
+        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
+            .arg(name, outside.join(QLatin1Char(' ')));
+    return {};
+}
+
 } // namespace
 
 QString resolveClub(const TeamRegister& entries, const ClubNames& names, const QString& spelling)
@@ -151,21 +167,6 @@ QString proposeShortName(const QString& longName, const QStringList& taken)
             return candidate;
     }
     return base; // a thousand clubs of one name: the check will say it is taken
-}
-
-QString clubNameProblem(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name.trimmed() != name)
-        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
-    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
-        name.contains(QLatin1Char('\r')))
-        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
-                              "die das Vereinsregister nicht halten kann.")
-            .arg(name);
-    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
-        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
-            .arg(name, outside.join(QLatin1Char(' ')));
-    return {};
 }
 
 QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,

@@ -35,15 +35,11 @@ QStringList unknownClubs(const SourceSeason& source, const TeamRegister& entries
 // a number: "HOLS2", then "HOL10".
 QString proposeShortName(const QString& longName, const QStringList& taken);
 
-// Why a club's name cannot stand in the register as it is (a double quote,
-// a line end, a character outside its code page, blanks at an end), in a
-// German sentence; empty when it can.
-QString clubNameProblem(const QString& name);
-
 // Why entry cannot join the register as it stands (with the entries of
 // added before it), in a German sentence; empty when it can. A short name
-// is one to five capitals or digits not in use; a long name passes
-// clubNameProblem() and is not yet in the register.
+// is one to five capitals or digits not in use; a long name has no blanks
+// at its ends, no double quote, no line end and only characters of the
+// register's code page, and is not yet in the register.
 QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
                        const QList<RegisterEntry>& added = {});
 

@@ -103,11 +103,11 @@ public:
 
     ImportResult run()
     {
-        // A damaged register or name table would match clubs wrongly.
         ImportPlan& plan = m_result.plan;
         const bool exists = m_folder.contains(plan.fileName);
         if (!exists)
             addNewClubs();
+        // A damaged register or name table would match clubs wrongly.
         if (!m_result.errors.isEmpty() || !matchClubs() || !checkGames())
             return m_result;
         if (exists) {

@@ -27,9 +27,20 @@ namespace {
 
 constexpr int kProblemsShown = 15;
 
+void reportProblems(QWidget* parent, Dialogs& dialogs, const QList<ReadError>& errors)
+{
+    QStringList problems;
+    for (const ReadError& error : errors.mid(0, kProblemsShown))
+        problems << error.toString();
+    if (errors.size() > kProblemsShown)
+        problems << ImportTexts::moreProblems.arg(errors.size() - kProblemsShown);
+    dialogs.message(parent, ImportTexts::notImported.arg(problems.join(QLatin1Char('\n'))),
+                    MessageIcon::Stop);
+}
+
 // Asks for the short name of every club the register does not know yet,
-// offering the proposed one. Empty (and nothing to add) when the user
-// cancels any of them.
+// offering the proposed one. No value when the user cancels any of them:
+// then nothing is written.
 std::optional<QList<RegisterEntry>> confirmNewClubs(QWidget* parent, const AppState& state,
                                                     Dialogs& dialogs,
                                                     const QList<NewClub>& proposed)
@@ -43,12 +54,6 @@ std::optional<QList<RegisterEntry>> confirmNewClubs(QWidget* parent, const AppSt
     QList<RegisterEntry> confirmed;
     for (const NewClub& proposal : proposed) {
         const RegisterEntry& club = proposal.entry;
-        // No short name helps a name the register cannot hold.
-        if (const QString problem = clubNameProblem(club.longName); !problem.isEmpty()) {
-            dialogs.message(parent, ImportTexts::newClubImpossible.arg(problem),
-                            MessageIcon::Stop);
-            return std::nullopt;
-        }
         const QString prompt = ImportTexts::newClubPrompt.arg(
             club.longName, proposal.lookAlikes.isEmpty()
                                ? QString()
@@ -157,21 +162,30 @@ QString offerImport(QWidget* parent, const AppState& state, Dialogs& dialogs, So
 {
     ClubNames names =
         ClubNames::load(state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
-    // A club new to the register is never added without the user's word.
-    const auto newClubs =
-        confirmNewClubs(parent, state, dialogs, proposeNewClubs(source, state.dataFolder, names));
-    if (!newClubs)
-        return {};
-    const ImportResult result =
-        planImport(source, state.dataFolder, names, {.newClubs = *newClubs});
+    // A club new to the register is never added without the user's word,
+    // and the user is asked only when the season can be created with it:
+    // otherwise the problems are what the user needs to hear.
+    QList<RegisterEntry> newClubs;
+    if (const QList<NewClub> proposed = proposeNewClubs(source, state.dataFolder, names);
+        !proposed.isEmpty()) {
+        QList<RegisterEntry> entries;
+        for (const NewClub& club : proposed)
+            entries.append(club.entry);
+        // what stops the season with them (a name the register cannot hold)
+        if (const ImportResult trial =
+                planImport(source, state.dataFolder, names, {.newClubs = entries});
+            !trial.ok()) {
+            reportProblems(parent, dialogs, trial.errors);
+            return {};
+        }
+        const auto confirmed = confirmNewClubs(parent, state, dialogs, proposed);
+        if (!confirmed)
+            return {};
+        newClubs = *confirmed;
+    }
+    const ImportResult result = planImport(source, state.dataFolder, names, {.newClubs = newClubs});
     if (!result.ok()) {
-        QStringList problems;
-        for (const ReadError& error : result.errors.mid(0, kProblemsShown))
-            problems << error.toString();
-        if (result.errors.size() > kProblemsShown)
-            problems << ImportTexts::moreProblems.arg(result.errors.size() - kProblemsShown);
-        dialogs.message(parent, ImportTexts::notImported.arg(problems.join(QLatin1Char('\n'))),
-                        MessageIcon::Stop);
+        reportProblems(parent, dialogs, result.errors);
         return {};
     }
     if (!result.plan.hasChanges() && result.plan.conflicts.isEmpty()) {

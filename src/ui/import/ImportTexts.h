@@ -27,9 +27,6 @@ inline const QString newClubLookAlikes = QStringLiteral(
     "\n\nIm Vereinsregister steht schon: %1.\nIst es derselbe Verein, nur anders geschrieben, "
     "brechen Sie ab\nund tragen Sie die Schreibweise in %2 ein.\n");
 inline const QString newClubRefused = QStringLiteral(" %1 ");
-inline const QString newClubImpossible = QStringLiteral(
-    " Ein Verein der Saison kann nicht ins Vereinsregister aufgenommen werden; es wurde nichts "
-    "geschrieben:\n%1 ");
 inline const QString notWritten = QStringLiteral(" Die Saisondatei wurde nicht geschrieben:\n%1 ");
 
 } // namespace torvio::ImportTexts
