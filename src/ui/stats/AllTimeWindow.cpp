@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace torvio {
 
@@ -117,6 +118,14 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
 
     updateLastYear();
     resize(twips(0, 0, 15225, 9885).size());
+    // The favourite caption keeps its whole width; narrower than this, the
+    // chart button, which moves in proportion, would cover its last word.
+    // (A larger font may make that wider than the opening size; Qt then
+    // widens the window.)
+    const int captionRoom = m_chart->x() - m_markFavourite->x();
+    const int captionNeeds = m_markFavourite->sizeHint().width() + 8;
+    if (captionRoom > 0)
+        setMinimumWidth(int(std::ceil(width() * double(captionNeeds) / captionRoom)));
     if (parent)
         move(parent->pos() + QPoint(100 / kTwipsPerPixel, 300 / kTwipsPerPixel));
     m_resize = new ProportionalResize(this);
@@ -180,6 +189,11 @@ void AllTimeWindow::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (m_markFavourite && m_favourite)
         placeBetweenCaptionWords(*m_markFavourite, *m_favourite);
+    // a narrower window would cut the caption, which has room in its frame
+    if (m_includeCurrent)
+        m_includeCurrent->resize(
+            std::max(m_includeCurrent->width(), m_includeCurrent->sizeHint().width()),
+            m_includeCurrent->height());
 }
 
 void AllTimeWindow::buildTeamChooser()

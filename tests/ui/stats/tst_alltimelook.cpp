@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -79,7 +80,8 @@ private slots:
     }
 
     // The favourite check box shows its whole caption at every window size;
-    // the club list lies between its two words.
+    // the club list lies between its two words. So does the box that brings
+    // in the current season file.
     void favouriteCaptionAtEverySize_data()
     {
         QTest::addColumn<double>("factor");
@@ -94,8 +96,14 @@ private slots:
         QCoreApplication::processEvents();
         auto* box = child<QCheckBox>("chkLiebMann");
         auto* combo = child<QComboBox>("cboLiebMann");
-        QVERIFY(box->width() >= box->sizeHint().width());
-        QVERIFY(box->geometry().right() < box->parentWidget()->width());
+        // the window goes no narrower than the chart button beside it allows
+        auto* chart = child<QPushButton>("cmdGrafik");
+        QVERIFY(box->x() + box->sizeHint().width() < chart->x());
+        for (auto* whole : {box, child<QCheckBox>("chkAktSais")}) {
+            QVERIFY2(whole->width() >= whole->sizeHint().width(), qPrintable(whole->text()));
+            QVERIFY2(whole->geometry().right() < whole->parentWidget()->width(),
+                     qPrintable(whole->text()));
+        }
         const QString caption = box->text();
         const QFontMetrics metrics(box->font());
         const int textStart = box->x() + box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
