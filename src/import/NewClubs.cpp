@@ -13,8 +13,6 @@ namespace torvio {
 
 namespace {
 
-constexpr int kShortNameLength = 5;
-
 // Words that say what kind of club it is rather than which one.
 const QSet<QString>& clubForms()
 {
@@ -87,7 +85,7 @@ bool isTaken(const QString& shortName, const QStringList& taken)
 
 bool isValidShortName(const QString& shortName)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{1,%1}$").arg(kShortNameLength));
+    static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{1,%1}$").arg(kMaxShortNameLength));
     return form.match(shortName).hasMatch();
 }
 
@@ -157,12 +155,12 @@ QString proposeShortName(const QString& longName, const QStringList& taken)
         base = spelledOut(longName);
     if (base.isEmpty())
         base = QStringLiteral("NEU");
-    base.truncate(kShortNameLength);
+    base.truncate(kMaxShortNameLength);
     if (!isTaken(base, taken))
         return base;
     for (int number = 2; number < 1000; ++number) {
         const QString digits = QString::number(number);
-        const QString candidate = base.left(kShortNameLength - digits.size()) + digits;
+        const QString candidate = base.left(kMaxShortNameLength - digits.size()) + digits;
         if (!isTaken(candidate, taken))
             return candidate;
     }
@@ -176,7 +174,7 @@ QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
         return QStringLiteral("„%1“ kann kein Kurzname sein: ein bis %2 Großbuchstaben (A–Z) "
                               "oder Ziffern.")
             .arg(entry.shortName)
-            .arg(kShortNameLength);
+            .arg(kMaxShortNameLength);
     for (const RegisterEntry& other : entries + added) {
         if (other.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0)
             return QStringLiteral("Den Kurznamen „%1“ hat schon %2.")

@@ -10,9 +10,6 @@ namespace torvio {
 
 namespace {
 
-// A club's key in the season files is at most five characters long.
-constexpr int kMaxShortName = 5;
-
 TeamRegister parseRegister(const QByteArray& bytes, const QString& fileName,
                            QList<ReadError>& problems)
 {
@@ -99,10 +96,10 @@ TeamRegister parseRegister(const QByteArray& bytes, const QString& fileName,
     TeamRegister entries;
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         entries.append({fields.at(i).value, fields.at(i + 1).value});
-        if (fields.at(i).value.size() > kMaxShortName)
+        if (fields.at(i).value.size() > kMaxShortNameLength)
             problems.append({fileName, fields.at(i).line,
                              QStringLiteral("Kurzname „%1“ länger als %2 Zeichen")
-                                 .arg(fields.at(i).value, QString::number(kMaxShortName))});
+                                 .arg(fields.at(i).value, QString::number(kMaxShortNameLength))});
     }
     return entries;
 }

@@ -15,6 +15,9 @@ struct RegisterEntry
     bool operator==(const RegisterEntry&) const = default;
 };
 
+// A club's key in the season files is at most this many characters long.
+constexpr int kMaxShortNameLength = 5;
+
 // Every club known to the program, in the order of alleteams.dat; an
 // entry's position (from 1) is its register number.
 using TeamRegister = QList<RegisterEntry>;
