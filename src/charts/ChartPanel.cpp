@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QChart>
-#include <QFileInfo>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,13 +188,11 @@ bool ChartPanel::save()
 {
     if (m_picture.isEmpty())
         return false;
-    QString file = m_dialogs.saveFile(this, saveTitle(), QString(), saveFilter());
+    // The dialog service adds the chosen format's extension where missing.
+    const QString file = m_dialogs.saveFile(this, saveTitle(),
+                                            QDir::home().filePath(QStringLiteral("Grafik.png")), saveFilter());
     if (file.isEmpty())
         return false;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") &&
-        suffix != QLatin1String("pdf"))
-        file += QStringLiteral(".png");
     QString error;
     if (!saveChart(m_picture, m_colours, file, kSavedSize, &error)) {
         m_dialogs.message(this, error, MessageIcon::Stop);

@@ -57,7 +57,9 @@ QString proposedExportName(const ExportTable& table)
 {
     static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|]+"));
     QString name = QString(table.caption).replace(forbidden, QStringLiteral("-")).simplified();
-    return name.isEmpty() ? QStringLiteral("Tabelle") : name;
+    // The first filter's format, so that the name says what is written.
+    return withFilterExtension(name.isEmpty() ? QStringLiteral("Tabelle") : name, exportFilters(),
+                               QString());
 }
 
 } // namespace torvio
