@@ -119,6 +119,7 @@ private slots:
                          QStringLiteral("Saison-Datei (Liga*.* liga*.* LIGA*.*)"));
         prepareFileDialog(open);
         QVERIFY(open.testOption(QFileDialog::DontUseNativeDialog));
+        open.setWindowModality(Qt::ApplicationModal); // as exec() shows it
         open.show();
         QVERIFY(QTest::qWaitForWindowExposed(&open));
         auto* list = open.findChild<QTreeView*>(QStringLiteral("treeView"));
