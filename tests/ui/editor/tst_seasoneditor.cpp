@@ -319,6 +319,65 @@ private slots:
         QCOMPARE(pairing->slider()->maximum(), 2 * clubs - 2);
     }
 
+    // A new season's pairings without a mouse: the slot the next club goes
+    // to is marked from the start, the arrows choose a club and Space or
+    // Enter places it, and the calendar opens at the season's start.
+    void pairingByKeyboard()
+    {
+        EditorHarness h;
+        QApplication::setActiveWindow(h.editor.get());
+        h.newSeason(QStringLiteral("2010"));
+        h.addClubs({QStringLiteral("FCK"), QStringLiteral("STP")});
+        h.editor->teamsTab()->confirmClubs();
+        PairingTab* pairing = h.editor->pairingTab();
+        QTreeWidget* clubs = pairing->clubList();
+        const QColor yellow(255, 255, 0);
+        QCOMPARE(pairing->grid()->item(0, 0)->background().color(), yellow);
+        QCOMPARE(pairing->grid()->item(0, 1)->background().color(), QColor(Qt::white));
+        QApplication::processEvents();
+        saveShot(*h.editor, QStringLiteral("editor-pairing-start"));
+        clubs->setFocus();
+        QCOMPARE(clubs->currentItem(), clubs->topLevelItem(0));
+        QTest::keyClick(clubs, Qt::Key_Down);
+        QTest::keyClick(clubs, Qt::Key_Space); // club 2 at home in match 1
+        QCOMPARE(pairing->grid()->item(0, 0)->text(), h.state.season.team(2).longName);
+        QCOMPARE(pairing->grid()->item(0, 1)->background().color(), yellow);
+        QCOMPARE(clubs->currentItem(), clubs->topLevelItem(2)); // on to the next free club
+        QTest::keyClick(clubs, Qt::Key_Up);
+        QTest::keyClick(clubs, Qt::Key_Up);
+        QCOMPARE(clubs->currentItem(), clubs->topLevelItem(0));
+        for (int i = 0; i < 17; ++i)
+            QTest::keyClick(clubs, i % 2 ? Qt::Key_Return : Qt::Key_Enter);
+        for (int row = 0; row < 9; ++row)
+            QVERIFY(pairing->grid()->item(row, 1)->text() != QLatin1String("NN"));
+        QCOMPARE(pairing->grid()->item(0, 1)->text(), h.state.season.team(1).longName);
+        QCOMPARE(pairing->grid()->item(8, 1)->text(), h.state.season.team(18).longName);
+        QVERIFY(h.dialogs.messages().size() <= 1); // the notes message of the opening
+        h.dialogs.shown.clear();
+        QTest::keyClick(clubs, Qt::Key_Space); // every club is placed
+        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::alreadyPlaced});
+
+        auto* calendarButton = h.child<QToolButton>("cmdKalender");
+        calendarButton->setFocus();
+        QTest::keyClick(calendarButton, Qt::Key_Space);
+        QCalendarWidget* calendar = pairing->calendar();
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2010, 8, 1));
+        QWidget* days = QApplication::focusWidget();
+        QVERIFY(days && calendar->isAncestorOf(days));
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        QCOMPARE(pairing->dateBox()->text(), QStringLiteral("02.08.2010"));
+        QVERIFY(h.editor->applyButton()->isEnabled());
+        QApplication::processEvents();
+        saveShot(*h.editor, QStringLiteral("editor-pairing-keyboard"));
+        // the next matchday's calendar opens a week later
+        QTest::keyClick(h.child<QToolButton>("imgSptVor"), Qt::Key_Space);
+        QCOMPARE(pairing->shownMatchday(), 2);
+        QTest::keyClick(calendarButton, Qt::Key_Space);
+        QCOMPARE(calendar->selectedDate(), QDate(2010, 8, 9));
+    }
+
     // One club twice and another missing can add up to the right sum; such a
     // matchday must not become applicable.
     void readinessNeedsEveryClubOnce()
