@@ -207,6 +207,7 @@ void AllTimeWindow::buildTeamChooser()
     m_teamList->setColumnHidden(0, true);
     connect(m_teamList, &QTreeWidget::itemClicked, this, &AllTimeWindow::teamClicked);
     connect(m_teamList, &QTreeWidget::itemActivated, this, &AllTimeWindow::teamClicked);
+    m_teamList->installEventFilter(this);
 
     m_pairing = placed<QGroupBox>(m_chooser, "fraPaarung", twips(135, 6720, 4200, 1800));
     auto label = [this](const char* name, const QRect& geometry) {
@@ -242,6 +243,19 @@ bool AllTimeWindow::eventFilter(QObject* watched, QEvent* event)
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && m_catalogue->currentItem()) {
         chooseKind(m_catalogue->indexOfTopLevelItem(m_catalogue->currentItem()) + 1);
         return true;
+    }
+    // Delete (or Backspace) in the list of clubs takes back the club chosen
+    // last, as a click on its label does.
+    if (watched == m_teamList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            if (!m_chosen.awayLong.isEmpty())
+                m_chosen.awayShort = m_chosen.awayLong = QString();
+            else
+                m_chosen.homeShort = m_chosen.homeLong = QString();
+            showChosen();
+            return true;
+        }
     }
     // A click on a chosen club takes it back; the next click in the list
     // chooses again.
@@ -318,7 +332,8 @@ void AllTimeWindow::showTeamChooser(const CatalogueKind& kind)
         m_teamList->addTopLevelItem(
             new QTreeWidgetItem(QStringList{entry.shortName, entry.longName}));
     const bool two = kind.choice == TeamChoice::TwoTeams;
-    m_pairing->setVisible(kind.showsChoice);
+    // The chosen club stays from kind to kind, so it is always in view.
+    m_pairing->setVisible(true);
     m_pairing->setTitle(two ? AllTimeTexts::fraPaarung : QString());
     m_home->setVisible(true);
     showChosen();
@@ -359,8 +374,17 @@ void AllTimeWindow::showChosen()
 
 void AllTimeWindow::start()
 {
-    if (m_kind && m_kind->evaluate && m_kind->choice != TeamChoice::None)
-        run(*m_kind);
+    if (!m_kind || !m_kind->evaluate || m_kind->choice == TeamChoice::None)
+        return;
+    // Without its clubs a kind would show a list of nothing: ask for them.
+    const bool two = m_kind->choice == TeamChoice::TwoTeams;
+    if (m_chosen.homeLong.isEmpty() || (two && m_chosen.awayLong.isEmpty())) {
+        m_dialogs.message(this, two ? AllTimeTexts::chooseTwoClubs : AllTimeTexts::chooseOneClub,
+                          MessageIcon::Exclamation);
+        m_teamList->setFocus();
+        return;
+    }
+    run(*m_kind);
 }
 
 void AllTimeWindow::run(const CatalogueKind& kind)

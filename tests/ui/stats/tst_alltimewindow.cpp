@@ -144,9 +144,11 @@ private slots:
         clickItem(list("lvStatArt"), 37);
         auto* chooser = m_window->findChild<QGroupBox*>(QStringLiteral("fraAlleTeams"));
         QVERIFY(chooser->isVisible());
-        QVERIFY(!m_window->findChild<QGroupBox*>(QStringLiteral("fraPaarung"))->isVisible());
+        // the chosen club in view, as it stays chosen for the next kind
+        QVERIFY(m_window->findChild<QGroupBox*>(QStringLiteral("fraPaarung"))->isVisible());
         QTreeWidget* teams = list("lvAlleTeams");
         clickItem(teams, rowOf(teams, 0, QStringLiteral("MSV")));
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblHeim"))->text(), QStringLiteral("MSV Duisburg"));
         QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdStart")),
                           Qt::LeftButton);
         QTreeWidget* result = list("lvAuswertung");
