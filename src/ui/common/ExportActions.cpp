@@ -16,9 +16,9 @@ namespace torvio {
 ExportActions::ExportActions(QWidget& window, Dialogs& dialogs, Source source)
     : QObject(&window), m_window(window), m_dialogs(dialogs), m_source(std::move(source))
 {
-    m_export = new QAction(QStringLiteral("Exportieren …"), &window);
+    m_export = new QAction(QStringLiteral("E&xportieren …"), &window);
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_copy = new QAction(QStringLiteral("Kopieren"), &window);
+    m_copy = new QAction(QStringLiteral("&Kopieren"), &window);
     m_copy->setShortcut(QKeySequence::Copy);
     for (QAction* action : {m_export, m_copy}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

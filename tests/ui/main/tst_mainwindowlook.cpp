@@ -2,6 +2,7 @@
 #include "common/Shots.h"
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverallTablePage.h"
@@ -259,6 +260,38 @@ private slots:
         QCOMPARE(legend->palette().color(QPalette::WindowText), text);
         auto* planCaption = h.window->findChild<QLabel*>(QStringLiteral("lblSptZeiten"));
         QCOMPARE(planCaption->palette().color(QPalette::WindowText), text);
+    }
+
+    // The keyboard focus shows on the green tab strip and on the buttons:
+    // moving it there by keyboard changes a good many pixels strongly.
+    void focusIsVisible()
+    {
+        installFocusFrames();
+        Harness h;
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        QWidget* button = h.button("cmdSpieltage");
+        QWidget* bar = h.window->tabs()->tabBar();
+        for (QWidget* w : {button, bar}) {
+            h.window->setFocus();
+            const QImage without = w->grab().toImage();
+            w->setFocus(Qt::TabFocusReason);
+            h.window->setAttribute(Qt::WA_KeyboardFocusChange); // as the Tab key sets it
+            QVERIFY(w->hasFocus());
+            const QImage with = w->grab().toImage();
+            saveShot(*w, QStringLiteral("focus-") + w->objectName());
+            int strong = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x) {
+                    const QColor a = with.pixelColor(x, y);
+                    const QColor b = without.pixelColor(x, y);
+                    strong += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                        std::abs(a.blue() - b.blue())}) >= 128;
+                }
+            QVERIFY2(strong >= 40, qPrintable(QStringLiteral("%1: %2").arg(w->objectName()).arg(strong)));
+        }
+        h.window->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        saveShot(*h.window, QStringLiteral("focus-window"));
     }
 };
 

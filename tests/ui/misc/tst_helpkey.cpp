@@ -193,7 +193,7 @@ private slots:
         if (menu) {
             QAction* entry = nullptr;
             for (QAction* a : main.menuBar()->actions())
-                if (a->text() == QStringLiteral("Hilfe"))
+                if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Hilfe"))
                     entry = a;
             QVERIFY(entry && entry->isEnabled());
             entry->trigger();

@@ -364,7 +364,7 @@ private slots:
         // the menu entry opens the same window
         QAction* entry = nullptr;
         for (QAction* a : main.menuBar()->actions())
-            if (a->text() == QStringLiteral("Einstellungen"))
+            if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Einstellungen"))
                 entry = a;
         QVERIFY(entry && entry->isEnabled());
         QTimer::singleShot(0, [] {

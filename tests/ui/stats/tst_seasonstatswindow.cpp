@@ -440,7 +440,7 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QAction* entry = nullptr;
         for (QAction* a : main.findChild<QMenu*>(QStringLiteral("mnuStatistiken"))->actions())
-            if (a->text() == QLatin1String("Saisonstatistiken"))
+            if (a->text().remove(QLatin1Char('&')) == QLatin1String("Saisonstatistiken"))
                 entry = a;
         QVERIFY(entry && entry->isEnabled());
         closeWhenOpen();
