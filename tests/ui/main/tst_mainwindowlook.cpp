@@ -13,7 +13,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -260,6 +262,31 @@ private slots:
         QCOMPARE(legend->palette().color(QPalette::WindowText), text);
         auto* planCaption = h.window->findChild<QLabel*>(QStringLiteral("lblSptZeiten"));
         QCOMPARE(planCaption->palette().color(QPalette::WindowText), text);
+    }
+
+    // The plan tab at the opening size: the text box lies whole inside the
+    // window with its scroll bars, the print button below it, not over it.
+    void planTabFitsTheWindow()
+    {
+        Harness h([](Harness& h) {
+            Season s = shippedSeason(QStringLiteral("Liga2009.10"));
+            for (int m = 21; m <= s.matchdayCount(); ++m)
+                for (int g = 1; g <= s.gamesPerMatchday(); ++g)
+                    s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
+            QVERIFY(SeasonFileWriter::writeFile(s, h.dataPath(QStringLiteral("Liga2009.10"))));
+        });
+        h.window->tabs()->setCurrentIndex(int(MainTab::Plan));
+        QApplication::processEvents();
+        auto* text = h.window->findChild<QTextEdit*>(QStringLiteral("rtfSpTgPlan"));
+        auto* print = h.window->findChild<QPushButton*>(QStringLiteral("cmdDrucken"));
+        h.shot(QStringLiteral("plan-tab"));
+        QVERIFY(h.inside(text));
+        QVERIFY(h.inside(print));
+        const QRect textRect(text->mapTo(h.window.get(), QPoint(0, 0)), text->size());
+        const QRect printRect(print->mapTo(h.window.get(), QPoint(0, 0)), print->size());
+        QVERIFY(!textRect.intersects(printRect));
+        QVERIFY(text->horizontalScrollBar()->isVisible() || text->horizontalScrollBar()->maximum() == 0);
+        QVERIFY(text->verticalScrollBar()->isVisible());
     }
 
     // The keyboard focus shows on the green tab strip and on the buttons:
