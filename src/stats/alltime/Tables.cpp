@@ -5,6 +5,7 @@
 #include "stats/alltime/AllTimeCharts.h"
 #include "stats/alltime/Archive.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 #include <map>
 
@@ -47,7 +48,7 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
                 std::max<qsizetype>(0, 3 - QString::number(champion.overall.points).size());
             evaluation.lines.push_back({QString(), QString(blanks, QLatin1Char(' ')) +
                                                        archive.label + QStringLiteral(": ") +
-                                                       padThenCut(champion.longName, 15, 20) +
+                                                       padThenCut(nameInColumn(champion.longName), 15, 20) +
                                                        tableColumns(champion.overall)});
         });
     return evaluation;
@@ -66,9 +67,9 @@ Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind&
             const int pn = last.overall.points;
             evaluation.lines.push_back(
                 {paddedNumber(1000 + p1 - pn, 4),
-                 archive.label + QStringLiteral(": 1. ") + padThenCut(first.longName, 20, 20) +
+                 archive.label + QStringLiteral(": 1. ") + padThenCut(nameInColumn(first.longName), 20, 20) +
                      QStringLiteral("  ") + paddedNumber(p1, 2) + QStringLiteral(" | ") +
-                     paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(last.longName, 20, 20) +
+                     paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(nameInColumn(last.longName), 20, 20) +
                      QStringLiteral("  ") + paddedNumber(pn, 2) + QStringLiteral(" =") +
                      paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt")});
         });
@@ -88,7 +89,7 @@ Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind&)
                     const StandingsRow& row = rows[rank - 1];
                     evaluation.lines.push_back(
                         {paddedNumber(row.overall.points + 500 - row.overall.minusPoints, 4),
-                         archive.label + QStringLiteral(": ") + padThenCut(row.longName, 20, 20) +
+                         archive.label + QStringLiteral(": ") + padThenCut(nameInColumn(row.longName), 20, 20) +
                              tableColumns(row.overall)});
                 });
     evaluation.lines.push_back(
@@ -222,7 +223,7 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
         const Block t = o.total();
         evaluation.lines.push_back(
             {key,
-             paddedNumber(++k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) +
+             paddedNumber(++k, 2) + QLatin1Char(' ') + padThenCut(nameInColumn(o.longName, 23), 28, 23) +
                  QLatin1Char(' ') + paddedNumber(t.games, 3) + QStringLiteral("  ") +
                  paddedNumber(o.home.wins, 2) + QLatin1Char(' ') + paddedNumber(o.home.draws, 2) +
                  QLatin1Char(' ') + paddedNumber(o.home.losses, 2) + QStringLiteral("  ") +
@@ -248,7 +249,7 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
             const QString autumn = padThenCut(
                 rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
             const QString champion =
-                padThenCut(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
+                padThenCut(nameInColumn(rankedRows(season, season.matchdayCount()).front().longName), 20, 20);
             evaluation.lines.push_back({QString(), archive.label + QStringLiteral("  ") + autumn +
                                                        QStringLiteral(" - ") + champion});
             ++seasons;

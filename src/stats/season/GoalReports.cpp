@@ -217,9 +217,9 @@ TextReport highestScoringGames(const Season& season)
         const int goals = game.score.home + game.score.away;
         if (goals >= 6)
             found.push_back({goals, paddedNumber(m, 2) + QStringLiteral(". Spieltag: ") +
-                                        leftIn(season.team(h).longName, kNameColumn) +
+                                        leftIn(nameInColumn(season.team(h).longName), kNameColumn) +
                                         QStringLiteral(" - ") +
-                                        leftIn(season.team(a).longName, kNameColumn) +
+                                        leftIn(nameInColumn(season.team(a).longName), kNameColumn) +
                                         QStringLiteral("  ") + season.result(h, a)});
     });
     sortDescending(found, [](const Game& g) { return g.goals; });
@@ -234,7 +234,7 @@ TextReport highestScoringGames(const Season& season)
     text.addLine(repeated('-', 60));
     for (const Game& g : found)
         text.addLine(g.text);
-    text.highlight(shownName(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
+    text.highlight(nameInColumn(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }
 

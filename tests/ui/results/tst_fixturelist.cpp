@@ -118,7 +118,7 @@ private slots:
         int marked = 0;
         for (QTextBlock b = h.window->text()->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().text() == QStringLiteral("Borussia Mönchenglad")) {
+                if (it.fragment().text() == QStringLiteral("Borussia Mönchengla…")) {
                     QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(192, 0, 0));
                     ++marked;
                 }
