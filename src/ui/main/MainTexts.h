@@ -56,7 +56,7 @@ inline const QString homeGamesOf = QStringLiteral(" Heimspiele von");
 inline const QString awayGamesOf = QStringLiteral(" Auswärtspiele von");
 inline const QString formLegend = QStringLiteral(
     "  Heimspiele: s-ieg  u-entschieden n-iederlage  Auswärtspiele: S-ieg  U-nentschieden  "
-    "N-iederlage  ");
+    "N-iederlage  .-noch nicht gespielt  ");
 
 // plan tab
 inline const QString planCaption = QStringLiteral("Anstoßzeiten für Spieltagsplan bearbeiten ");

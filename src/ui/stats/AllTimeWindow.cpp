@@ -9,6 +9,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/ExportActions.h"
+#include "ui/common/DotDelegate.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/Printing.h"
@@ -170,6 +171,7 @@ void AllTimeWindow::buildEvaluation(QWidget* frame)
     m_list->header()->setStretchLastSection(true);
 
     m_grid = placed<QTableWidget>(frame, "Grid1", twips(240, 600, 9855, 8055));
+    m_grid->setItemDelegate(new DotDelegate(m_grid));
     m_grid->hide();
     m_gridEdges = new FrozenEdges(m_grid);
 
@@ -470,7 +472,7 @@ void AllTimeWindow::showGrid(const EvaluationGrid& grid)
                 cell->setFont(mark);
                 if (text == QLatin1String("l")) {
                     // A season played: a green dot.
-                    cell->setText(QStringLiteral("\u25CF"));
+                    cell->setText(DotDelegate::dot());
                     cell->setForeground(kGreen);
                 } else {
                     cell->setForeground(Qt::black);

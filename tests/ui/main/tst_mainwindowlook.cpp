@@ -171,6 +171,13 @@ private slots:
         const int right = view->header()->sectionViewportPosition(11) + view->columnWidth(11);
         QVERIFY(right <= view->viewport()->width());
         QVERIFY(view->mapTo(h.window.get(), QPoint(view->width(), 0)).x() <= h.window->width());
+        // the legend explains every sign of the curves, the point of a
+        // matchday not yet played too, and stands whole in the window
+        auto* legend = h.window->findChild<QLabel*>(QStringLiteral("lblLegende"));
+        QVERIFY(legend->text().contains(QStringLiteral(".-noch nicht gespielt")));
+        QVERIFY(h.inside(legend));
+        QVERIFY(legend->width() >= legend->sizeHint().width());
+        h.shot(QStringLiteral("form-curves"));
     }
 
     void longNamesAreCutWithTheirTooltip()

@@ -2,6 +2,7 @@
 // result matrix, a run kind and the league membership grid.
 #include "AllTimeWindowTest.h"
 #include "common/Shots.h"
+#include "WholeDots.h"
 
 #include "ui/stats/AllTimeTexts.h"
 
@@ -206,6 +207,12 @@ private slots:
         QVERIFY(grid->item(1, 64)->text().endsWith(QStringLiteral(" Saison/s")));
         QCOMPARE(list("lvAuswertung")->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
         saveShot(*m_window, QStringLiteral("alltime-membership"));
+        for (const QSize size : {QSize(700, 520), QSize(1500, 1000)}) {
+            m_window->resize(size);
+            QApplication::processEvents();
+            const QString cut = cutDot(*grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
         clickItem(list("lvStatArt"), 8);
         QVERIFY(!grid->isVisible());
     }
