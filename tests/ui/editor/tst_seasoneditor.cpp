@@ -1,8 +1,10 @@
 #include "common/Shots.h"
 #include "EditorHarness.h"
 #include "season/EntryRules.h"
+#include "season/Settings.h"
 
 #include "ui/editor/EditorTexts.h"
+#include "ui/editor/NotesTab.h"
 #include "ui/editor/PairingTab.h"
 #include "ui/editor/TeamsTab.h"
 
@@ -12,9 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 using namespace torvio;
@@ -59,10 +63,41 @@ private slots:
         QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(0), QStringLiteral(" 1"));
         QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(4), QStringLiteral("M"));
         QVERIFY(!h.editor->applyButton()->isEnabled());
-        QCOMPARE(h.dialogs.messages(), QStringList{QStringLiteral("Info2009.10 existiert nicht ! ")});
-        // said once the editor stands on the screen, centred over it
-        QCOMPARE(h.dialogs.shown.first().over, h.editor.get());
+        // a season without notes is nothing to report
+        QVERIFY(h.dialogs.shown.isEmpty());
         saveShot(*h.editor, QStringLiteral("editor-teams"));
+    }
+
+    // Notes that are there and cannot be read are said, once the editor
+    // stands on the screen, centred over it; the notes page stays empty.
+    void unreadableNotesAreSaid()
+    {
+        EditorHarness probe;
+        QFile notes(probe.data(QStringLiteral("Info2009.10")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("{\\rtf1 Notiz}");
+        notes.close();
+        notes.setPermissions(QFileDevice::Permissions());
+        if (notes.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+        probe.dialogs.shown.clear();
+        probe.open(SeasonEditor::Notes);
+        QCOMPARE(probe.dialogs.messages().size(), 1);
+        QVERIFY(probe.dialogs.messages().first().contains(QStringLiteral("Info2009.10")));
+        QCOMPARE(probe.dialogs.shown.first().over, probe.editor.get());
+        QVERIFY(probe.editor->notesTab()->text()->toPlainText().isEmpty());
+    }
+
+    // "Als aktuelle Saison bestimmen" says in the status line what it did.
+    void declaringTheSeasonIsConfirmed()
+    {
+        EditorHarness h;
+        QVERIFY(h.editor->statusLine()->currentMessage().isEmpty());
+        QTest::mouseClick(h.editor->declareButton(), Qt::LeftButton);
+        QCOMPARE(h.settings->text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+        QCOMPARE(h.editor->statusLine()->currentMessage(), EditorTexts::declared(QStringLiteral("2009.10")));
+        QVERIFY(h.dialogs.shown.isEmpty());
+        saveShot(*h.editor, QStringLiteral("editor-declared"));
     }
 
     void newSeasonFromStartYearToSavedFile()
@@ -70,7 +105,7 @@ private slots:
         EditorHarness h;
         h.newSeason(QStringLiteral("2010"));
         QCOMPARE(h.editor->mode(), SeasonEditor::Mode::New);
-        QVERIFY(h.dialogs.shown.size() == 1); // only the notes message of the opening
+        QVERIFY(h.dialogs.shown.isEmpty());
         QVERIFY(h.editor->tabs()->isVisible());
         TeamsTab* teams = h.editor->teamsTab();
         QCOMPARE(teams->seasonList()->topLevelItemCount(), 16); // from Bestteams2009.10
@@ -276,7 +311,7 @@ private slots:
         QCOMPARE(h.state.season.team(2).deduction, 3);
         teams->enterDeduction();
         teams->enterDeduction();
-        QCOMPARE(h.dialogs.messages().mid(1), (QStringList{EditorTexts::invalidInput, EditorTexts::invalidInput}));
+        QCOMPARE(h.dialogs.messages(), (QStringList{EditorTexts::invalidInput, EditorTexts::invalidInput}));
         teams->enterDeduction(); // cancelled
         QCOMPARE(h.state.season.team(2).deduction, 3);
         // the favourite
@@ -352,7 +387,7 @@ private slots:
             QVERIFY(pairing->grid()->item(row, 1)->text() != QLatin1String("NN"));
         QCOMPARE(pairing->grid()->item(0, 1)->text(), h.state.season.team(1).longName);
         QCOMPARE(pairing->grid()->item(8, 1)->text(), h.state.season.team(18).longName);
-        QVERIFY(h.dialogs.messages().size() <= 1); // the notes message of the opening
+        QVERIFY(h.dialogs.messages().isEmpty());
         h.dialogs.shown.clear();
         QTest::keyClick(clubs, Qt::Key_Space); // every club is placed
         QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::alreadyPlaced});
