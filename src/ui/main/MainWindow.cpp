@@ -200,7 +200,7 @@ void MainWindow::buildMenu()
         if (const QString written = fetchResults(this, m_state, m_settings, m_dialogs);
             !written.isEmpty())
             updated(written);
-    });
+    })->setObjectName(QStringLiteral("mnuAktuelleErgebnisse"));
     QTimer::singleShot(0, this, [=, this] {
         lookForNewResults(this, m_state, m_settings, m_dialogs, updated);
     });
@@ -318,6 +318,11 @@ void MainWindow::stepForward()
 
 void MainWindow::showCurrentTable()
 {
+    // A data folder without season files has nothing to load afresh.
+    if (m_state.dataFolder.newestSeasonFile().isEmpty()) {
+        requireSeason();
+        return;
+    }
     load(m_state.season.seasonFileName);
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     refresh();
@@ -451,6 +456,9 @@ void MainWindow::openSeasonStats()
 void MainWindow::openAllTimeStatistics()
 {
     AllTimeWindow window(m_state, m_settings, m_dialogs, this);
+    // The running season's file missing there, the window offers the menu's fetch.
+    if (auto* fetch = findChild<QAction*>(QStringLiteral("mnuAktuelleErgebnisse")))
+        window.setFetchRunningSeason([fetch] { fetch->trigger(); });
     window.exec();
 }
 

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -101,6 +102,8 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     buildTeamChooser();
+    auto* fetch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_U), this);
+    connect(fetch, &QShortcut::activated, this, &AllTimeWindow::fetchRunningSeason);
     // Exporting and copying the shown evaluation.
     new ExportActions(*this, dialogs, [this] { return allTimeExport(m_evaluation); });
 
@@ -389,6 +392,17 @@ void AllTimeWindow::start()
     run(*m_kind);
 }
 
+void AllTimeWindow::fetchRunningSeason()
+{
+    if (!m_fetch)
+        return;
+    m_fetch();
+    // The evaluation on show counts the fetched season too; a kind still
+    // waiting for its clubs waits on.
+    if (m_kind && m_kind->evaluate && (!m_evaluation.lines.empty() || m_evaluation.grid))
+        run(*m_kind);
+}
+
 void AllTimeWindow::run(const CatalogueKind& kind)
 {
     setCursor(Qt::WaitCursor);
@@ -399,8 +413,19 @@ void AllTimeWindow::run(const CatalogueKind& kind)
 
 void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
 {
-    for (const QString& message : evaluation.messages)
-        m_dialogs.message(this, message, MessageIcon::Stop);
+    const QString running = seasonMissingMessage(lastSeasonYear(m_today, true));
+    for (const QString& message : evaluation.messages) {
+        if (m_said.contains(message))
+            continue;
+        m_said.insert(message);
+        if (message != running || !m_fetch || !m_includeCurrent->isChecked()) {
+            m_dialogs.message(this, message, MessageIcon::Stop);
+        } else if (m_dialogs.question(this, message + AllTimeTexts::offerFetch)) {
+            m_fetch();
+            run(kind); // with the fetched season; what was said is not said again
+            return;
+        }
+    }
     m_chart->shown(kind.position, input());
 
     // The favourite marking needs a chosen club; without one it is off.

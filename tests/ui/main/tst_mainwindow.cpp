@@ -461,6 +461,9 @@ private slots:
         }
         for (QAction* a : h.window->menuBar()->actions())
             QVERIFY2(!mnemonic(a->text()).isNull(), qPrintable(a->text()));
+        // the fetch the all-time window offers is the menu's
+        QAction* fetch = h.window->findChild<QAction*>(QStringLiteral("mnuAktuelleErgebnisse"));
+        QVERIFY(fetch && fetch->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_U));
     }
 
     void unreadableOrUnusualSeasons_data()

@@ -235,6 +235,12 @@ private slots:
         for (const QString& m : h.dialogs.messages())
             QVERIFY2(!m.contains(QStringLiteral("LIGA1.")) && !m.contains(QStringLiteral("LIGA0.")),
                      qPrintable(m));
+        // " Aktuelle Tabelle " in a folder without any season file
+        if (season == QLatin1String("Liga2030.31")) {
+            h.dialogs.shown.clear();
+            h.click(h.window->overallPage()->currentButton());
+            QCOMPARE(h.dialogs.messages(), QStringList{MainTexts::noSeasonLoaded});
+        }
     }
 
     void emptySeasonSettingOpensTheSeasonOnFile()
