@@ -58,6 +58,9 @@ struct Command
     // The words the last operand takes (the statistics, the kinds), or null.
     QStringList (*choices)();
     int (*run)(const Arguments& arguments, QTextStream& out, QTextStream& err);
+    // What each of the choices names, in their order, where a choice is a
+    // bare number (the kinds); the option --list prints them.
+    QStringList (*choiceNames)() = nullptr;
 
     // The synopsis line: torvio-cli NAME, the required options, the operands,
     // the optional options in brackets.

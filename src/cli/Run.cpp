@@ -52,6 +52,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         writeCommandHelp(*command, out);
         return Ok;
     }
+    // --list answers alone, as --help does: what the numbers stand for.
+    if (command->choiceNames && rest.contains(QLatin1String("--list"))) {
+        for (const QString& line : choiceLines(*command))
+            out << line << '\n';
+        return Ok;
+    }
     // A wrong call shows the command's usage after the message.
     Arguments parsed;
     const int status =
