@@ -85,6 +85,17 @@ private slots:
         QTest::newRow("switch with a value")
             << QStringList{"table", "--data", kData, "Liga2009.10", "--tsv=1"} << 2 << 0
             << "Die Option „--tsv“ nimmt keinen Wert";
+        QTest::newRow("range backwards")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "--from", "5", "--to", "3"} << 2 << 0
+            << "--from 5 liegt hinter --to 3";
+        QTest::newRow("an extra argument")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "Liga2010.11"} << 2 << 0
+            << "Überzähliges Argument „Liga2010.11“ (erwartet: SEASONFILE)";
+        QTest::newRow("an argument where none is taken")
+            << QStringList{"update", "--data", kData, "--season", "2024", "jetzt"} << 2 << 0
+            << "Überzähliges Argument „jetzt“";
+        QTest::newRow("help on an unknown command") << QStringList{"help", "tabel"} << 2 << 0
+                                                    << "Unbekannter Befehl: tabel";
     }
     void tableOptions()
     {
@@ -97,7 +108,9 @@ private slots:
         QCOMPARE(printed.split(QLatin1Char('\n')).value(line), text);
         QVERIFY((r.status == 0 ? r.err : r.out).isEmpty());
         // A wrong call shows the command's usage after the message.
-        if (r.status == 2 && args.first() != QLatin1String("nonsense"))
+        if (r.status == 2 && args.first() == QLatin1String("help"))
+            QVERIFY2(r.err.contains(QStringLiteral("\nBefehle:\n  table ")), qPrintable(r.err));
+        else if (r.status == 2 && args.first() != QLatin1String("nonsense"))
             QVERIFY2(r.err.contains(QStringLiteral("\nAufruf: torvio-cli ") + args.first() + u' '),
                      qPrintable(r.err));
     }
