@@ -67,6 +67,7 @@ HelpViewer::HelpViewer(AppState& state, Settings& settings, Dialogs& dialogs, co
         resize(kWholeFileSize);
     else
         cutToTopic(*m_box->document(), topic);
+    removeMarkers(*m_box->document());
     m_box->moveCursor(QTextCursor::Start);
     m_plainText = m_box->document()->toPlainText();
     // Placed once for the opening size; from then on the title and the text

@@ -204,7 +204,10 @@ private slots:
         QVERIFY(c.dialogs.shown.isEmpty());
         if (menu) {
             QCOMPARE(shownSize, QSize(533, 533));
-            QVERIFY(shownText.contains(QStringLiteral("07 Konfigurieren_")));
+            // every section, without the markers that find them
+            QVERIFY(shownText.contains(QStringLiteral("\nKonfigurieren\n")));
+            QVERIFY(!shownText.contains(QStringLiteral("07 Konfigurieren_")));
+            QVERIFY(!shownText.contains(QChar(0x00b0)));
         } else {
             QVERIFY(shownText.startsWith(QStringLiteral("Allgemeines")));
             QVERIFY(!shownText.contains(QStringLiteral("02 Saisondatei laden_")));
