@@ -2,6 +2,7 @@
 
 #include "charts/ChartPanel.h"
 #include "charts/Pictures.h"
+#include "ui/common/HelpKey.h"
 
 #include <QDialog>
 #include <QVBoxLayout>
@@ -41,6 +42,7 @@ ChartPanel* AllTimeChartButton::open()
     dialog->setObjectName(QStringLiteral("frmGrafik"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QStringLiteral("Grafik"));
+    installHelpKey(*dialog, HelpTopic::allTimeStatistics);
     auto* panel = new ChartPanel(m_dialogs, dialog->palette().color(QPalette::Window));
     panel->setPicture(std::move(picture));
     (new QVBoxLayout(dialog))->addWidget(panel);
