@@ -6,6 +6,7 @@
 #include "cli/ChartRequest.h"
 #include "cli/Command.h"
 #include "cli/SeasonArgument.h"
+#include "season/Clock.h"
 #include "season/DataFolder.h"
 #include "season/TeamRegister.h"
 #include "stats/alltime/Archive.h"
@@ -62,7 +63,7 @@ std::optional<ChartPicture> picture(const cli::ChartRequest& request, QTextStrea
         *status = cli::CallWrong;
         return std::nullopt;
     }
-    const int lastYear = alltime::lastSeasonYear(QDate::currentDate(), true);
+    const int lastYear = alltime::lastSeasonYear(clock::today(), true);
     if (request.kind == ChartKind::GoalsPerGame) {
         const alltime::LeagueGoals league = alltime::leagueGoals(folder, lastYear);
         for (const QString& message : league.messages)

@@ -1,12 +1,15 @@
 #include "import/NewClubs.h"
 
 #include "import/ClubNames.h"
+#include "season/Backups.h"
 #include "season/DataFolder.h"
 #include "season/Season.h"
 #include "season/TextFile.h"
 #include "text/Windows1252.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <QSet>
 
 namespace torvio {
@@ -99,22 +102,6 @@ QStringList shortNamesOf(const TeamRegister& entries, const QList<RegisterEntry>
     return names;
 }
 
-// Why a club's name cannot stand in the register as it is, or nothing.
-QString clubNameProblem(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name.trimmed() != name)
-        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
-    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
-        name.contains(QLatin1Char('\r')))
-        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
-                              "die das Vereinsregister nicht halten kann.")
-            .arg(name);
-    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
-        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
-            .arg(name, outside.join(QLatin1Char(' ')));
-    return {};
-}
-
 } // namespace
 
 QString resolveClub(const TeamRegister& entries, const ClubNames& names, const QString& spelling)
@@ -191,6 +178,38 @@ QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
     return {};
 }
 
+QString clubNameProblem(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.trimmed() != name)
+        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
+    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
+        name.contains(QLatin1Char('\r')))
+        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
+                              "die das Vereinsregister nicht halten kann.")
+            .arg(name);
+    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
+        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
+            .arg(name, outside.join(QLatin1Char(' ')));
+    return {};
+}
+
+QString sameClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                        const ClubNames& names)
+{
+    const auto club = std::find_if(entries.cbegin(), entries.cend(), [&](const RegisterEntry& e) {
+        return e.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0;
+    });
+    if (entry.shortName.isEmpty() || club == entries.cend())
+        return QStringLiteral("Den Kurznamen „%1“ gibt es im Vereinsregister nicht.")
+            .arg(entry.shortName);
+    if (const QString problem = clubNameProblem(entry.longName); !problem.isEmpty())
+        return problem;
+    const QString known = resolveClub(entries, names, entry.longName);
+    if (!known.isEmpty() && known != club->shortName)
+        return QStringLiteral("„%1“ steht schon für %2.").arg(entry.longName, known);
+    return {};
+}
+
 QStringList lookAlikes(const QString& longName, const TeamRegister& entries)
 {
     const QSet<QString> words = tellingWords(longName);
@@ -203,7 +222,7 @@ QStringList lookAlikes(const QString& longName, const TeamRegister& entries)
 }
 
 QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
-                               const ClubNames& names)
+                               const ClubNames& names, const QList<RegisterEntry>& sameClubs)
 {
     if (folder.contains(seasonFileNameForStartYear(source.startYear)))
         return {};
@@ -213,6 +232,9 @@ QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& fol
     QList<NewClub> proposed;
     QList<RegisterEntry> added;
     for (const QString& spelling : unknownClubs(source, *entries, names)) {
+        if (std::any_of(sameClubs.cbegin(), sameClubs.cend(),
+                        [&](const RegisterEntry& same) { return same.longName == spelling; }))
+            continue;
         added.append({proposeShortName(spelling, shortNamesOf(*entries, added)), spelling});
         proposed.append({added.last(), lookAlikes(spelling, *entries)});
     }
@@ -245,7 +267,24 @@ WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& 
             return WriteError{read.error().file, read.error().message};
         bytes = *read;
     }
-    return writeFileAtomically(folder.pathForWriting(name), appendToRegister(bytes, entries));
+    return writeDataFile(folder, name, appendToRegister(bytes, entries));
+}
+
+WriteResult addToNameTable(const DataFolder& folder, const QString& tablePath,
+                           const QList<RegisterEntry>& spellings)
+{
+    const QString name = ClubNames::fileName();
+    QString existing = folder.find(name);
+    if (existing.isEmpty())
+        existing = tablePath;
+    QByteArray bytes;
+    if (!existing.isEmpty()) {
+        const ReadResult<QByteArray> read = readWholeFile(existing);
+        if (!read)
+            return WriteError{read.error().file, read.error().message};
+        bytes = *read;
+    }
+    return writeDataFile(folder, name, appendToRegister(bytes, spellings));
 }
 
 } // namespace torvio

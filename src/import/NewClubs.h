@@ -43,6 +43,18 @@ QString proposeShortName(const QString& longName, const QStringList& taken);
 QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
                        const QList<RegisterEntry>& added = {});
 
+// Why a club's name (a long name or a spelling) cannot stand in the
+// register or the name table as it is, in a German sentence; empty when it
+// can.
+QString clubNameProblem(const QString& name);
+
+// Why spelling cannot join the name table as another name of the register's
+// club entry.shortName (entry.longName is the spelling), in a German
+// sentence; empty when it can. The club must be in the register, the
+// spelling must be one the table can hold and must not name another club.
+QString sameClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                        const ClubNames& names);
+
 // A club the register does not know, with the short name proposed for it
 // and the register's clubs whose names share a word with it ("Bayern
 // München" and "FC Bayern München"): perhaps the same club spelled
@@ -62,8 +74,11 @@ QStringList lookAlikes(const QString& longName, const TeamRegister& entries);
 // the season file exists already (its clubs are in the register; an unknown
 // spelling there is a missing line of the name table, not a new club) or
 // when the register cannot be read.
+// Spellings the user named as clubs of the register (sameClubs) are no new
+// clubs.
 QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
-                               const ClubNames& names);
+                               const ClubNames& names,
+                               const QList<RegisterEntry>& sameClubs = {});
 
 // The register's bytes with the entries appended, one line each in the
 // form of the others, in the file's code page (Windows-1252, or UTF-8 where
@@ -73,5 +88,11 @@ QByteArray appendToRegister(const QByteArray& bytes, const QList<RegisterEntry>&
 // Appends the entries to the register file of folder atomically: the file
 // is whole with all of them or as it was.
 WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries);
+
+// Appends spellings (longName: the spelling) to the name table of folder the
+// same way; a folder without a table of its own gets the table at
+// tablePath (the shipped one) with them.
+WriteResult addToNameTable(const DataFolder& folder, const QString& tablePath,
+                           const QList<RegisterEntry>& spellings);
 
 } // namespace torvio

@@ -1,5 +1,6 @@
 #include "stats/alltime/Archive.h"
 
+#include "season/Clock.h"
 #include "season/SeasonLines.h"
 #include "text/Windows1252.h"
 
@@ -9,9 +10,7 @@ namespace torvio::alltime {
 
 int lastSeasonYear(const QDate& today, bool includeCurrent)
 {
-    int year = today.year();
-    if (today.month() < 8)
-        --year;
+    int year = runningSeasonStartYear(today);
     if (!includeCurrent)
         --year;
     return year;

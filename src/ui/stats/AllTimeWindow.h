@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/Clock.h"
 #include "stats/alltime/Evaluation.h"
 
 #include <QDate>
@@ -64,7 +65,7 @@ private:
 
     AppState& m_state;
     Dialogs& m_dialogs;
-    QDate m_today = QDate::currentDate();
+    QDate m_today = clock::today();
     int m_lastYear = 0;
     const alltime::CatalogueKind* m_kind = nullptr;
     alltime::Evaluation m_evaluation;

@@ -39,9 +39,9 @@ private slots:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<bool>("current");
         QTest::addColumn<int>("year");
-        QTest::newRow("31 July, box checked") << QDate(2010, 7, 31) << true << 2009;
-        QTest::newRow("1 August, box checked") << QDate(2010, 8, 1) << true << 2010;
-        QTest::newRow("1 August, box cleared") << QDate(2010, 8, 1) << false << 2009;
+        QTest::newRow("30 June, box checked") << QDate(2010, 6, 30) << true << 2009;
+        QTest::newRow("1 July, box checked") << QDate(2010, 7, 1) << true << 2010;
+        QTest::newRow("1 July, box cleared") << QDate(2010, 7, 1) << false << 2009;
         QTest::newRow("January, box cleared") << QDate(2011, 1, 15) << false << 2009;
     }
     void seasonRange()
