@@ -2,7 +2,6 @@
 
 #include "appsupport/ProgramInfo.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -67,6 +66,14 @@ Download::Download(DownloadRules rules, QObject* parent)
     connect(&m_idle, &QTimer::timeout, this, [this] {
         fail(QStringLiteral("Keine Antwort von %1 (Zeitüberschreitung)").arg(host()));
     });
+    m_overall.setSingleShot(true);
+    m_overall.setInterval(m_rules.overallTimeoutMs);
+    connect(&m_overall, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("%1 braucht zu lange (mehr als %2 Sekunden); die Übertragung ist "
+                            "beendet")
+                 .arg(host())
+                 .arg(m_rules.overallTimeoutMs / 1000));
+    });
 }
 
 Download::~Download()
@@ -112,6 +119,7 @@ void Download::start(const QUrl& url)
     connect(m_reply, &QNetworkReply::redirected, this, [this] { m_idle.start(); });
     connect(m_reply, &QNetworkReply::finished, this, &Download::done);
     m_idle.start();
+    m_overall.start();
 }
 
 void Download::cancel()
@@ -168,6 +176,7 @@ void Download::done()
     m_reply = nullptr;
     reply->deleteLater();
     m_idle.stop();
+    m_overall.stop();
     m_done = true;
     emit finished();
 }
@@ -182,21 +191,11 @@ void Download::fail(const QString& message)
         reply->deleteLater();
     }
     m_idle.stop();
+    m_overall.stop();
     m_bytes.clear();
     m_error = message;
     m_done = true;
     emit finished();
-}
-
-FetchResult fetch(const QUrl& url, const DownloadRules& rules)
-{
-    Download download(rules);
-    QEventLoop loop;
-    QObject::connect(&download, &Download::finished, &loop, &QEventLoop::quit);
-    download.start(url);
-    if (download.isRunning())
-        loop.exec();
-    return {download.bytes(), download.error()};
 }
 
 } // namespace torvio

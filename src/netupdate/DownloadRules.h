@@ -10,6 +10,7 @@ namespace torvio {
 struct DownloadRules
 {
     int idleTimeoutMs = 20000;          // this long without a byte ends the transfer
+    int overallTimeoutMs = 120000;      // and this long in all, however slowly bytes come
     qint64 maxBytes = 10 * 1024 * 1024; // a larger answer is refused
     int maxRedirects = 5;
     // Says what a 404 means for this address ("keine Daten für 2031").

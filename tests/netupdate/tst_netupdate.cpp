@@ -347,25 +347,34 @@ private slots:
         QVERIFY(!QFile::exists(folder.path(kSeason)));
     }
 
-    // A server that stops sending ends the transfer after the idle time; a
-    // cancel in the middle ends it at once. Either way no byte is kept.
+    // A server that stops sending ends the transfer after the idle time, one
+    // that takes too long in all after the overall time; a cancel in the
+    // middle ends it at once. Either way no byte is kept.
     void stalledTransfer_data()
     {
         QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("idle");
+        QTest::addColumn<int>("overall");
         QTest::addColumn<QString>("expected");
         QTest::newRow("server stops sending")
-            << false << QStringLiteral("Keine Antwort von 127.0.0.1 (Zeitüberschreitung)");
-        QTest::newRow("Abbrechen") << true
+            << false << 300 << 60000 << QStringLiteral("Keine Antwort von 127.0.0.1 (Zeitüberschreitung)");
+        QTest::newRow("too long in all")
+            << false << 60000 << 2000
+            << QStringLiteral("127.0.0.1 braucht zu lange (mehr als 2 Sekunden); die Übertragung "
+                              "ist beendet");
+        QTest::newRow("Abbrechen") << true << 60000 << 60000
                                    << QStringLiteral("Übertragung von 127.0.0.1 abgebrochen");
     }
     void stalledTransfer()
     {
         QFETCH(bool, cancel);
+        QFETCH(int, idle);
+        QFETCH(int, overall);
         QFETCH(QString, expected);
         HttpServer server;
         const QString base = serve(server, QStringLiteral("openligadb"),
                                    {200, openLigaDbAnswer(kSeason), {}, true, 1000});
-        Download download({.idleTimeoutMs = cancel ? 60000 : 300});
+        Download download({.idleTimeoutMs = idle, .overallTimeoutMs = overall});
         QSignalSpy finished(&download, &Download::finished);
         QSignalSpy progress(&download, &Download::progress);
         download.start(QUrl(base + QString::fromLatin1(kOpenLigaDbPath)));
