@@ -30,14 +30,18 @@ namespace {
 
 constexpr int kProblemsShown = 15;
 
-void reportProblems(QWidget* parent, Dialogs& dialogs, const QList<ReadError>& errors)
+void reportProblems(QWidget* parent, Dialogs& dialogs, const SourceSeason& source,
+                    const QList<ReadError>& errors)
 {
     QStringList problems;
     for (const ReadError& error : errors.mid(0, kProblemsShown))
         problems << error.toString();
     if (errors.size() > kProblemsShown)
         problems << ImportTexts::moreProblems.arg(errors.size() - kProblemsShown);
-    dialogs.message(parent, ImportTexts::notImported.arg(problems.join(QLatin1Char('\n'))),
+    const QString what = source.origin.isEmpty()
+                             ? ImportTexts::resultFile
+                             : ImportTexts::answerOf.arg(source.origin);
+    dialogs.message(parent, ImportTexts::notImported.arg(what, problems.join(QLatin1Char('\n'))),
                     MessageIcon::Stop);
 }
 
@@ -284,7 +288,7 @@ QString offerImport(QWidget* parent, AppState& state, Dialogs& dialogs, SourceSe
         return {};
     const ImportResult result = planImport(source, state.dataFolder, names, *options);
     if (!result.ok()) {
-        reportProblems(parent, dialogs, result.errors);
+        reportProblems(parent, dialogs, source, result.errors);
         return {};
     }
     if (!result.plan.hasChanges() && result.plan.differences.isEmpty() &&

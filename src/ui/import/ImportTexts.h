@@ -28,8 +28,11 @@ inline const QString write = QStringLiteral("&Schreiben");
 inline const QString cancel = QStringLiteral("Abbrechen");
 inline const QString unreadable =
     QStringLiteral(" Die Ergebnisdatei kann nicht gelesen werden:\n%1 ");
+// %1: resultFile or answerOf
 inline const QString notImported = QStringLiteral(
-    " Die Ergebnisdatei kann nicht importiert werden; es wurde nichts geschrieben:\n%1 ");
+    " %1 kann nicht übernommen werden; es wurde nichts geschrieben:\n%2 ");
+inline const QString resultFile = QStringLiteral("Die Ergebnisdatei");
+inline const QString answerOf = QStringLiteral("Die Antwort von %1");
 inline const QString moreProblems = QStringLiteral("… und %1 weitere");
 // %1: the report's line "Liga2025.26 ist schon auf dem Stand von OpenLigaDB."
 inline const QString upToDate = QStringLiteral(" %1 ");
