@@ -110,10 +110,7 @@ ExportTable teamResultsExport(const Season& season, int team)
     if (team < 1 || team > season.teamCount())
         return out;
     out.caption = QStringLiteral("Spiele von ") + season.team(team).longName + seasonPart(season);
-    int undated = 1;
-    while (undated <= season.matchdayCount() &&
-           season.matchdayDate(undated) != QLatin1String("Datum"))
-        ++undated;
+    const int undated = season.firstUndatedMatchday();
     for (int m = 1; m < undated; ++m) {
         for (const Venue venue : {Venue::Home, Venue::Away}) {
             for (const TeamGame& game : teamGames(season, team, venue)) {

@@ -27,14 +27,9 @@ struct Game
     QString away;
 };
 
-bool isUnsetDate(const QString& date)
-{
-    return date.isEmpty() || date == QLatin1String("Datum") || date == QLatin1String("TT.MM.JJJJ");
-}
-
 QString resultText(const SourceGame& game)
 {
-    return QStringLiteral("%1:%2").arg(game.homeGoals).arg(game.awayGoals);
+    return torvio::resultText(Score{game.homeGoals, game.awayGoals});
 }
 
 // Long names compared with umlauts as their base letters.
@@ -200,11 +195,17 @@ private:
         return message;
     }
 
-    // Each pairing of home and away club once; a club never against itself.
+    // Each pairing of home and away club once; a club never against itself;
+    // a score a season file can hold.
     bool checkGames()
     {
         QHash<std::pair<QString, QString>, int> seen;
         for (const Game& game : m_games) {
+            if (game.source->played && resultText(*game.source).isEmpty())
+                error(game.source->line,
+                      QStringLiteral("%1:%2 ist kein Ergebnis (höchstens zwei Ziffern je Seite)")
+                          .arg(game.source->homeGoals)
+                          .arg(game.source->awayGoals));
             if (game.home == game.away) {
                 error(game.source->line, QStringLiteral("„%1“ und „%2“ sind derselbe Verein")
                                              .arg(game.source->home, game.source->away));
@@ -283,7 +284,7 @@ private:
             const QString imported = it.value().toString(kDateFormat);
             if (stored == imported)
                 continue;
-            if (isUnsetDate(stored)) {
+            if (Season::isUnsetDate(stored)) {
                 plan.changes.append(
                     QStringLiteral("Spieltag %1: Datum %2").arg(it.key()).arg(imported));
             } else if (!differ({ImportDifference::Date, it.key(), {}, {}, {}, stored,

@@ -12,9 +12,9 @@ namespace torvio {
 // The rules that results entry and the season editor apply to what the user
 // types or clicks; the windows only call them.
 
-// A result text passes when it is empty, or at least three characters of
-// digits and colons whose first colon stands at position 2 or later
-// ("2:1", "10:0", "03:1", "12:", "1:2:3"); "21", ":12", "1:", "2:" fail.
+// A result text passes when it is empty (no result) or a result of the one
+// grammar (isResult): "2:1", "10:0", "03:1"; "12:", "1:2:3", "100:0", "21"
+// fail, as the check of a season file would call them damaged.
 bool checkResultText(const QString& text);
 
 // The matchday results entry opens on: the one after the last complete

@@ -52,15 +52,19 @@ Evaluation pairingHistory(const EvaluationInput& input, const CatalogueKind&)
             Score score;
             if (!parseResult(result, &score))
                 return; // not played yet: shown, not counted
-            if (score.home > score.away) {
+            // the form line writes a home defeat in capitals, as the list always has
+            const GameOutcome outcome = homeOutcome(score);
+            form += QLatin1Char(outcomeLetter(outcome, outcome != GameOutcome::Defeat));
+            switch (outcome) {
+            case GameOutcome::Win:
                 ++homeWins;
-                form += QLatin1Char('s');
-            } else if (score.home == score.away) {
+                break;
+            case GameOutcome::Draw:
                 ++draws;
-                form += QLatin1Char('u');
-            } else {
+                break;
+            case GameOutcome::Defeat:
                 ++homeDefeats;
-                form += QLatin1Char('N');
+                break;
             }
         });
     auto add = [&](const QString& text, bool bold = false) {

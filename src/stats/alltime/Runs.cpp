@@ -25,12 +25,9 @@ std::vector<QString> runStrings(const Season& season, RunMarks marks)
         QChar away;
         switch (marks) {
         case RunMarks::Outcome:
-            home = QLatin1Char(g.score.home > g.score.away    ? 's'
-                               : g.score.home == g.score.away ? 'u'
-                                                              : 'n');
-            away = QLatin1Char(g.score.away > g.score.home    ? 'S'
-                               : g.score.home == g.score.away ? 'U'
-                                                              : 'N');
+            // home games in lower case, away games in capitals
+            home = QLatin1Char(outcomeLetter(homeOutcome(g.score), true));
+            away = QLatin1Char(outcomeLetter(awayOutcome(g.score)));
             break;
         case RunMarks::GoalsConceded:
             home = firstDigit(g.score.away);

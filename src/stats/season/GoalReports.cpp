@@ -128,12 +128,17 @@ TextReport resultFrequencies(const Season& season)
     forEachCountedGame(season, [&](const SeasonGame& game) {
         const Score& s = game.score;
         ++counts[size_t(s.home) * size + s.away];
-        if (s.home > s.away)
+        switch (homeOutcome(s)) {
+        case GameOutcome::Win:
             ++homeWins;
-        else if (s.home == s.away)
+            break;
+        case GameOutcome::Draw:
             ++draws;
-        else
+            break;
+        case GameOutcome::Defeat:
             ++awayWins;
+            break;
+        }
     });
 
     TextReport report;
