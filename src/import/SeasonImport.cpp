@@ -3,6 +3,7 @@
 #include "import/ClubNames.h"
 #include "import/NewClubs.h"
 #include "season/DataFolder.h"
+#include "season/NewSeason.h"
 #include "season/SeasonStore.h"
 #include "season/TeamRegister.h"
 #include "standings/Table.h"
@@ -364,10 +365,14 @@ private:
         season.seasonFileName = plan.fileName;
         season.pointsPerWin = previous->pointsPerWin;
         season.relegatedCount = 2; // known only once the next season is set up
+        // The same blank plan as a season set up in the editor, the clubs in
+        // their order; then what the source knows.
+        QList<RegisterEntry> clubsInOrder;
+        for (const QString& club : order)
+            clubsInOrder.append({club, longName(club)});
+        startBlankPlan(season, clubsInOrder);
         for (int i = 1; i <= n; ++i) {
             Team& team = season.team(i);
-            team.shortName = order[i - 1];
-            team.longName = longName(team.shortName);
             if (promoted.contains(team.shortName)) {
                 team.marker = QStringLiteral("A");
                 plan.newClubs.append(QStringLiteral("%1 (%2)").arg(team.longName, team.shortName));

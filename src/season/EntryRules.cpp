@@ -9,6 +9,23 @@ bool checkResultText(const QString& text)
     return text.isEmpty() || isResult(text);
 }
 
+bool parseDeduction(QStringView text, int* value)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return false;
+    int n = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    if (n > kMaxDeduction)
+        return false;
+    if (value)
+        *value = n;
+    return true;
+}
+
 int openingMatchday(const Season& season)
 {
     const int last = season.matchdayCount();

@@ -17,6 +17,13 @@ namespace torvio {
 // fail, as the check of a season file would call them damaged.
 bool checkResultText(const QString& text);
 
+// The largest point deduction a season file holds (a 16-bit number; 99
+// annuls a club's points).
+inline constexpr int kMaxDeduction = 32767;
+// A deduction as the user types it: digits only, 0 … kMaxDeduction. False
+// for anything else; value may be null.
+bool parseDeduction(QStringView text, int* value);
+
 // The matchday results entry opens on: the one after the last complete
 // matchday (a complete one counts even after an incomplete one), at most the
 // last; 1 for a season without matchdays.
