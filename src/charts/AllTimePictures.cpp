@@ -1,5 +1,6 @@
 #include "charts/ChartParts.h"
 #include "charts/Pictures.h"
+#include "stats/alltime/Archive.h"
 #include "text/FixedWidth.h"
 
 #include <QChart>
@@ -150,8 +151,8 @@ ChartPicture leagueGoalsPicture(const alltime::LeagueGoals& league)
     picture.describe = [seasons](int step) {
         const alltime::SeasonGoals& s = seasons[step];
         // cut after two decimals, as the list of goal averages shows it
-        return QStringLiteral("Saison ") + s.label + QStringLiteral(": ") +
-               shortDecimal(s.perGame(), QLatin1Char(',')).left(4) +
+        return QStringLiteral("Saison ") + alltime::ArchiveSeason::markedLabel(s.label, s.complete) +
+               QStringLiteral(": ") + shortDecimal(s.perGame(), QLatin1Char(',')).left(4) +
                QStringLiteral(" Tore pro Spiel (") + QString::number(s.goals) +
                QStringLiteral(" Tore in ") + QString::number(s.games) + QStringLiteral(" Spielen)");
     };

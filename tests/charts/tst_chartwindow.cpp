@@ -173,10 +173,12 @@ private slots:
         // the marker on the last season, its average as the list shows it
         QString listed;
         for (const alltime::EvaluationLine& line : window.evaluation().lines) {
-            if (line.text.startsWith(QStringLiteral("Saison 2025.26:")))
+            if (line.text.startsWith(QStringLiteral("Saison 2025.26 (laufend):")))
                 listed = line.key;
         }
-        QVERIFY(league->valueLine()->text().startsWith(QStringLiteral("Saison 2025.26: ") + listed +
+        QVERIFY(!listed.isEmpty());
+        QVERIFY(league->valueLine()->text().startsWith(QStringLiteral("Saison 2025.26 (laufend): ") +
+                                                       listed +
                                                        QStringLiteral(" Tore pro Spiel (")));
         clickItem(catalogue, 37); // kind 38: a club's placements, after its choice
         QVERIFY(!button->isEnabled());

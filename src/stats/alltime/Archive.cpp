@@ -1,6 +1,7 @@
 #include "stats/alltime/Archive.h"
 
 #include "season/SeasonLines.h"
+#include "standings/CarryOverUpdate.h"
 #include "text/Windows1252.h"
 
 #include <QFile>
@@ -96,6 +97,7 @@ ReadResult<ArchiveSeason> readArchiveSeason(QByteArrayView bytes, int startYear)
                 season.setResult(h, a, result.toString());
         }
     }
+    archive.complete = isSeasonComplete(season);
     return archive;
 }
 
