@@ -27,6 +27,23 @@ void addLines(ExportTable& out, const QString& header, const QStringList& lines)
         out.addTextRow({line});
 }
 
+void addFieldColumns(ExportTable& out, const std::vector<FieldColumn>& columns)
+{
+    for (const FieldColumn& column : columns) {
+        switch (column.kind) {
+        case FieldColumn::Text:
+            out.addColumn(column.header);
+            break;
+        case FieldColumn::Number:
+            out.addColumn(column.header, ExportColumn::Number);
+            break;
+        case FieldColumn::Pair:
+            out.addPairColumns(column.header, column.secondHeader);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
@@ -57,7 +74,13 @@ ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
                 out.markLastRowFavourite();
         }
     } else if (const auto* report = std::get_if<TextReport>(&result)) {
-        addLines(out, def.panelCaption, report->text.plainLines());
+        if (report->fields.columns.empty()) {
+            addLines(out, def.panelCaption, report->text.plainLines());
+        } else {
+            addFieldColumns(out, report->fields.columns);
+            for (const QStringList& row : report->fields.rows)
+                out.addTextRow(row);
+        }
     } else if (const auto* grid = std::get_if<PlacementGrid>(&result)) {
         addGrid(out, grid->rows(), QStringLiteral("Platz"));
     }
@@ -68,6 +91,21 @@ ExportTable allTimeExport(const alltime::Evaluation& evaluation)
 {
     ExportTable out;
     out.caption = evaluation.header.trimmed();
+    if (!evaluation.subject.isEmpty() && !out.caption.contains(evaluation.subject))
+        out.caption += QStringLiteral(" – ") + evaluation.subject;
+    if (!evaluation.columns.empty()) {
+        // The fields of the shown lines; the lines that only frame the list
+        // (headings, rules, blanks) have none.
+        addFieldColumns(out, evaluation.columns);
+        for (const alltime::EvaluationLine& line : evaluation.lines) {
+            if (line.fields.isEmpty())
+                continue;
+            out.addTextRow(line.fields);
+            if (line.favourite)
+                out.markLastRowFavourite();
+        }
+        return out;
+    }
     if (evaluation.grid) {
         addGrid(out, evaluation.grid->cells, QString());
         return out;
