@@ -46,11 +46,36 @@ void addFieldColumns(ExportTable& out, const std::vector<FieldColumn>& columns)
 
 } // namespace
 
+// The places of a club by matchday. The files name the club over the
+// places, give each place as a number and each column its matchday.
+void addPlacementGrid(ExportTable& out, const PlacementGrid& grid, const QString& club)
+{
+    const std::vector<QStringList> rows = grid.rows();
+    const QString corner = QStringLiteral("Platz");
+    out.addColumn(club.isEmpty() ? corner : corner + QStringLiteral(" – ") + club,
+                  ExportColumn::Number);
+    out.columns.back().textHeader = corner;
+    for (qsizetype m = 1; m < rows.front().size(); ++m) {
+        out.addColumn(rows.front()[m] + QStringLiteral(". Spieltag"));
+        out.columns.back().textHeader = rows.front()[m];
+    }
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        out.addTextRow(rows[r]);
+        out.rows.back().front().number = QString::number(r);
+    }
+}
+
 ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
-                             const SeasonStatResult& result)
+                             const SeasonStatResult& result, const SeasonStatChoice& choice)
 {
     ExportTable out;
-    out.caption = def.panelCaption.trimmed() + QStringLiteral(", Saison ") + season.seasonLabel();
+    const bool placements = std::holds_alternative<PlacementGrid>(result);
+    const QString club = placements && choice.team >= 1 && choice.team <= season.teamCount()
+                             ? season.team(choice.team).longName.trimmed()
+                             : QString();
+    out.caption = def.panelCaption.trimmed() +
+                  (club.isEmpty() ? QString() : QStringLiteral(" – ") + club) +
+                  QStringLiteral(", Saison ") + season.seasonLabel();
     if (const auto* list = std::get_if<StatList>(&result)) {
         using K = ExportColumn::Kind;
         out.addColumn(QStringLiteral("Mannschaft"));
@@ -82,7 +107,7 @@ ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
                 out.addTextRow(row);
         }
     } else if (const auto* grid = std::get_if<PlacementGrid>(&result)) {
-        addGrid(out, grid->rows(), QStringLiteral("Platz"));
+        addPlacementGrid(out, *grid, club);
     }
     return out;
 }

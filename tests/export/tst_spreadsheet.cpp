@@ -115,7 +115,9 @@ alltime::Evaluation allTime(int kind)
 ExportTable seasonStat(const Season& season, const QString& command)
 {
     const SeasonStatDef& def = *findSeasonStat(command);
-    return seasonStatExport(season, def, def.compute(season, SeasonStatChoice{}));
+    SeasonStatChoice choice;
+    choice.team = season.teamIndexByShortName(QStringLiteral("FCB")); // the placements' club
+    return seasonStatExport(season, def, def.compute(season, choice), choice);
 }
 
 } // namespace
@@ -149,6 +151,7 @@ void TestSpreadsheet::initTestCase()
         {QStringLiteral("schnitt"), allTimeExport(allTime(34))},
         {QStringLiteral("torepro"), seasonStat(running, QStringLiteral("goals-per-matchday"))},
         {QStringLiteral("serie"), seasonStat(quotient, QStringLiteral("no-defeat"))},
+        {QStringLiteral("platz"), seasonStat(running, QStringLiteral("placements"))},
     };
     QStringList files;
     for (const auto& [name, table] : m_tables) {
@@ -173,7 +176,7 @@ void TestSpreadsheet::cellsAsExpected_data()
 {
     QTest::addColumn<QString>("name");
     for (const char* name : {"kreuztabelle", "tabelle", "ewig", "zugehoerigkeit", "schnitt",
-                             "torepro", "serie"})
+                             "torepro", "serie", "platz"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

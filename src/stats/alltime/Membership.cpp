@@ -18,8 +18,8 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
     const qsizetype clubs = input.teams.size();
     std::vector<QString> membership(static_cast<size_t>(clubs));
     std::vector<int> counts(static_cast<size_t>(clubs), 0);
-    // The files have a column for every season that reads, "x" where the
-    // club played, and the club's name whole.
+    // The files have a column for every season that reads, the window's dot
+    // where the club played, and the club's name whole.
     std::vector<QStringList> fields(static_cast<size_t>(clubs));
     evaluation.columns = {FieldColumn::text(QStringLiteral("Mannschaft"))};
     int seasons = 0;
@@ -36,7 +36,7 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
             membership[size_t(i)] += QLatin1Char(played ? '#' : '-');
             counts[size_t(i)] += played ? 1 : 0;
             if (archive)
-                fields[size_t(i)] << (played ? QStringLiteral("x") : QStringLiteral("-"));
+                fields[size_t(i)] << (played ? QStringLiteral("\u25CF") : QStringLiteral("-"));
         }
     }
     evaluation.columns.push_back(FieldColumn::number(QStringLiteral("Saisons")));

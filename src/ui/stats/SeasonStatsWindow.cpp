@@ -116,7 +116,8 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
             choice.team = def.panel == StatPanel::Placements ? chosenTeam() : 0;
             if (def.panel == StatPanel::Placements && choice.team == 0)
                 break;
-            return seasonStatExport(m_state.season, def, def.compute(m_state.season, choice));
+            return seasonStatExport(m_state.season, def, def.compute(m_state.season, choice),
+                                    choice);
         }
         return ExportTable();
     });

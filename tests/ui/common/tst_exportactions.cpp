@@ -124,6 +124,9 @@ Case openCase(const QString& name)
     } else if (name.startsWith(QLatin1String("seasonstat"))) {
         // "seasonstat" a list, "seasonstat COMMAND" a report
         const QString command = name.section(QLatin1Char(' '), 1);
+        const bool placements = command == QLatin1String("placements");
+        if (placements) // the window opens the placements on the favourite
+            u.state.season.favouriteShort = QStringLiteral("FCB");
         auto* w = new SeasonStatsWindow(u.state, *u.settings, u.dialogs);
         w->perform(command.isEmpty() ? QStringLiteral("no-defeat") : command);
         if (command.isEmpty()) {
@@ -133,10 +136,12 @@ Case openCase(const QString& name)
             c.shownIn = w->listView();
         } else {
             c.focus = w->findChild<QPushButton*>(QStringLiteral("cmdBeenden"));
-            c.shownIn = w->textBox();
+            c.shownIn = placements ? static_cast<QWidget*>(w->placementGrid()) : w->textBox();
         }
         c.cli = QStringList{QStringLiteral("seasonstat")} + season +
                 QStringList{command.isEmpty() ? QStringLiteral("no-defeat") : command};
+        if (placements)
+            c.cli << QStringLiteral("--team") << QStringLiteral("FCB");
         c.window.reset(w);
     } else {
         u.state.dataFolder = DataFolder(kData);
@@ -176,7 +181,9 @@ QStringList shownLines(QWidget* widget)
         }
     } else if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
         for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
+            QStringList cells; // the row's own header first (the places of the placements)
+            if (grid->verticalHeaderItem(r))
+                cells << grid->verticalHeaderItem(r)->text();
             for (int c = 0; c < grid->columnCount(); ++c)
                 if (grid->item(r, c) && !grid->isColumnHidden(c))
                     cells << grid->item(r, c)->text();
@@ -226,6 +233,7 @@ void TestExportActions::exportAndCopy_data()
     QTest::newRow("goals per matchday, CSV") << "seasonstat goals-per-matchday" << "Tore.csv";
     QTest::newRow("result frequencies, HTML") << "seasonstat result-frequency" << "Haeufig.html";
     QTest::newRow("highest-scoring games, TSV") << "seasonstat highest-scoring" << "Spiele.tsv";
+    QTest::newRow("placements, HTML") << "seasonstat placements" << "Platz.html";
     QTest::newRow("league membership, CSV") << "alltime" << "Zugehoerigkeit.csv";
 }
 
@@ -241,6 +249,9 @@ void TestExportActions::exportAndCopy()
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().kind, QStringLiteral("save"));
     QCOMPARE(dialogs.lastFilter, exportFilters());
+    if (window.endsWith(QLatin1String("placements"))) // named after its club
+        QVERIFY2(dialogs.lastFolder.contains(c.context->state.season.favouriteLong().trimmed()),
+                 qPrintable(dialogs.lastFolder));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), c.expected(exportFormatOfPath(path)));
