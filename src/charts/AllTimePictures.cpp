@@ -52,10 +52,8 @@ public:
                 m_piece->setPen(pen);
             }
             attach(m_chart, m_piece, m_x, m_y);
-            if (m_pieces++ > 0) {
-                for (QLegendMarker* marker : m_chart.legend()->markers(m_piece))
-                    marker->setVisible(false);
-            }
+            if (m_pieces++ > 0)
+                hideFromLegend(m_chart, m_piece);
         }
         m_piece->append(x, y);
     }
@@ -89,9 +87,13 @@ ChartPicture clubHistoryPicture(const alltime::ClubHistory& history, const QStri
     ChartPicture picture;
     const auto& seasons = history.seasons;
     picture.title = longName;
-    if (!seasons.empty())
+    picture.fileName = QStringLiteral("Platzierungen ") + longName;
+    if (!seasons.empty()) {
         picture.title +=
             QStringLiteral(" – ") + seasonRange(seasons.front().label, seasons.back().label);
+        picture.fileName += QLatin1Char(' ') + fileSeason(seasons.front().label) +
+                            QStringLiteral(" bis ") + fileSeason(seasons.back().label);
+    }
     picture.steps = int(seasons.size());
     picture.stepX = [seasons](int step) { return double(seasons[step].year); };
     picture.describe = [seasons](int step) {
@@ -143,9 +145,13 @@ ChartPicture leagueGoalsPicture(const alltime::LeagueGoals& league)
     ChartPicture picture;
     const auto& seasons = league.seasons;
     picture.title = QStringLiteral("Bundesliga – Tore pro Spiel");
-    if (!seasons.empty())
+    picture.fileName = QStringLiteral("Tore pro Spiel");
+    if (!seasons.empty()) {
         picture.title +=
             QStringLiteral(", ") + seasonRange(seasons.front().label, seasons.back().label);
+        picture.fileName += QLatin1Char(' ') + fileSeason(seasons.front().label) +
+                            QStringLiteral(" bis ") + fileSeason(seasons.back().label);
+    }
     picture.steps = int(seasons.size());
     picture.stepX = [seasons](int step) { return double(seasons[step].year); };
     picture.describe = [seasons](int step) {
