@@ -19,8 +19,13 @@ struct ChartColours
     QColor text;
     QColor grid;
     std::array<QColor, 4> series;
-    QColor championBand;
+    QColor championBand; // with the alpha that makes it stand out
     QColor relegationBand;
+
+    // How far a band as it is seen lies from the background at least (in
+    // steps of 0 … 255, weighted by brightness), on a light and a dark one.
+    static constexpr double kLightBandContrast = 28;
+    static constexpr double kDarkBandContrast = 80;
 
     static ChartColours on(const QColor& background);
 };

@@ -2,6 +2,7 @@
 
 #include "stats/alltime/Evaluation.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDialog>
 
@@ -88,6 +89,7 @@ private:
     QLabel* m_away = nullptr;
     ProportionalResize* m_resize = nullptr;
     AllTimeChartButton* m_chart = nullptr;
+    QColor m_chartBack; // the frames' colour, which the chart window takes
 };
 
 } // namespace torvio
