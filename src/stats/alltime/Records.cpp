@@ -3,6 +3,7 @@
 #include "stats/alltime/AllTimeCharts.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/SeasonCounts.h"
+#include "stats/alltime/Tables.h"
 #include "text/FixedWidth.h"
 
 #include <functional>
@@ -329,13 +330,9 @@ Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
              "Pl. Mannschaft                Spiele  gw   ue   vl    Tore        Punkte")});
     evaluation.lines = std::move(lines);
     evaluation.columns = {FieldColumn::number(QStringLiteral("Platz")),
-                          FieldColumn::text(QStringLiteral("Mannschaft")),
-                          FieldColumn::number(QStringLiteral("Spiele")),
-                          FieldColumn::number(QStringLiteral("gw")),
-                          FieldColumn::number(QStringLiteral("ue")),
-                          FieldColumn::number(QStringLiteral("vl")),
-                          FieldColumn::pair(QStringLiteral("Tore"), QStringLiteral("Gegentore")),
-                          FieldColumn::pair(QStringLiteral("Punkte"), QStringLiteral("Minuspunkte"))};
+                          FieldColumn::text(QStringLiteral("Mannschaft"))};
+    const std::vector<FieldColumn> record = recordColumns(false);
+    evaluation.columns.insert(evaluation.columns.end(), record.begin(), record.end());
     return evaluation;
 }
 

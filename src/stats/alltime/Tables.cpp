@@ -46,16 +46,11 @@ QStringList tableFields(const Block& o)
 // A season's club with its record: the columns of its lines.
 std::vector<FieldColumn> seasonTableColumns()
 {
-    return {FieldColumn::text(QStringLiteral("Saison")),
-            FieldColumn::text(QStringLiteral("Mannschaft")),
-            FieldColumn::number(QStringLiteral("Spiele")),
-            FieldColumn::number(QStringLiteral("gw")),
-            FieldColumn::number(QStringLiteral("ue")),
-            FieldColumn::number(QStringLiteral("vl")),
-            FieldColumn::pair(QStringLiteral("Tore"), QStringLiteral("Gegentore")),
-            FieldColumn::number(QStringLiteral("Tordifferenz")),
-            FieldColumn::pair(QStringLiteral("Punkte"), QStringLiteral("Minuspunkte")),
-            FieldColumn::number(QStringLiteral("Punktdifferenz"))};
+    std::vector<FieldColumn> columns{FieldColumn::text(QStringLiteral("Saison")),
+                                     FieldColumn::text(QStringLiteral("Mannschaft"))};
+    const std::vector<FieldColumn> record = recordColumns(true);
+    columns.insert(columns.end(), record.begin(), record.end());
+    return columns;
 }
 
 QStringList seasonTableFields(const ArchiveSeason& archive, const StandingsRow& row)
@@ -65,6 +60,22 @@ QStringList seasonTableFields(const ArchiveSeason& archive, const StandingsRow& 
 }
 
 } // namespace
+
+std::vector<FieldColumn> recordColumns(bool differences)
+{
+    std::vector<FieldColumn> columns{FieldColumn::number(QStringLiteral("Spiele")),
+                                     FieldColumn::number(QStringLiteral("gw")),
+                                     FieldColumn::number(QStringLiteral("ue")),
+                                     FieldColumn::number(QStringLiteral("vl")),
+                                     FieldColumn::pair(QStringLiteral("Tore"),
+                                                       QStringLiteral("Gegentore"))};
+    if (differences)
+        columns.push_back(FieldColumn::number(QStringLiteral("Tordifferenz")));
+    columns.push_back(FieldColumn::pair(QStringLiteral("Punkte"), QStringLiteral("Minuspunkte")));
+    if (differences)
+        columns.push_back(FieldColumn::number(QStringLiteral("Punktdifferenz")));
+    return columns;
+}
 
 Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
 {
