@@ -3,14 +3,16 @@
 #include "charts/ChartPanel.h"
 #include "charts/Pictures.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/WindowStyle.h"
 
 #include <QDialog>
 #include <QVBoxLayout>
 
 namespace torvio {
 
-AllTimeChartButton::AllTimeChartButton(Dialogs& dialogs, QWidget* parent)
-    : QPushButton(QStringLiteral("Grafik …"), parent), m_dialogs(dialogs)
+AllTimeChartButton::AllTimeChartButton(Dialogs& dialogs, const QColor& background,
+                                       QWidget* parent)
+    : QPushButton(QStringLiteral("Grafik …"), parent), m_dialogs(dialogs), m_background(background)
 {
     setObjectName(QStringLiteral("cmdGrafik"));
     setAutoDefault(false);
@@ -43,7 +45,8 @@ ChartPanel* AllTimeChartButton::open()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QStringLiteral("Grafik"));
     installHelpKey(*dialog, HelpTopic::allTimeStatistics);
-    auto* panel = new ChartPanel(m_dialogs, dialog->palette().color(QPalette::Window));
+    fillReadable(*dialog, m_background);
+    auto* panel = new ChartPanel(m_dialogs, m_background);
     panel->setPicture(std::move(picture));
     (new QVBoxLayout(dialog))->addWidget(panel);
     dialog->resize(1000, 620);

@@ -3,11 +3,11 @@
 #include "charts/ChartFile.h"
 #include "charts/ChartParts.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/ExportActions.h"
 #include "ui/common/Printing.h"
 
 #include <QApplication>
 #include <QChart>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,7 +69,7 @@ void ChartView::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     if (chart())
-        chartparts::fitTicks(*chart());
+        chartparts::fitChart(*chart());
 }
 
 void ChartView::focusInEvent(QFocusEvent* event)
@@ -155,8 +155,8 @@ void ChartPanel::setPicture(ChartPicture picture)
     m_view->setChart(m_picture.isEmpty() ? new QChart : m_picture.build(m_colours));
     delete old;
     m_view->setBackgroundBrush(m_colours.background);
-    chartparts::fitTicks(*m_view->chart());
-    m_step = std::max(0, m_picture.steps - 1);
+    chartparts::fitChart(*m_view->chart());
+    m_step = m_picture.firstStep >= 0 ? m_picture.firstStep : std::max(0, m_picture.steps - 1);
     setStep(m_step);
 }
 
@@ -188,13 +188,17 @@ bool ChartPanel::save()
 {
     if (m_picture.isEmpty())
         return false;
-    // The dialog service adds the chosen format's extension where missing.
+    // Named after the chart, where exports go; the dialog service adds the
+    // chosen format's extension where missing. Saved on white, as printed.
+    const QString name = fileNameOf(m_picture.fileName.isEmpty() ? m_picture.title
+                                                                 : m_picture.fileName);
     const QString file = m_dialogs.saveFile(this, saveTitle(),
-                                            QDir::home().filePath(QStringLiteral("Grafik.png")), saveFilter());
+                                            proposedExportPath(name + QStringLiteral(".png")),
+                                            saveFilter());
     if (file.isEmpty())
         return false;
     QString error;
-    if (!saveChart(m_picture, m_colours, file, kSavedSize, &error)) {
+    if (!saveChart(m_picture, ChartColours::on(Qt::white), file, kSavedSize, &error)) {
         m_dialogs.message(this, error, MessageIcon::Stop);
         return false;
     }

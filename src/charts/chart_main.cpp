@@ -6,6 +6,7 @@
 #include "cli/ChartRequest.h"
 #include "cli/Command.h"
 #include "cli/SeasonArgument.h"
+#include "season/Clock.h"
 #include "season/DataFolder.h"
 #include "season/TeamRegister.h"
 #include "stats/alltime/Archive.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDate>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -39,7 +41,10 @@ std::optional<ChartPicture> picture(const cli::ChartRequest& request, QTextStrea
             return matchdayGoalsPicture(matchdayGoalsChart(*season));
         std::vector<int> teams;
         for (const QString& team : request.teams) {
-            teams.push_back(season->teamIndexByShortName(team));
+            const int index = season->teamIndexByShortName(team);
+            if (index > 0 && std::find(teams.begin(), teams.end(), index) != teams.end())
+                continue; // a club named twice has one curve
+            teams.push_back(index);
             if (teams.back() == 0) {
                 err << "--team: " << team << " spielt nicht in der Saison " << season->seasonLabel()
                     << '\n';
@@ -62,7 +67,7 @@ std::optional<ChartPicture> picture(const cli::ChartRequest& request, QTextStrea
         *status = cli::CallWrong;
         return std::nullopt;
     }
-    const int lastYear = alltime::lastSeasonYear(QDate::currentDate(), true);
+    const int lastYear = alltime::lastSeasonYear(clock::today(), true);
     if (request.kind == ChartKind::GoalsPerGame) {
         const alltime::LeagueGoals league = alltime::leagueGoals(folder, lastYear);
         for (const QString& message : league.messages)

@@ -3,6 +3,7 @@
 #include "cli/FormatOption.h"
 
 #include "export/StatsExports.h"
+#include "season/Clock.h"
 #include "season/DataFolder.h"
 #include "season/TeamRegister.h"
 #include "stats/alltime/Archive.h"
@@ -46,7 +47,7 @@ int allTimeCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
         err << input.folder.path() << ": Datenordner nicht gefunden\n";
         return CallWrong;
     }
-    input.lastYear = lastSeasonYear(QDate::currentDate(), true);
+    input.lastYear = lastSeasonYear(clock::today(), true);
     if (parser.isSet("last-year")) {
         input.lastYear = parser.value("last-year").toInt(&ok);
         if (!ok) {

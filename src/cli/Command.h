@@ -14,6 +14,7 @@ enum Exit
     Ok = 0,        // done
     DataWrong = 1, // a file is damaged or does not fit (a conflict), nothing done
     CallWrong = 2, // the command line is wrong
+    Kept = 3,      // written, but values that differ from the source were kept
 };
 
 // One option of a command. Without a value name it is a switch. A value

@@ -35,22 +35,28 @@ constexpr Option kSeasonStatOptions[] = {
     {"team", "SHORT", "der Verein der Platzierungen (ohne: die Lieblingsmannschaft)"},
     kFormat,
 };
-constexpr Option kImportOptions[] = {
-    kData,
-    {"write", nullptr, "die Saisondatei schreiben (atomar: bei einem Fehler bleibt die alte ganz)"},
-    {"overwrite", nullptr, "auch abweichende Ergebnisse und Daten übernehmen"},
-    {"add-clubs", nullptr,
-     "Vereine, die das Vereinsregister nicht kennt, mit dem vorgeschlagenen Kurznamen aufnehmen"},
-};
+constexpr Option kWrite{"write", nullptr,
+                        "schreiben, was neu ist (atomar: bei einem Fehler bleibt die alte Datei "
+                        "ganz; die vorige Fassung kommt nach Daten/Sicherung)"};
+constexpr Option kOverwrite{"overwrite", nullptr,
+                            "auch abweichende Ergebnisse und Daten der Quelle übernehmen (ohne: "
+                            "die Saisondatei behält ihre Werte)"};
+constexpr Option kAddClubs{
+    "add-clubs", nullptr,
+    "Vereine, die das Vereinsregister nicht kennt, mit dem vorgeschlagenen Kurznamen aufnehmen"};
+constexpr Option kSameClub{"same-club", "NAME=SHORT",
+                           "NAME ist eine andere Schreibweise des Vereins SHORT aus dem "
+                           "Vereinsregister; kommt in die Namenstabelle (mehrfach möglich)"};
+constexpr Option kImportOptions[] = {kData, kWrite, kOverwrite, kAddClubs, kSameClub};
 constexpr Option kUpdateOptions[] = {
     kData,
-    {"season", "YYYY", "das Startjahr der Saison (2024 für 2024/25)", true},
+    {"season", "YYYY", "das Startjahr der Saison (2024 für 2024/25; ohne: die laufende Saison)"},
     {"source", "openligadb|openfootball", "die Quelle (ohne: openligadb)"},
     {"base-url", "URL", "die Basisadresse der Quelle, auch ein Ordner als file://"},
-    {"write", nullptr, "die Saisondatei schreiben (atomar: bei einem Fehler bleibt die alte ganz)"},
-    {"overwrite", nullptr, "auch abweichende Ergebnisse und Daten übernehmen"},
-    {"add-clubs", nullptr,
-     "Vereine, die das Vereinsregister nicht kennt, mit dem vorgeschlagenen Kurznamen aufnehmen"},
+    kWrite,
+    kOverwrite,
+    kAddClubs,
+    kSameClub,
 };
 constexpr Option kAllTimeOptions[] = {
     kData,
@@ -127,20 +133,37 @@ const Command kCommands[] = {
      "Saisondatei derselben Saison ändern würde: eingetragene Ergebnisse, gesetzte "
      "Spieltagsdaten, Abweichungen und neue Vereine. Vereinsnamen werden über die Namenstabelle "
      "vereinsnamen.dat (im Datenordner, sonst in den mitgelieferten Daten) den Kurznamen des "
-     "Registers zugeordnet; ein unbekannter Name ist ein Fehler, und es wird nichts geschrieben. "
-     "Fehlt die Saisondatei, wird sie aus der Vorsaison und den Spielen der Datei angelegt; "
-     "Vereine, die dann im Vereinsregister fehlen, nimmt --add-clubs mit einem vorgeschlagenen "
-     "Kurznamen auf. Ohne --overwrite wird bei Abweichungen nichts geschrieben.",
+     "Registers zugeordnet; ein unbekannter Name ist ein Fehler (mit den Vereinen des Registers, "
+     "denen er gleicht), und es wird nichts geschrieben, bis --same-club ihn einem Verein "
+     "zuordnet. Fehlt die Saisondatei, wird sie aus der Vorsaison und den Spielen der Datei "
+     "angelegt; Vereine, die dann im Vereinsregister fehlen, nimmt --add-clubs mit einem "
+     "vorgeschlagenen Kurznamen auf. --write schreibt jedes neue Ergebnis und Datum; "
+     "abweichende Werte behält die Saisondatei, außer mit --overwrite. Jede geschriebene Datei "
+     "lässt sich mit undo zurückholen. Exit-Status ohne --write: 0, wenn der Bericht steht; mit "
+     "--write: 0, wenn die Saisondatei nun mit der Quelle übereinstimmt, 3, wenn abweichende "
+     "Ergebnisse behalten wurden (sie stehen im Bericht); 1, wenn etwas scheitert (dann wird "
+     "nichts geschrieben); 2 bei einem falschen Aufruf.",
      kImportOptions, 1, 1, nullptr, &importCommand},
     {"update", "Ergebnisse und neue Saisons aus dem Netz holen", "",
-     "Holt die Spiele der Saison von OpenLigaDB ({base}/getmatchdata/bl1/YYYY) oder openfootball "
+     "Holt die Spiele der Saison (ohne --season die laufende: ab Juli die im selben Jahr "
+     "beginnende) von OpenLigaDB ({base}/getmatchdata/bl1/YYYY) oder openfootball "
      "({base}/YYYY-YY/1-bundesliga.txt) und meldet wie import, was sie an der Saisondatei "
      "ändern würden; fehlt die Saisondatei, wird sie aus der Vorsaison angelegt (neue Vereine "
-     "kommen mit --add-clubs ins Vereinsregister). Die Antwort "
-     "darf höchstens 10 MB groß sein; 20 Sekunden ohne ein Byte beenden die Übertragung. "
-     "Exit-Status 1, wenn die Daten abweichen oder die Übertragung scheitert; dann wird nichts "
-     "geschrieben.",
+     "kommen mit --add-clubs ins Vereinsregister). Die Antwort darf höchstens 10 MB groß sein; "
+     "20 Sekunden ohne ein Byte oder zwei Minuten insgesamt beenden die Übertragung. "
+     "Exit-Status wie bei import: ohne --write 0, wenn der Bericht steht; mit --write 0, wenn die "
+     "Saisondatei nun mit der Quelle übereinstimmt, 3, wenn abweichende Ergebnisse behalten "
+     "wurden; 1, wenn die Übertragung oder die Daten scheitern (dann wird nichts geschrieben); "
+     "2 bei einem falschen Aufruf.",
      kUpdateOptions, 0, 0, nullptr, &updateCommand},
+    {"undo", "eine geschriebene Datei auf ihre vorige Fassung zurücksetzen", "FILE",
+     "Setzt die Datei FILE des Datenordners (eine Saisondatei, alleteams.dat, vereinsnamen.dat, "
+     "Info- oder Bestteams-Datei) auf die Fassung vor ihrer letzten Änderung zurück, die in "
+     "Daten/Sicherung liegt; hat die Änderung die Datei angelegt, wird sie entfernt. Die "
+     "ersetzte Fassung kommt ebenfalls in die Sicherung, so dass sich auch undo zurücknehmen "
+     "lässt. Exit-Status 1, wenn es keine vorige Fassung gibt oder nicht geschrieben werden "
+     "kann.",
+     kDataOnly, 1, 1, nullptr, &undoCommand},
     {"chart", "eine Grafik einer Saison oder aller Spielzeiten", "SEASONFILE KIND",
      "Zeichnet eine Grafik ohne Bildschirm in die Datei von --out; die Endung bestimmt das "
      "Format. KIND placements: die Fieberkurve von bis zu vier Vereinen; goals-per-matchday: "

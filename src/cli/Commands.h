@@ -28,6 +28,7 @@ int allTimeCommand(const Arguments& arguments, QTextStream& out, QTextStream& er
 int importCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int chartCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int updateCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int undoCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 
 // Plans the games of a result file against the data folder, prints the
 // report and writes as --write and --overwrite say (import and update).

@@ -29,14 +29,38 @@ int importCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
     return applyImport(*source, folder, parser, out, err);
 }
 
+namespace {
+
+// --same-club "NAME=SHORT", each one; false with a message on err for one
+// that is not of that form.
+bool sameClubs(const Arguments& parser, QList<RegisterEntry>& entries, QTextStream& err)
+{
+    for (const QString& value : parser.values("same-club")) {
+        const qsizetype sign = value.lastIndexOf(QLatin1Char('='));
+        const QString name = value.left(sign).trimmed();
+        const QString shortName = value.mid(sign + 1).trimmed().toUpper();
+        if (sign < 0 || name.isEmpty() || shortName.isEmpty()) {
+            err << "--same-club: „" << value << "“ ist nicht NAME=SHORT\n";
+            return false;
+        }
+        entries.append({shortName, name});
+    }
+    return true;
+}
+
+} // namespace
+
 int applyImport(const SourceSeason& source, const DataFolder& folder, const Arguments& parser,
                 QTextStream& out, QTextStream& err)
 {
+    QList<RegisterEntry> same;
+    if (!sameClubs(parser, same, err))
+        return CallWrong;
     const ClubNames names =
         ClubNames::load(folder, findShippedData(QCoreApplication::applicationDirPath()));
     // Clubs new to the register join it only when asked for; one whose name
     // resembles a club of the register may be that club spelled otherwise.
-    const QList<NewClub> newClubs = proposeNewClubs(source, folder, names);
+    const QList<NewClub> newClubs = proposeNewClubs(source, folder, names, same);
     const bool addClubs = parser.isSet("add-clubs");
     QList<RegisterEntry> entries;
     for (const NewClub& club : newClubs) {
@@ -44,13 +68,14 @@ int applyImport(const SourceSeason& source, const DataFolder& folder, const Argu
         if (!club.lookAlikes.isEmpty())
             err << "„" << club.entry.longName << "“ gleicht "
                 << club.lookAlikes.join(QStringLiteral(", "))
-                << "; ist es derselbe Verein, gehört die Schreibweise in "
-                << ClubNames::fileName() << ".\n";
+                << "; ist es derselbe Verein, nennt --same-club \"" << club.entry.longName
+                << "=KURZNAME\" ihn.\n";
     }
     const ImportResult result =
         planImport(source, folder, names,
                    {.overwrite = parser.isSet("overwrite"),
-                    .newClubs = addClubs ? entries : QList<RegisterEntry>()});
+                    .newClubs = addClubs ? entries : QList<RegisterEntry>(),
+                    .sameClubs = same});
     if (!result.ok()) {
         for (const ReadError& error : result.errors)
             err << error.toString() << '\n';
@@ -67,26 +92,28 @@ int applyImport(const SourceSeason& source, const DataFolder& folder, const Argu
     const ImportPlan& plan = result.plan;
     for (const QString& line : plan.reportLines())
         out << line << '\n';
-    if (!plan.hasChanges())
-        return plan.conflicts.isEmpty() ? Ok : DataWrong;
+    const int kept = plan.keptResults();
     if (!parser.isSet("write")) {
-        out << "Nichts geschrieben (schreiben mit --write).\n";
+        if (plan.hasChanges() || !plan.addedSpellings.isEmpty())
+            out << "Nichts geschrieben (schreiben mit --write).\n";
         return Ok;
     }
-    if (plan.blocked()) {
-        err << plan.fileName << ": Abweichungen von der Saisondatei; nichts geschrieben "
-            << "(übernehmen mit --overwrite)\n";
-        return DataWrong;
+    if (plan.hasChanges() || !plan.addedSpellings.isEmpty()) {
+        if (const WriteResult written = writeImport(folder, plan); !written) {
+            err << written.error().toString() << '\n';
+            return DataWrong;
+        }
+        out << "Geschrieben: " << plan.fileName
+            << " (die vorige Fassung lässt sich mit torvio-cli undo zurückholen)\n";
+        // The last result of a season brings its carry-over file with it.
+        if (const WriteResult carried = writeCarryOverIfComplete(folder, plan.season); !carried) {
+            err << carried.error().toString() << '\n';
+            return DataWrong;
+        }
     }
-    if (const WriteResult written = writeImport(folder, plan); !written) {
-        err << written.error().toString() << '\n';
-        return DataWrong;
-    }
-    out << "Geschrieben: " << plan.fileName << '\n';
-    // The last result of a season brings its carry-over file with it.
-    if (const WriteResult carried = writeCarryOverIfComplete(folder, plan.season); !carried) {
-        err << carried.error().toString() << '\n';
-        return DataWrong;
+    if (kept > 0) {
+        out << "Abweichende Ergebnisse behalten: " << kept << " (übernehmen mit --overwrite)\n";
+        return Kept;
     }
     return Ok;
 }

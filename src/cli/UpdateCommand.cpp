@@ -4,6 +4,7 @@
 #include "cli/LibProgram.h"
 #include "import/NetSource.h"
 #include "netupdate/DownloadRules.h"
+#include "season/Clock.h"
 #include "season/DataFolder.h"
 
 namespace torvio::cli {
@@ -35,8 +36,7 @@ FetchedAnswer fetchAnswer(const QUrl& url, int startYear)
         return {{}, run.program + QStringLiteral(": ") + run.error};
     case LibProgramRun::TooMuch:
         return {{},
-                QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
-                    .arg(url.host().isEmpty() ? url.toDisplayString() : url.host())};
+                answerTooLargeFrom(url.host().isEmpty() ? url.toDisplayString() : url.host())};
     case LibProgramRun::Finished:
         break;
     }
@@ -56,9 +56,10 @@ int updateCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
         err << folder.path() << ": Datenordner nicht gefunden\n";
         return CallWrong;
     }
-    bool yearOk = false;
-    const int startYear = parser.value("season").toInt(&yearOk);
-    if (!yearOk || startYear < 1900 || startYear > 2999) {
+    bool yearOk = true;
+    const int startYear = parser.isSet("season") ? parser.value("season").toInt(&yearOk)
+                                                 : runningSeasonStartYear();
+    if (!yearOk || startYear < kFirstSeasonYear || startYear > kLastSeasonYear) {
         err << "--season: „" << parser.value("season") << "“ ist kein Startjahr (JJJJ)\n";
         return CallWrong;
     }

@@ -132,7 +132,7 @@ QString toTsv(const ExportTable& table)
 {
     QString text = joinShown(table, [&](std::size_t c) {
         const ExportColumn& column = table.columns[c];
-        return column.textHeader.isEmpty() ? column.header : column.textHeader;
+        return column.textHeader.value_or(column.header);
     });
     text += QLatin1Char('\n');
     for (const auto& row : table.rows) {

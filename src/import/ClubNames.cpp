@@ -21,6 +21,7 @@ ClubNames ClubNames::load(const DataFolder& folder, const QString& shippedData)
     ClubNames damaged;
     if (!entries) {
         damaged.m_error = entries.error();
+        damaged.m_path = path;
         return damaged;
     }
     // A spelling that names two clubs would be a guess: the table is void.
@@ -36,7 +37,9 @@ ClubNames ClubNames::load(const DataFolder& folder, const QString& shippedData)
         }
         seen.insert(entry.longName, entry.shortName);
     }
-    return ClubNames(*entries);
+    ClubNames names(*entries);
+    names.m_path = path;
+    return names;
 }
 
 } // namespace torvio

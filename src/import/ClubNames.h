@@ -26,6 +26,8 @@ public:
     // cannot be read is empty and carries the error, which stops an import.
     static ClubNames load(const DataFolder& folder, const QString& shippedData);
     const ReadError& readError() const { return m_error; }
+    // The file the table was read from; empty when there is none.
+    const QString& path() const { return m_path; }
 
     // The short name for a spelling (exact match), or an empty text.
     QString shortName(const QString& spelling) const { return m_shortBySpelling.value(spelling); }
@@ -34,6 +36,7 @@ public:
 private:
     QHash<QString, QString> m_shortBySpelling;
     ReadError m_error;
+    QString m_path;
 };
 
 } // namespace torvio

@@ -58,6 +58,14 @@ const QRegularExpression& scoreGame()
     return re;
 }
 
+// "20.30  Home  -  Away": a game of the second layout not played yet.
+const QRegularExpression& unplayedGame()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(?:\\d{1,2}[.:]\\d{2}\\s+)?(\\S.*?)\\s{2,}-\\s{2,}(\\S.*?)$"));
+    return re;
+}
+
 ReadError fail(const QString& file, int line, const QString& message)
 {
     return ReadError{file, line, message};
@@ -255,6 +263,9 @@ ReadResult<SourceSeason> readFootballTxt(const QByteArray& bytes, const QString&
             game.played = true;
             game.homeGoals = s.captured(2).toInt();
             game.awayGoals = s.captured(3).toInt();
+        } else if (const auto u = unplayedGame().match(line); u.hasMatch()) {
+            game.home = u.captured(1);
+            game.away = u.captured(2);
         } else if (const QString fragment = scoreFragmentIn(line); !fragment.isEmpty()) {
             return unreadableScore(fileName, lineNo, fragment);
         } else {

@@ -28,6 +28,7 @@ struct SourceGame
 struct SourceSeason
 {
     QString fileName;
+    QString origin;          // the source on the net ("OpenLigaDB"); empty for a file
     int startYear = 0;       // from the title line "= … 2018/19"
     QList<SourceGame> games; // in file order
 
@@ -39,6 +40,7 @@ struct SourceSeason
 //   » Matchday 1                       Matchday 1
 //     Fri Aug/24 2018                  [Fri Sep/18]
 //       20.30  Home  v Away  3-1 (1-0)   20.30  Home   8-0 (3-0)  Away
+//       15.30  Home  v Away              15.30  Home   -  Away    (not yet played)
 //
 // A date without a year belongs to the start year from July to December and
 // to the next year from January to June; the weekday must match the date.

@@ -45,13 +45,29 @@ QUrl seasonUrl(NetSource source, const QString& base, int startYear)
                     .arg((startYear + 1) % 100, 2, 10, QLatin1Char('0')));
 }
 
-ReadResult<SourceSeason> readNetAnswer(NetSource source, const QByteArray& bytes, int startYear,
-                                       const QString& fileName)
+namespace {
+
+// A web page where data was expected: an error page of a proxy or portal,
+// or a site that answers every address with its start page.
+bool isHtml(const QByteArray& bytes)
 {
+    QByteArray head = bytes.left(512).trimmed().toLower();
+    if (head.startsWith("\xef\xbb\xbf"))
+        head = head.mid(3).trimmed();
+    return head.startsWith("<!doctype html") || head.startsWith("<html") ||
+           head.startsWith("<?xml") || head.startsWith("<head") || head.startsWith("<body");
+}
+
+ReadResult<SourceSeason> readAnswer(NetSource source, const QByteArray& bytes, int startYear,
+                                    const QString& fileName)
+{
+    if (bytes.size() > kMaxAnswerBytes)
+        return ReadError{fileName, 0, answerTooLarge()};
+    if (isHtml(bytes))
+        return ReadError{fileName, 0,
+                         QStringLiteral("die Antwort ist eine HTML-Seite, keine Spieldaten")};
     if (source == NetSource::OpenLigaDb)
         return readOpenLigaDb(bytes, startYear, fileName);
-    if (bytes.size() > kMaxAnswerBytes)
-        return ReadError{fileName, 0, QStringLiteral("die Antwort ist größer als 10 MB")};
     auto season = readFootballTxt(bytes, fileName);
     if (season && season->startYear != startYear)
         return ReadError{fileName, 1,
@@ -63,6 +79,23 @@ ReadResult<SourceSeason> readNetAnswer(NetSource source, const QByteArray& bytes
     if (season && season->games.size() > kMaxAnswerGames)
         return ReadError{fileName, 0,
                          QStringLiteral("mehr als %1 Spiele in der Antwort").arg(kMaxAnswerGames)};
+    return season;
+}
+
+} // namespace
+
+ReadResult<SourceSeason> readNetAnswer(NetSource source, const QByteArray& bytes, int startYear,
+                                       const QString& fileName)
+{
+    auto season = readAnswer(source, bytes, startYear, fileName);
+    if (!season) {
+        // Named as the answer of its source, not as a file.
+        ReadError error = season.error();
+        error.message = QStringLiteral("Antwort von %1: %2")
+                            .arg(QLatin1String(netSourceInfo(source).name), error.message);
+        return error;
+    }
+    season->origin = QLatin1String(netSourceInfo(source).name);
     return season;
 }
 

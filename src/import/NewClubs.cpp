@@ -1,12 +1,15 @@
 #include "import/NewClubs.h"
 
 #include "import/ClubNames.h"
+#include "season/Backups.h"
 #include "season/DataFolder.h"
 #include "season/Season.h"
 #include "season/TextFile.h"
 #include "text/Windows1252.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <QSet>
 
 namespace torvio {
@@ -83,12 +86,6 @@ bool isTaken(const QString& shortName, const QStringList& taken)
     return taken.contains(shortName, Qt::CaseInsensitive);
 }
 
-bool isValidShortName(const QString& shortName)
-{
-    static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{1,%1}$").arg(kMaxShortNameLength));
-    return form.match(shortName).hasMatch();
-}
-
 QStringList shortNamesOf(const TeamRegister& entries, const QList<RegisterEntry>& added)
 {
     QStringList names;
@@ -97,22 +94,6 @@ QStringList shortNamesOf(const TeamRegister& entries, const QList<RegisterEntry>
             names << entry.shortName;
     }
     return names;
-}
-
-// Why a club's name cannot stand in the register as it is, or nothing.
-QString clubNameProblem(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name.trimmed() != name)
-        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
-    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
-        name.contains(QLatin1Char('\r')))
-        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
-                              "die das Vereinsregister nicht halten kann.")
-            .arg(name);
-    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
-        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
-            .arg(name, outside.join(QLatin1Char(' ')));
-    return {};
 }
 
 } // namespace
@@ -167,27 +148,20 @@ QString proposeShortName(const QString& longName, const QStringList& taken)
     return base; // a thousand clubs of one name: the check will say it is taken
 }
 
-QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
-                       const QList<RegisterEntry>& added)
+QString sameClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                        const ClubNames& names)
 {
-    if (!isValidShortName(entry.shortName))
-        return QStringLiteral("„%1“ kann kein Kurzname sein: ein bis %2 Großbuchstaben (A–Z) "
-                              "oder Ziffern.")
-            .arg(entry.shortName)
-            .arg(kMaxShortNameLength);
-    for (const RegisterEntry& other : entries + added) {
-        if (other.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Den Kurznamen „%1“ hat schon %2.")
-                .arg(other.shortName, other.longName);
-    }
-    const QString& name = entry.longName;
-    if (const QString problem = clubNameProblem(name); !problem.isEmpty())
+    const auto club = std::find_if(entries.cbegin(), entries.cend(), [&](const RegisterEntry& e) {
+        return e.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0;
+    });
+    if (entry.shortName.isEmpty() || club == entries.cend())
+        return QStringLiteral("Den Kurznamen „%1“ gibt es im Vereinsregister nicht.")
+            .arg(entry.shortName);
+    if (const QString problem = clubNameProblem(entry.longName); !problem.isEmpty())
         return problem;
-    for (const RegisterEntry& other : entries + added) {
-        if (other.longName == name)
-            return QStringLiteral("„%1“ steht schon im Vereinsregister (%2).")
-                .arg(name, other.shortName);
-    }
+    const QString known = resolveClub(entries, names, entry.longName);
+    if (!known.isEmpty() && known != club->shortName)
+        return QStringLiteral("„%1“ steht schon für %2.").arg(entry.longName, known);
     return {};
 }
 
@@ -203,7 +177,7 @@ QStringList lookAlikes(const QString& longName, const TeamRegister& entries)
 }
 
 QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
-                               const ClubNames& names)
+                               const ClubNames& names, const QList<RegisterEntry>& sameClubs)
 {
     if (folder.contains(seasonFileNameForStartYear(source.startYear)))
         return {};
@@ -213,6 +187,9 @@ QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& fol
     QList<NewClub> proposed;
     QList<RegisterEntry> added;
     for (const QString& spelling : unknownClubs(source, *entries, names)) {
+        if (std::any_of(sameClubs.cbegin(), sameClubs.cend(),
+                        [&](const RegisterEntry& same) { return same.longName == spelling; }))
+            continue;
         added.append({proposeShortName(spelling, shortNamesOf(*entries, added)), spelling});
         proposed.append({added.last(), lookAlikes(spelling, *entries)});
     }
@@ -234,10 +211,16 @@ QByteArray appendToRegister(const QByteArray& bytes, const QList<RegisterEntry>&
     return out;
 }
 
-WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries)
+namespace {
+
+// Appends entries to the file name of folder in the register's format; a
+// folder without the file starts from the one at basePath (or from nothing).
+WriteResult appendEntries(const DataFolder& folder, const QString& name, const QString& basePath,
+                          const QList<RegisterEntry>& entries)
 {
-    const QString name = DataFolder::registerFileName();
-    const QString existing = folder.find(name);
+    QString existing = folder.find(name);
+    if (existing.isEmpty())
+        existing = basePath;
     QByteArray bytes;
     if (!existing.isEmpty()) {
         const ReadResult<QByteArray> read = readWholeFile(existing);
@@ -245,7 +228,20 @@ WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& 
             return WriteError{read.error().file, read.error().message};
         bytes = *read;
     }
-    return writeFileAtomically(folder.pathForWriting(name), appendToRegister(bytes, entries));
+    return writeDataFile(folder, name, appendToRegister(bytes, entries));
+}
+
+} // namespace
+
+WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries)
+{
+    return appendEntries(folder, DataFolder::registerFileName(), {}, entries);
+}
+
+WriteResult addToNameTable(const DataFolder& folder, const QString& tablePath,
+                           const QList<RegisterEntry>& spellings)
+{
+    return appendEntries(folder, ClubNames::fileName(), tablePath, spellings);
 }
 
 } // namespace torvio

@@ -35,13 +35,12 @@ QStringList unknownClubs(const SourceSeason& source, const TeamRegister& entries
 // a number: "HOLS2", then "HOL10".
 QString proposeShortName(const QString& longName, const QStringList& taken);
 
-// Why entry cannot join the register as it stands (with the entries of
-// added before it), in a German sentence; empty when it can. A short name
-// is one to five capitals or digits not in use; a long name has no blanks
-// at its ends, no double quote, no line end and only characters of the
-// register's code page, and is not yet in the register.
-QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
-                       const QList<RegisterEntry>& added = {});
+// Why spelling cannot join the name table as another name of the register's
+// club entry.shortName (entry.longName is the spelling), in a German
+// sentence; empty when it can. The club must be in the register, the
+// spelling must be one the table can hold and must not name another club.
+QString sameClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                        const ClubNames& names);
 
 // A club the register does not know, with the short name proposed for it
 // and the register's clubs whose names share a word with it ("Bayern
@@ -62,8 +61,11 @@ QStringList lookAlikes(const QString& longName, const TeamRegister& entries);
 // the season file exists already (its clubs are in the register; an unknown
 // spelling there is a missing line of the name table, not a new club) or
 // when the register cannot be read.
+// Spellings the user named as clubs of the register (sameClubs) are no new
+// clubs.
 QList<NewClub> proposeNewClubs(const SourceSeason& source, const DataFolder& folder,
-                               const ClubNames& names);
+                               const ClubNames& names,
+                               const QList<RegisterEntry>& sameClubs = {});
 
 // The register's bytes with the entries appended, one line each in the
 // form of the others, in the file's code page (Windows-1252, or UTF-8 where
@@ -73,5 +75,11 @@ QByteArray appendToRegister(const QByteArray& bytes, const QList<RegisterEntry>&
 // Appends the entries to the register file of folder atomically: the file
 // is whole with all of them or as it was.
 WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries);
+
+// Appends spellings (longName: the spelling) to the name table of folder the
+// same way; a folder without a table of its own gets the table at
+// tablePath (the shipped one) with them.
+WriteResult addToNameTable(const DataFolder& folder, const QString& tablePath,
+                           const QList<RegisterEntry>& spellings);
 
 } // namespace torvio

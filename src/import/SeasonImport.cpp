@@ -3,6 +3,7 @@
 #include "import/ClubNames.h"
 #include "import/NewClubs.h"
 #include "season/DataFolder.h"
+#include "season/NewSeason.h"
 #include "season/SeasonStore.h"
 #include "season/TeamRegister.h"
 #include "standings/Table.h"
@@ -27,14 +28,9 @@ struct Game
     QString away;
 };
 
-bool isUnsetDate(const QString& date)
-{
-    return date.isEmpty() || date == QLatin1String("Datum") || date == QLatin1String("TT.MM.JJJJ");
-}
-
 QString resultText(const SourceGame& game)
 {
-    return QStringLiteral("%1:%2").arg(game.homeGoals).arg(game.awayGoals);
+    return torvio::resultText(Score{game.homeGoals, game.awayGoals});
 }
 
 // Long names compared with umlauts as their base letters.
@@ -72,26 +68,16 @@ QMap<int, QDate> matchdayDates(const QList<Game>& games)
     return dates;
 }
 
-// The first line of every matchday, named by conflicts about its date.
-QMap<int, int> matchdayLines(const QList<Game>& games)
-{
-    QMap<int, int> lines;
-    for (const Game& game : games) {
-        if (!lines.contains(game.source->matchday))
-            lines.insert(game.source->matchday, game.source->line);
-    }
-    return lines;
-}
-
 class Planner
 {
 public:
     Planner(const SourceSeason& source, const DataFolder& folder, const ClubNames& names,
             const ImportOptions& options)
-        : m_source(source), m_folder(folder), m_names(names), m_newClubs(options.newClubs)
+        : m_source(source), m_folder(folder), m_names(names), m_options(options)
     {
         m_result.plan.fileName = seasonFileNameForStartYear(source.startYear);
-        m_result.plan.overwrite = options.overwrite;
+        m_result.plan.origin = source.origin;
+        m_result.plan.nameTable = names.path();
         const auto entries = readRegisterFile(folder.find(DataFolder::registerFileName()));
         if (entries)
             m_register = *entries;
@@ -107,6 +93,7 @@ public:
         const bool exists = m_folder.contains(plan.fileName);
         if (!exists)
             addNewClubs();
+        addSameClubs();
         // A damaged register or name table would match clubs wrongly.
         if (!m_result.errors.isEmpty() || !matchClubs() || !checkGames())
             return m_result;
@@ -144,14 +131,34 @@ private:
 
     QString resolve(const QString& spelling) const
     {
-        return resolveClub(m_register, m_names, spelling);
+        const QString known = resolveClub(m_register, m_names, spelling);
+        if (!known.isEmpty())
+            return known;
+        for (const RegisterEntry& same : m_result.plan.addedSpellings) {
+            if (same.longName == spelling)
+                return same.shortName;
+        }
+        return {};
+    }
+
+    // The spellings the user named as clubs of the register join the name
+    // table for this plan.
+    void addSameClubs()
+    {
+        for (const RegisterEntry& entry : m_options.sameClubs) {
+            if (const QString problem = sameClubProblem(entry, m_register, m_names);
+                !problem.isEmpty())
+                error(0, problem);
+            else if (resolve(entry.longName).isEmpty())
+                m_result.plan.addedSpellings.append(entry);
+        }
     }
 
     // The clubs the user agreed to add join the register for this plan.
     void addNewClubs()
     {
         QList<RegisterEntry>& added = m_result.plan.addedClubs;
-        for (const RegisterEntry& entry : m_newClubs) {
+        for (const RegisterEntry& entry : m_options.newClubs) {
             if (const QString problem = newClubProblem(entry, m_register, added);
                 !problem.isEmpty())
                 error(0, problem);
@@ -172,8 +179,7 @@ private:
                  {std::pair{game.home, matched.home}, std::pair{game.away, matched.away}}) {
                 if (shortName.isEmpty() && !reported.contains(name)) {
                     reported.insert(name);
-                    error(game.line, QStringLiteral("unbekannter Verein „%1“ (nicht in %2)")
-                                         .arg(name, ClubNames::fileName()));
+                    error(game.line, unknownClubMessage(name));
                 }
             }
             m_games.append(matched);
@@ -181,11 +187,26 @@ private:
         return m_result.ok();
     }
 
-    // Each pairing of home and away club once; a club never against itself.
+    QString unknownClubMessage(const QString& name) const
+    {
+        QString message = QStringLiteral("unbekannter Verein „%1“ (nicht in %2)")
+                              .arg(name, ClubNames::fileName());
+        if (const QStringList alike = lookAlikes(name, m_register); !alike.isEmpty())
+            message += QStringLiteral("; er gleicht %1").arg(alike.join(QStringLiteral(", ")));
+        return message;
+    }
+
+    // Each pairing of home and away club once; a club never against itself;
+    // a score a season file can hold.
     bool checkGames()
     {
         QHash<std::pair<QString, QString>, int> seen;
         for (const Game& game : m_games) {
+            if (game.source->played && resultText(*game.source).isEmpty())
+                error(game.source->line,
+                      QStringLiteral("%1:%2 ist kein Ergebnis (höchstens zwei Ziffern je Seite)")
+                          .arg(game.source->homeGoals)
+                          .arg(game.source->awayGoals));
             if (game.home == game.away) {
                 error(game.source->line, QStringLiteral("„%1“ und „%2“ sind derselbe Verein")
                                              .arg(game.source->home, game.source->away));
@@ -250,41 +271,39 @@ private:
                 plan.changes.append(QStringLiteral("Spieltag %1: %2 %3")
                                         .arg(game.source->matchday)
                                         .arg(pairing, imported));
-            } else {
-                plan.conflicts.append(
-                    QStringLiteral("Zeile %1: %2: in der Saisondatei %3, in der Importdatei %4")
-                        .arg(game.source->line)
-                        .arg(pairing, stored, imported));
-                if (!plan.overwrite)
-                    continue;
+            } else if (!differ({ImportDifference::Result, game.source->matchday, game.home,
+                                game.away, pairing, stored, imported})) {
+                continue;
             }
             season.setResult(home, away, imported);
             ++plan.results;
         }
 
-        const QMap<int, int> lines = matchdayLines(m_games);
         const QMap<int, QDate> dates = matchdayDates(m_games);
         for (auto it = dates.cbegin(); it != dates.cend(); ++it) {
             const QString stored = season.matchdayDate(it.key());
             const QString imported = it.value().toString(kDateFormat);
             if (stored == imported)
                 continue;
-            if (isUnsetDate(stored)) {
+            if (Season::isUnsetDate(stored)) {
                 plan.changes.append(
                     QStringLiteral("Spieltag %1: Datum %2").arg(it.key()).arg(imported));
-            } else {
-                plan.conflicts.append(
-                    QStringLiteral("Zeile %1: Spieltag %2: Datum in der Saisondatei "
-                                   "%3, in der Importdatei %4")
-                        .arg(lines.value(it.key()))
-                        .arg(it.key())
-                        .arg(stored, imported));
-                if (!plan.overwrite)
-                    continue;
+            } else if (!differ({ImportDifference::Date, it.key(), {}, {}, {}, stored,
+                                imported})) {
+                continue;
             }
             season.setMatchdayDate(it.key(), imported);
             ++plan.dates;
         }
+    }
+
+    // Lists a difference; true when its source value is to be taken.
+    bool differ(ImportDifference difference)
+    {
+        difference.taken =
+            m_options.overwrite || m_options.take.contains(difference.key());
+        m_result.plan.differences.append(difference);
+        return difference.taken;
     }
 
     void create()
@@ -346,10 +365,14 @@ private:
         season.seasonFileName = plan.fileName;
         season.pointsPerWin = previous->pointsPerWin;
         season.relegatedCount = 2; // known only once the next season is set up
+        // The same blank plan as a season set up in the editor, the clubs in
+        // their order; then what the source knows.
+        QList<RegisterEntry> clubsInOrder;
+        for (const QString& club : order)
+            clubsInOrder.append({club, longName(club)});
+        startBlankPlan(season, clubsInOrder);
         for (int i = 1; i <= n; ++i) {
             Team& team = season.team(i);
-            team.shortName = order[i - 1];
-            team.longName = longName(team.shortName);
             if (promoted.contains(team.shortName)) {
                 team.marker = QStringLiteral("A");
                 plan.newClubs.append(QStringLiteral("%1 (%2)").arg(team.longName, team.shortName));
@@ -415,7 +438,7 @@ private:
     const SourceSeason& m_source;
     const DataFolder& m_folder;
     const ClubNames& m_names;
-    const QList<RegisterEntry> m_newClubs;
+    const ImportOptions m_options;
     TeamRegister m_register;
     QList<Game> m_games;
     ImportResult m_result;
@@ -433,6 +456,37 @@ QString counted(int count, Noun noun)
 }
 
 } // namespace
+
+QString sourcePhrase(const QString& origin)
+{
+    return origin.isEmpty() ? QStringLiteral("in der Importdatei")
+                            : QStringLiteral("bei ") + origin;
+}
+
+QString ImportDifference::key() const
+{
+    return kind == Result ? QStringLiteral("%1:%2").arg(home, away)
+                          : QStringLiteral("Spieltag %1").arg(matchday);
+}
+
+QString ImportDifference::text(const QString& origin) const
+{
+    if (kind == Date)
+        return QStringLiteral("Spieltag %1: Datum in der Saisondatei %2, %3 %4")
+            .arg(matchday)
+            .arg(inFile, sourcePhrase(origin), inSource);
+    return QStringLiteral("Spieltag %1: %2: in der Saisondatei %3, %4 %5")
+        .arg(matchday)
+        .arg(pairing, inFile, sourcePhrase(origin), inSource);
+}
+
+int ImportPlan::keptResults() const
+{
+    return int(std::count_if(differences.cbegin(), differences.cend(),
+                             [](const ImportDifference& d) {
+                                 return d.kind == ImportDifference::Result && !d.taken;
+                             }));
+}
 
 QStringList ImportPlan::reportLines() const
 {
@@ -454,26 +508,50 @@ QStringList ImportPlan::reportLines() const
             lines << QStringLiteral("Neu im Vereinsregister %1: %2")
                          .arg(DataFolder::registerFileName(), added.join(QStringLiteral(", ")));
         }
-        return lines;
+    } else if (!hasChanges() && differences.isEmpty() && addedSpellings.isEmpty()) {
+        return {QStringLiteral("%1 ist schon auf dem Stand %2.")
+                    .arg(fileName, origin.isEmpty() ? QStringLiteral("der Importdatei")
+                                                    : QStringLiteral("von ") + origin)};
+    } else {
+        lines << QStringLiteral("%1: %2 und %3 neu, %4.")
+                     .arg(fileName, counted(results - takenCount(ImportDifference::Result), kResult),
+                          counted(dates - takenCount(ImportDifference::Date), kDate),
+                          counted(int(differences.size()), kConflict));
     }
-    if (!hasChanges() && conflicts.isEmpty())
-        return {QStringLiteral("%1 ist schon auf dem Stand der Importdatei.").arg(fileName)};
-    lines << QStringLiteral("%1: %2 und %3 neu, %4.")
-                 .arg(fileName, counted(results, kResult), counted(dates, kDate),
-                      counted(int(conflicts.size()), kConflict));
-    if (!conflicts.isEmpty()) {
-        lines << (overwrite ? QStringLiteral("Abweichungen (werden überschrieben):")
-                            : QStringLiteral("Abweichungen (bleiben, wie sie sind; es wird nichts "
-                                             "geschrieben, solange nicht überschrieben wird):"));
-        for (const QString& conflict : conflicts)
-            lines << QStringLiteral("  ") + conflict;
+    if (!addedSpellings.isEmpty()) {
+        QStringList added;
+        for (const RegisterEntry& entry : addedSpellings)
+            added << QStringLiteral("„%1“ = %2").arg(entry.longName, entry.shortName);
+        lines << QStringLiteral("Neu in der Namenstabelle %1: %2")
+                     .arg(ClubNames::fileName(), added.join(QStringLiteral(", ")));
     }
+    QStringList results;
+    QStringList dates;
+    for (const ImportDifference& d : differences) {
+        const QString line = QStringLiteral("  ") + d.text(origin) +
+                             (d.taken ? QStringLiteral(" → übernommen") : QString());
+        (d.kind == ImportDifference::Result ? results : dates) << line;
+    }
+    if (!results.isEmpty())
+        lines << QStringLiteral("Abweichende Ergebnisse (die Saisondatei behält ihren Wert, wo "
+                                "nicht „übernommen“ steht):")
+              << results;
+    if (!dates.isEmpty())
+        lines << QStringLiteral("Abweichende Spieltagsdaten (zur Kenntnis; die Saisondatei "
+                                "behält ihr Datum, wo nicht „übernommen“ steht):")
+              << dates;
     if (!changes.isEmpty()) {
         lines << QStringLiteral("Neu:");
         for (const QString& change : changes)
             lines << QStringLiteral("  ") + change;
     }
     return lines;
+}
+
+int ImportPlan::takenCount(ImportDifference::Kind kind) const
+{
+    return int(std::count_if(differences.cbegin(), differences.cend(),
+                             [kind](const ImportDifference& d) { return d.kind == kind && d.taken; }));
 }
 
 ImportResult planImport(const SourceSeason& source, const DataFolder& folder,
@@ -484,11 +562,13 @@ ImportResult planImport(const SourceSeason& source, const DataFolder& folder,
 
 WriteResult writeImport(const DataFolder& folder, const ImportPlan& plan)
 {
-    if (plan.blocked())
-        return WriteError{plan.fileName,
-                          QStringLiteral("Abweichungen von der Saisondatei; nichts geschrieben")};
     if (!plan.addedClubs.isEmpty()) {
         if (const WriteResult added = addToRegister(folder, plan.addedClubs); !added)
+            return added;
+    }
+    if (!plan.addedSpellings.isEmpty()) {
+        if (const WriteResult added = addToNameTable(folder, plan.nameTable, plan.addedSpellings);
+            !added)
             return added;
     }
     return saveSeason(folder, plan.season);

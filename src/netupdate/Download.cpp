@@ -2,7 +2,6 @@
 
 #include "appsupport/ProgramInfo.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
@@ -67,6 +66,14 @@ Download::Download(DownloadRules rules, QObject* parent)
     connect(&m_idle, &QTimer::timeout, this, [this] {
         fail(QStringLiteral("Keine Antwort von %1 (Zeitüberschreitung)").arg(host()));
     });
+    m_overall.setSingleShot(true);
+    m_overall.setInterval(m_rules.overallTimeoutMs);
+    connect(&m_overall, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("%1 braucht zu lange (mehr als %2 Sekunden); die Übertragung ist "
+                            "beendet")
+                 .arg(host())
+                 .arg(m_rules.overallTimeoutMs / 1000));
+    });
 }
 
 Download::~Download()
@@ -106,12 +113,12 @@ void Download::start(const QUrl& url)
         m_idle.start();
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_rules.maxBytes)
-            fail(QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
-                     .arg(host()));
+            fail(answerTooLargeFrom(host()));
     });
     connect(m_reply, &QNetworkReply::redirected, this, [this] { m_idle.start(); });
     connect(m_reply, &QNetworkReply::finished, this, &Download::done);
     m_idle.start();
+    m_overall.start();
 }
 
 void Download::cancel()
@@ -127,8 +134,7 @@ void Download::read()
     m_idle.start();
     m_bytes += m_reply->readAll();
     if (m_bytes.size() > m_rules.maxBytes) {
-        fail(QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
-                 .arg(host()));
+        fail(answerTooLargeFrom(host()));
         return;
     }
     emit progress(m_bytes.size());
@@ -168,6 +174,7 @@ void Download::done()
     m_reply = nullptr;
     reply->deleteLater();
     m_idle.stop();
+    m_overall.stop();
     m_done = true;
     emit finished();
 }
@@ -182,21 +189,11 @@ void Download::fail(const QString& message)
         reply->deleteLater();
     }
     m_idle.stop();
+    m_overall.stop();
     m_bytes.clear();
     m_error = message;
     m_done = true;
     emit finished();
-}
-
-FetchResult fetch(const QUrl& url, const DownloadRules& rules)
-{
-    Download download(rules);
-    QEventLoop loop;
-    QObject::connect(&download, &Download::finished, &loop, &QEventLoop::quit);
-    download.start(url);
-    if (download.isRunning())
-        loop.exec();
-    return {download.bytes(), download.error()};
 }
 
 } // namespace torvio

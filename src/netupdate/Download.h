@@ -52,20 +52,11 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QTimer m_idle;
+    QTimer m_overall;
     QUrl m_url;
     QByteArray m_bytes;
     QString m_error;
     bool m_done = false;
 };
-
-struct FetchResult
-{
-    QByteArray bytes;
-    QString error; // empty on success
-    bool ok() const { return error.isEmpty(); }
-};
-
-// Fetches an address and waits for the answer (for the command line).
-FetchResult fetch(const QUrl& url, const DownloadRules& rules = {});
 
 } // namespace torvio

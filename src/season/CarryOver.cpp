@@ -1,5 +1,7 @@
 #include "season/CarryOver.h"
 
+#include "season/Backups.h"
+
 #include "season/DataFolder.h"
 #include "season/Season.h"
 #include "season/TextFile.h"
@@ -59,12 +61,11 @@ WriteResult writeCarryOver(const DataFolder& folder, const QString& seasonLabel,
                            const QList<RegisterEntry>& clubs)
 {
     const QString name = DataFolder::carryOverFileName(seasonLabel);
-    const QString path = folder.pathForWriting(name);
-    if (path.isEmpty())
+    if (folder.pathForWriting(name).isEmpty())
         return WriteError{
             name, QStringLiteral("Die Datei %1 kann nicht geschrieben werden: ungültiger Dateiname")
                       .arg(name)};
-    return writeFileAtomically(path, carryOverBytes(clubs));
+    return writeDataFile(folder, name, carryOverBytes(clubs));
 }
 
 } // namespace torvio

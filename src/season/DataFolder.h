@@ -7,6 +7,8 @@ namespace torvio {
 
 // The first season of the league, 1963/64: no season file is older.
 inline constexpr int kFirstSeasonYear = 1963;
+// The last start year a season file name can hold.
+inline constexpr int kLastSeasonYear = 2999;
 
 // The folder Daten below the program folder, with every file the program
 // keeps: season files, the register, carry-over files and season notes.

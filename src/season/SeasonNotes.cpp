@@ -1,5 +1,6 @@
 #include "season/SeasonNotes.h"
 
+#include "season/Backups.h"
 #include "season/DataFolder.h"
 #include "season/TextFile.h"
 
@@ -18,12 +19,11 @@ WriteResult writeSeasonNotes(const DataFolder& folder, const QString& seasonLabe
                              const QByteArray& rtf)
 {
     const QString name = DataFolder::notesFileName(seasonLabel);
-    const QString path = folder.pathForWriting(name);
-    if (path.isEmpty())
+    if (folder.pathForWriting(name).isEmpty())
         return WriteError{name, QStringLiteral("Die Datei %1 kann nicht geschrieben werden: "
                                                "ungültiger Dateiname")
                                     .arg(name)};
-    return writeFileAtomically(path, rtf);
+    return writeDataFile(folder, name, rtf);
 }
 
 } // namespace torvio

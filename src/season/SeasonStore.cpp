@@ -1,5 +1,6 @@
 #include "season/SeasonStore.h"
 
+#include "season/Backups.h"
 #include "season/DataFolder.h"
 #include "season/SeasonFileReader.h"
 #include "season/SeasonFileWriter.h"
@@ -20,10 +21,7 @@ ReadResult<Season> loadSeason(const DataFolder& folder, const QString& fileName)
 
 WriteResult saveSeason(const DataFolder& folder, const Season& season)
 {
-    const QString path = folder.pathForWriting(season.seasonFileName);
-    if (path.isEmpty())
-        return WriteError{season.seasonFileName, QStringLiteral("Ungültiger Dateiname")};
-    return SeasonFileWriter::writeFile(season, path);
+    return writeDataFile(folder, season.seasonFileName, SeasonFileWriter::toBytes(season));
 }
 
 } // namespace torvio

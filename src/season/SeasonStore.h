@@ -12,7 +12,8 @@ class DataFolder;
 ReadResult<Season> loadSeason(const DataFolder& folder, const QString& fileName);
 
 // Writes the season to its file in the data folder (Season::seasonFileName);
-// on failure the old file stays whole.
+// on failure the old file stays whole. The version it replaces is kept
+// in the backups (see Backups.h).
 WriteResult saveSeason(const DataFolder& folder, const Season& season);
 
 } // namespace torvio

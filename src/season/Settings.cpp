@@ -22,7 +22,7 @@ struct KeyInfo
     const char* defaultValue;
 };
 
-constexpr std::array<KeyInfo, 14> kKeys = {{
+constexpr std::array kKeys = std::to_array<KeyInfo>({
     {SettingKey::Saison, "Saison", ""},
     {SettingKey::SaisonAutomatisch, "SaisonAutomatisch", "0"},
     {SettingKey::VGColor, "VGColor", "3589394"},
@@ -37,7 +37,8 @@ constexpr std::array<KeyInfo, 14> kKeys = {{
     {SettingKey::UpdateOpenFootball, "UpdateOpenfootball", ""},
     {SettingKey::UpdateAtStart, "UpdateBeimStart", "0"},
     {SettingKey::UpdateStand, "UpdateStand", ""},
-}};
+    {SettingKey::UpdateSource, "UpdateQuelle", "openligadb"},
+});
 
 const KeyInfo& info(SettingKey key)
 {

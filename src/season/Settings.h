@@ -27,6 +27,7 @@ enum class SettingKey {
     UpdateOpenFootball,  // base address of openfootball; empty: the source's own
     UpdateAtStart,       // "1": look for new results in the background after start
     UpdateStand,         // when and from where the data was last updated
+    UpdateSource,        // the source chosen last: "openligadb" or "openfootball"
 };
 
 // Font sizes a window stays usable with, in points.

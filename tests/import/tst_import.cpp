@@ -7,6 +7,9 @@
 #include "import/SeasonImport.h"
 #include "season/CarryOver.h"
 #include "season/DataFolder.h"
+#include "season/EntryRules.h"
+#include "season/SeasonCheck.h"
+#include "standings/GameWalk.h"
 #include "season/SeasonFileWriter.h"
 #include "season/SeasonStore.h"
 #include "standings/CarryOverUpdate.h"
@@ -68,7 +71,7 @@ private slots:
         const ImportResult result = planImport(*source, folder.data, folder.names());
         QVERIFY2(result.ok(), qPrintable(result.errors.value(0).toString()));
         QVERIFY(!result.plan.createsFile);
-        QVERIFY(result.plan.conflicts.isEmpty());
+        QVERIFY(result.plan.differences.isEmpty());
         QCOMPARE(result.plan.dates, emptied.matchdayCount());
         QVERIFY(writeImport(folder.data, result.plan));
         QCOMPARE(bytesOf(folder.path(name)), bytesOf(kShipped + name));
@@ -77,7 +80,7 @@ private slots:
         const ImportResult again = planImport(*source, folder.data, folder.names());
         QVERIFY(again.ok());
         QVERIFY(!again.plan.hasChanges());
-        QVERIFY(again.plan.conflicts.isEmpty());
+        QVERIFY(again.plan.differences.isEmpty());
     }
 
     // Created from the source and the previous season, a season equals the
@@ -136,12 +139,6 @@ private slots:
         QTest::newRow("malformed line")
             << head + "    20.30  Bayern M\xc3\xbcnchen  3 zu 1  1899 Hoffenheim\r\n"
             << QStringList{QStringLiteral(":5: Zeile nicht lesbar")};
-        QTest::newRow("result contradicts the season file")
-            << head + "    20.30  Bayern M\xc3\xbcnchen  v 1899 Hoffenheim  1-1 (1-0)\r\n"
-            << QStringList{
-                   QStringLiteral("Zeile 5: FC Bayern München – TSG 1899 Hoffenheim: in der "
-                                  "Saisondatei 3:1, in der Importdatei 1:1"),
-                   QStringLiteral("nichts geschrieben")};
         QTest::newRow("no season named")
             << QByteArray("\u00bb Matchday 1\r\n  Fri Aug/24 2018\r\n"
                           "    20.30  Bayern M\xc3\xbcnchen  v 1899 Hoffenheim\r\n")
@@ -180,8 +177,9 @@ private slots:
         QCOMPARE(QDir(folder.data.path()).entryList(QDir::Files).size(), 3);
     }
 
-    // Without --write nothing is written; --overwrite takes a differing
-    // result and date from the source.
+    // Without --write nothing is written; --write writes what is new and
+    // keeps the file's differing values (exit 3); --overwrite takes them
+    // from the source.
     void writeAndOverwrite()
     {
         Folder folder({QStringLiteral("Liga2018.19")});
@@ -201,11 +199,24 @@ private slots:
         QVERIFY2(
             r.out.contains(QStringLiteral("1 Ergebnis und 0 Spieltagsdaten neu, 2 Abweichungen")),
             qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("Spieltag 1: FC Bayern München – TSG 1899 "
+                                              "Hoffenheim: in der Saisondatei 0:0, in der "
+                                              "Importdatei 3:1")));
         QVERIFY(
             r.out.contains(QStringLiteral("Spieltag 2: Datum in der Saisondatei 02.09.2018, in der "
                                           "Importdatei 01.09.2018")));
         QVERIFY(r.out.contains(QStringLiteral("Nichts geschrieben")));
         QCOMPARE(bytesOf(folder.path(season.seasonFileName)), before);
+
+        r = runCli(args + QStringList{QStringLiteral("--write")});
+        QCOMPARE(r.status, 3);
+        QVERIFY(r.out.contains(QStringLiteral("Geschrieben: Liga2018.19")));
+        QVERIFY(r.out.contains(QStringLiteral("Abweichende Ergebnisse behalten: 1")));
+        auto written = loadSeason(folder.data, season.seasonFileName);
+        QVERIFY(written);
+        QCOMPARE(written->result(2, 1), shippedSeason(season.seasonFileName).result(2, 1));
+        QCOMPARE(written->result(bayern, hoffenheim), QStringLiteral("0:0"));
+        QCOMPARE(written->matchdayDate(2), QStringLiteral("02.09.2018"));
 
         r = runCli(args + QStringList{QStringLiteral("--write"), QStringLiteral("--overwrite")});
         QCOMPARE(r.status, 0);
@@ -216,11 +227,115 @@ private slots:
         const QString carryOver = DataFolder::carryOverFileName(QStringLiteral("2018.19"));
         QCOMPARE(bytesOf(folder.path(carryOver)),
                  carryOverBytes(stayingClubs(shippedSeason(season.seasonFileName))));
+
+        // Each write kept the version before it: undo walks back to the
+        // bytes before the import, and an undo of the undo forward again.
+        const QStringList undo{QStringLiteral("undo"), QStringLiteral("--data"), folder.data.path(),
+                               season.seasonFileName};
+        const QByteArray complete = bytesOf(folder.path(season.seasonFileName));
+        r = runCli(undo);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith(QStringLiteral("Zurückgenommen: Liga2018.19, geändert am ")),
+                 qPrintable(r.out));
+        QCOMPARE(written.value(), loadSeason(folder.data, season.seasonFileName).value());
+        QCOMPARE(runCli(undo).status, 0);
+        QCOMPARE(bytesOf(folder.path(season.seasonFileName)), complete);
+    }
+
+    // Other spellings of the register's clubs: the shipped name table knows
+    // the ones the sources have used; a new one is named as resembling its
+    // club and goes on with --same-club, which adds exactly one line to the
+    // name table.
+    void otherSpellings()
+    {
+        const ClubNames shipped = ClubNames::load(DataFolder(kShipped), {});
+        for (const auto& [spelling, club] :
+             {std::pair{"FC Bayern", "FCB"}, std::pair{"FC Bayern München", "FCB"},
+              std::pair{"TSG 1899 Hoffenheim", "TSG"}, std::pair{"TSG Hoffenheim", "TSG"},
+              std::pair{"Bayer Leverkusen", "B04"}, std::pair{"Bayer 04 Leverkusen", "B04"}})
+            QCOMPARE(shipped.shortName(QString::fromUtf8(spelling)), QString::fromUtf8(club));
+
+        Folder folder({QStringLiteral("Liga2018.19")});
+        QByteArray text = bytesOf(openfootball(2018));
+        text.replace("Bayern M\xc3\xbcnchen ", "FC Bayern Muenchen");
+        const QString path = folder.dir.filePath(QStringLiteral("1-bundesliga.txt"));
+        writeBytes(path, text);
+        const QByteArray table = bytesOf(folder.path(ClubNames::fileName()));
+        const QStringList args{QStringLiteral("import"), QStringLiteral("--data"),
+                               folder.data.path(), path, QStringLiteral("--write")};
+
+        Output r = runCli(args);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("unbekannter Verein „FC Bayern Muenchen“ (nicht in "
+                                               "vereinsnamen.dat); er gleicht TSV 1860 München "
+                                               "(1860), FC Bayern München (FCB)")),
+                 qPrintable(r.err));
+
+        r = runCli(args + QStringList{QStringLiteral("--same-club"),
+                                      QStringLiteral("FC Bayern Muenchen=FCB")});
+        QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains(QStringLiteral(
+                     "Neu in der Namenstabelle vereinsnamen.dat: „FC Bayern Muenchen“ = FCB")),
+                 qPrintable(r.out));
+        QCOMPARE(bytesOf(folder.path(ClubNames::fileName())),
+                 table + "\"FCB\",\"FC Bayern Muenchen\"\r\n");
+        QCOMPARE(runCli(args).status, 0); // known now
+
+        // A short name the register lacks, or one spelling for two clubs.
+        for (const QString& wrong : {QStringLiteral("Hertha BSC=XYZ"),
+                                     QStringLiteral("Hertha BSC=FCB")}) {
+            r = runCli(args + QStringList{QStringLiteral("--same-club"), wrong});
+            QCOMPARE(r.status, 1);
+        }
+        QCOMPARE(runCli(args + QStringList{QStringLiteral("--same-club"), QStringLiteral("FCB")})
+                     .status,
+                 2);
+    }
+
+    // One grammar decides what a result is: results entry refuses what the
+    // check calls damaged, and counting counts exactly what both accept; an
+    // imported score a file cannot hold is an error.
+    void oneResultGrammar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("result");
+        for (const char* ok : {"2:1", "10:0", "03:1", "0:0", "99:99"})
+            QTest::newRow(ok) << QString::fromLatin1(ok) << true;
+        for (const char* bad : {"12:", ":12", "1:2:3", "100:0", "0:100", "21", "1-2", "a:1",
+                                " 2:1", "2:1 ", "\xd9\xa2:1"})
+            QTest::newRow(bad) << QString::fromUtf8(bad) << false;
+    }
+    void oneResultGrammar()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, result);
+        QCOMPARE(checkResultText(text), result);
+        Season season = fixtureSeason(QStringLiteral("Liga1968.69"));
+        const int home = season.homeTeam(1, 1);
+        const int away = season.awayTeam(1, 1);
+        season.setResult(home, away, text);
+        const QList<ReadError> problems = checkSeason(season);
+        QCOMPARE(problems.isEmpty(), result);
+        int counted = 0;
+        forEachCountedGame(season, [&](const SeasonGame& game) {
+            counted += game.home == home && game.away == away ? 1 : 0;
+        });
+        QCOMPARE(counted, result ? 1 : 0);
+    }
+    void importedScoreBeyondTwoDigits()
+    {
+        Folder folder({QStringLiteral("Liga2018.19")});
+        SourceSeason source = *readFootballTxtFile(openfootball(2018));
+        source.games.first().homeGoals = 100;
+        const ImportResult result = planImport(source, folder.data, folder.names());
+        QVERIFY(!result.ok());
+        QCOMPARE(result.errors.value(0).message,
+                 QStringLiteral("100:1 ist kein Ergebnis (höchstens zwei Ziffern je Seite)"));
     }
 
     // Both layouts; a year only where the file gives one; January belongs to
     // the second year of the season; an awarded score counts; a fixture
-    // without a score is a game not played.
+    // without a score (in the second layout a dash) is a game not played.
     void readsBothLayouts()
     {
         const QByteArray text =
@@ -228,6 +343,7 @@ private slots:
             "Matchday 16\r\n"
             "[Sat Jan/9]\r\n"
             "  15.30  FC Bayern M\xc3\xbcnchen        3-2 (2-2)  1. FSV Mainz 05\r\n"
+            "         1. FC K\xc3\xb6ln               -  FC Augsburg\r\n"
             "\r\n"
             "\u00bb Matchday 17\r\n"
             "  Sat Jan/16 2021\r\n"
@@ -239,9 +355,11 @@ private slots:
         const QList<SourceGame> expected = {
             {4, 16, QDate(2021, 1, 9), QStringLiteral("FC Bayern München"),
              QStringLiteral("1. FSV Mainz 05"), true, 3, 2},
-            {8, 17, QDate(2021, 1, 16), QStringLiteral("1. FC Union Berlin"),
+            {5, 16, QDate(2021, 1, 9), QStringLiteral("1. FC Köln"),
+             QStringLiteral("FC Augsburg"), false, 0, 0},
+            {9, 17, QDate(2021, 1, 16), QStringLiteral("1. FC Union Berlin"),
              QStringLiteral("VfL Bochum 1848"), true, 0, 2},
-            {9, 17, QDate(2021, 1, 16), QStringLiteral("Hertha BSC"),
+            {10, 17, QDate(2021, 1, 16), QStringLiteral("Hertha BSC"),
              QStringLiteral("Werder Bremen"), false, 0, 0},
         };
         QCOMPARE(season->games, expected);

@@ -3,6 +3,7 @@
 // way the transfer or the answer can fail, leaving the data folder as it was.
 #include "cli/LibProgram.h"
 #include "common/CliRun.h"
+#include "common/FixedClock.h"
 #include "common/HttpServer.h"
 #include "common/ImportFolder.h"
 #include "common/SeasonSource.h"
@@ -170,6 +171,89 @@ private slots:
         QCOMPARE(bytesOf(folder.path(kSeason)), SeasonFileWriter::toBytes(expected));
     }
 
+    // New results always come in: a result the user typed stays while the
+    // 27 new ones are written (exit 3, the difference listed by matchday and
+    // game); --overwrite takes it from the source. A season whose dates came
+    // from the other source keeps them: differing dates are only listed.
+    void newResultsComeIn()
+    {
+        HttpServer server;
+        ImportFolder folder({});
+        const Season shipped = shippedSeason(kSeason);
+        Season typed = shipped;
+        for (int m = 32; m <= 34; ++m)
+            for (int g = 1; g <= typed.gamesPerMatchday(); ++g)
+                typed.setResult(typed.homeTeam(g, m), typed.awayTeam(g, m), QString());
+        // A result the user typed in, which the source has otherwise.
+        const int bayern = typed.homeTeam(1, 1);
+        const int bremen = typed.awayTeam(1, 1);
+        typed.setResult(bayern, bremen, QStringLiteral("9:9"));
+        QVERIFY(saveSeason(folder.data, typed));
+
+        // The source dates matchdays 1 and 2 by other games.
+        SourceSeason source = sourceOfSeason(shipped, sourceSpelling);
+        for (SourceGame& game : source.games)
+            if (game.matchday <= 2)
+                game.date = game.date.addDays(1);
+        const QString ligaDb = QStringLiteral("openligadb");
+        const QString base = serve(server, ligaDb, {200, writeOpenLigaDb(source)});
+
+        CliOutput r = update(folder, ligaDb, base);
+        QCOMPARE(r.status, 3);
+        QVERIFY2(r.out.contains(QStringLiteral("Liga2024.25: 27 Ergebnisse und 0 Spieltagsdaten neu, "
+                                               "3 Abweichungen.")),
+                 qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("Spieltag 1: %1 – %2: in der Saisondatei 9:9, bei "
+                                               "OpenLigaDB %3")
+                                    .arg(typed.team(bayern).longName, typed.team(bremen).longName,
+                                         shipped.result(bayern, bremen))),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("Spieltag 1: Datum in der Saisondatei %1, bei "
+                                              "OpenLigaDB ")
+                                   .arg(shipped.matchdayDate(1))));
+        QVERIFY(r.out.contains(QStringLiteral("Abweichende Ergebnisse behalten: 1")));
+        Season expected = shipped;
+        expected.setResult(bayern, bremen, QStringLiteral("9:9"));
+        QCOMPARE(bytesOf(folder.path(kSeason)), SeasonFileWriter::toBytes(expected));
+
+        r = update(folder, ligaDb, base, {QStringLiteral("--overwrite")});
+        QCOMPARE(r.status, 0);
+        const auto taken = loadSeason(folder.data, kSeason);
+        QCOMPARE(taken->result(bayern, bremen), shipped.result(bayern, bremen));
+        QCOMPARE(taken->matchdayDate(1),
+                 QDate::fromString(shipped.matchdayDate(1), QStringLiteral("dd.MM.yyyy"))
+                     .addDays(1)
+                     .toString(QStringLiteral("dd.MM.yyyy")));
+
+        // Without --write only the report: exit 0.
+        QCOMPARE(runCli({QStringLiteral("update"), QStringLiteral("--data"), folder.data.path(),
+                         QStringLiteral("--season"), QStringLiteral("2024"),
+                         QStringLiteral("--base-url"), base})
+                     .status,
+                 0);
+    }
+
+    // Without --season, the running season by today's date: on 13.12.2026
+    // that is 2026/27, created from the answer for 2026 beside 2025/26.
+    void runningSeasonIsCreated()
+    {
+        HttpServer server;
+        ImportFolder folder({QStringLiteral("Liga2025.26")});
+        const FixedClock today(QDate(2026, 12, 13));
+        const SourceSeason next =
+            nextSeasonSource(shippedSeason(QStringLiteral("Liga2025.26")), sourceSpelling, 14);
+        server.serve("/case/getmatchdata/bl1/2026", {200, writeOpenLigaDb(next)});
+        const CliOutput r = runCli({QStringLiteral("update"), QStringLiteral("--data"),
+                                    folder.data.path(), QStringLiteral("--base-url"),
+                                    server.base(QStringLiteral("/case")), QStringLiteral("--write")});
+        QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
+        QVERIFY2(r.out.contains(QStringLiteral("Liga2026.27 wird neu angelegt: 18 Vereine")),
+                 qPrintable(r.out));
+        const auto created = loadSeason(folder.data, QStringLiteral("Liga2026.27"));
+        QVERIFY(created);
+        QCOMPARE(created->lastPlayedMatchday(), 14);
+    }
+
     // Every failure says why, naming the host, and leaves every file as it was.
     void failuresWriteNothing_data()
     {
@@ -189,7 +273,7 @@ private slots:
 
         QTest::newRow("another league")
             << ligaDb << HttpServer::Answer{200, otherLeague}
-            << QStringLiteral(":1: Spiel 1: gehört zur Liga „bl2“, gefragt war bl1");
+            << QStringLiteral(":1: Antwort von OpenLigaDB: Spiel 1: gehört zur Liga „bl2“, gefragt war bl1");
         QTest::newRow("another season")
             << ligaDb << HttpServer::Answer{200, otherSeason}
             << QStringLiteral("Spiel 1: gehört zur Saison „2023“, gefragt war 2024");
@@ -200,6 +284,16 @@ private slots:
         QTest::newRow("truncated JSON")
             << ligaDb << HttpServer::Answer{200, json.left(json.size() / 2)}
             << QStringLiteral("kein vollständiges JSON");
+        QTest::newRow("a web page instead of data")
+            << QStringLiteral("openfootball")
+            << HttpServer::Answer{200, "\n<!DOCTYPE html><html><body>Anmelden</body></html>"}
+            << QStringLiteral("Antwort von openfootball: die Antwort ist eine HTML-Seite, keine "
+                              "Spieldaten");
+        QByteArray latin1 = openFootballAnswer(QStringLiteral("2024-25"));
+        latin1.replace("M\xc3\xbcnchen", "M\xfcnchen");
+        QTest::newRow("not UTF-8")
+            << QStringLiteral("openfootball") << HttpServer::Answer{200, latin1}
+            << QStringLiteral("Antwort von openfootball: keine UTF-8-Textdatei");
         QTest::newRow("empty list") << ligaDb << HttpServer::Answer{200, "[]"}
                                     << QStringLiteral("keine Spiele der Saison 2024/25");
         QTest::newRow("unknown club")
@@ -249,25 +343,34 @@ private slots:
         QVERIFY(!QFile::exists(folder.path(kSeason)));
     }
 
-    // A server that stops sending ends the transfer after the idle time; a
-    // cancel in the middle ends it at once. Either way no byte is kept.
+    // A server that stops sending ends the transfer after the idle time, one
+    // that takes too long in all after the overall time; a cancel in the
+    // middle ends it at once. Either way no byte is kept.
     void stalledTransfer_data()
     {
         QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("idle");
+        QTest::addColumn<int>("overall");
         QTest::addColumn<QString>("expected");
         QTest::newRow("server stops sending")
-            << false << QStringLiteral("Keine Antwort von 127.0.0.1 (Zeitüberschreitung)");
-        QTest::newRow("Abbrechen") << true
+            << false << 300 << 60000 << QStringLiteral("Keine Antwort von 127.0.0.1 (Zeitüberschreitung)");
+        QTest::newRow("too long in all")
+            << false << 60000 << 2000
+            << QStringLiteral("127.0.0.1 braucht zu lange (mehr als 2 Sekunden); die Übertragung "
+                              "ist beendet");
+        QTest::newRow("Abbrechen") << true << 60000 << 60000
                                    << QStringLiteral("Übertragung von 127.0.0.1 abgebrochen");
     }
     void stalledTransfer()
     {
         QFETCH(bool, cancel);
+        QFETCH(int, idle);
+        QFETCH(int, overall);
         QFETCH(QString, expected);
         HttpServer server;
         const QString base = serve(server, QStringLiteral("openligadb"),
                                    {200, openLigaDbAnswer(kSeason), {}, true, 1000});
-        Download download({.idleTimeoutMs = cancel ? 60000 : 300});
+        Download download({.idleTimeoutMs = idle, .overallTimeoutMs = overall});
         QSignalSpy finished(&download, &Download::finished);
         QSignalSpy progress(&download, &Download::progress);
         download.start(QUrl(base + QString::fromLatin1(kOpenLigaDbPath)));

@@ -62,6 +62,17 @@ std::optional<QString> ScriptedDialogs::input(QWidget*, const QString& prompt,
     return answer;
 }
 
+std::optional<int> ScriptedDialogs::choose(QWidget*, const QString& prompt,
+                                           const QStringList& items)
+{
+    shown.append({QStringLiteral("choose"), prompt, MessageIcon::Question, title()});
+    itemsOffered.append(items);
+    const int answer = choices.isEmpty() ? -1 : choices.dequeue();
+    if (answer < 0 || answer >= items.size())
+        return std::nullopt;
+    return answer;
+}
+
 QString ScriptedDialogs::openFile(QWidget*, const QString& caption, const QString& folder,
                                   const QString& filter)
 {

@@ -18,7 +18,7 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Shown
     {
-        QString kind; // "message", "question", "input", "open", "save", "colour", "font", "print"
+        QString kind; // "message", "question", "input", "choose", "open", "save", "colour", "font", "print"
         QString text; // message text, prompt or caption
         MessageIcon icon = MessageIcon::Information;
         QString title;
@@ -42,6 +42,8 @@ public:
     QQueue<Reply> answers;          // questions
     QQueue<QString> inputs;         // input boxes; a null QString cancels
     QStringList inputsOffered;      // the text each input box opened with
+    QQueue<int> choices;            // lists to choose from; -1 (or none queued) cancels
+    QList<QStringList> itemsOffered; // the items each list offered
     QQueue<QString> files;          // open and save dialogs; empty cancels
     QQueue<QColor> colours;
     QQueue<QFont> fonts;
@@ -67,6 +69,8 @@ public:
     Answer questionWithCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt,
                                  const QString& initial) override;
+    std::optional<int> choose(QWidget* parent, const QString& prompt,
+                              const QStringList& items) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
     std::optional<QColor> colour(QWidget* parent, const QColor& initial,

@@ -1,6 +1,8 @@
 #include "stats/alltime/Archive.h"
 
+#include "season/Clock.h"
 #include "season/SeasonLines.h"
+#include "standings/CarryOverUpdate.h"
 #include "text/Windows1252.h"
 
 #include <QFile>
@@ -9,9 +11,7 @@ namespace torvio::alltime {
 
 int lastSeasonYear(const QDate& today, bool includeCurrent)
 {
-    int year = today.year();
-    if (today.month() < 8)
-        --year;
+    int year = runningSeasonStartYear(today);
     if (!includeCurrent)
         --year;
     return year;
@@ -96,6 +96,7 @@ ReadResult<ArchiveSeason> readArchiveSeason(QByteArrayView bytes, int startYear)
                 season.setResult(h, a, result.toString());
         }
     }
+    archive.complete = isSeasonComplete(season);
     return archive;
 }
 

@@ -11,20 +11,6 @@ namespace {
 // The membership text of a club line starts after its name field.
 constexpr int kNameField = 22;
 
-// The register's long name of a club as its name field shows it, whole or
-// cut with an ellipsis.
-QString wholeName(const QString& field, const TeamRegister& teams)
-{
-    if (!field.endsWith(QChar(0x2026)))
-        return field;
-    const QString start = field.chopped(1);
-    for (const RegisterEntry& entry : teams) {
-        if (entry.longName.startsWith(start))
-            return entry.longName;
-    }
-    return field;
-}
-
 } // namespace
 
 Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& kind)
@@ -33,34 +19,44 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
     const qsizetype clubs = input.teams.size();
     std::vector<QString> membership(static_cast<size_t>(clubs));
     std::vector<int> counts(static_cast<size_t>(clubs), 0);
+    // The files have a column for every season that reads, the window's dot
+    // where the club played, and the club's name whole.
+    std::vector<QStringList> fields(static_cast<size_t>(clubs));
+    evaluation.columns = {FieldColumn::text(QStringLiteral("Mannschaft"))};
     int seasons = 0;
     for (int year = kFirstSeasonYear; year <= input.lastYear; ++year) {
         ++seasons;
         const ReadResult<ArchiveSeason> archive = loadArchiveSeason(input.folder, year);
         if (!archive)
             evaluation.messages.append(seasonMissingMessage(year));
+        else
+            evaluation.columns.push_back(FieldColumn::text(seasonField(archive->label)));
         for (qsizetype i = 0; i < clubs; ++i) {
             const bool played =
                 archive && archive->season.teamIndexByShortName(input.teams[i].shortName) > 0;
             membership[size_t(i)] += QLatin1Char(played ? '#' : '-');
             counts[size_t(i)] += played ? 1 : 0;
+            if (archive)
+                fields[size_t(i)] << (played ? QStringLiteral("\u25CF") : QStringLiteral("-"));
         }
     }
+    evaluation.columns.push_back(FieldColumn::number(QStringLiteral("Saisons")));
     for (qsizetype i = 0; i < clubs; ++i)
-        evaluation.lines.push_back(
-            {paddedNumber(counts[size_t(i)], 3),
-             padThenCut(nameInColumn(input.teams[i].longName, kNameField), 20, kNameField) + membership[size_t(i)]});
+        evaluation.addLine(paddedNumber(counts[size_t(i)], 3),
+                           padThenCut(nameInColumn(input.teams[i].longName, kNameField), 20, kNameField) +
+                               membership[size_t(i)],
+                           QStringList{input.teams[i].longName.trimmed()} + fields[size_t(i)] +
+                               QStringList{QString::number(counts[size_t(i)])});
     evaluation.lines.push_back(
         {QStringLiteral("000"), QStringLiteral("Bundesliga-Saison  196|3____7|0___.___8|0___.___9|"
                                                "0___.___0|0___.___1|0___.___2|0")});
     // The grid follows the list in its shown order.
     arrangeLines(evaluation, kind);
-    evaluation.grid = membershipGrid(evaluation.lines, seasons, input.teams);
+    evaluation.grid = membershipGrid(evaluation.lines, seasons);
     return evaluation;
 }
 
-EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons,
-                              const TeamRegister& teams)
+EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons)
 {
     EvaluationGrid grid;
     QStringList header{QStringLiteral("Team    /     Saison")};
@@ -77,7 +73,8 @@ EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seas
     for (size_t k = 1; k < lines.size(); ++k) {
         const EvaluationLine& line = lines[k];
         QStringList row(seasons + 2);
-        row[0] = wholeName(line.text.left(kNameField).trimmed(), teams) + QLatin1Char(' ');
+        row[0] = (line.fields.isEmpty() ? line.text.left(kNameField).trimmed() : line.fields.first()) +
+                 QLatin1Char(' ');
         // The character before the first season belongs to the name field.
         const QStringView part = QStringView(line.text).mid(kNameField - 1);
         for (qsizetype i = 1; i < part.size() && i <= seasons; ++i) {

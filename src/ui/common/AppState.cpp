@@ -15,6 +15,38 @@ ReadResult<Season> loadSharedSeason(AppState& state, const QString& fileName)
     return loaded;
 }
 
+SeasonWindowRegistration::SeasonWindowRegistration(AppState& state, SeasonWindow window)
+    : m_state(state), m_window(std::move(window))
+{
+    m_state.seasonWindows.append(&m_window);
+}
+
+SeasonWindowRegistration::~SeasonWindowRegistration()
+{
+    m_state.seasonWindows.removeAll(&m_window);
+}
+
+bool settleOpenEdits(AppState& state)
+{
+    const QList<SeasonWindow*> windows = state.seasonWindows;
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if ((*it)->settle && !(*it)->settle())
+            return false;
+    }
+    return true;
+}
+
+void seasonFileWritten(AppState& state, const QString& fileName)
+{
+    if (state.season.seasonFileName.compare(fileName, Qt::CaseInsensitive) == 0)
+        loadSharedSeason(state, state.season.seasonFileName);
+    const QList<SeasonWindow*> windows = state.seasonWindows;
+    for (SeasonWindow* window : windows) {
+        if (window->reload)
+            window->reload();
+    }
+}
+
 QColor colourFromNumber(int number)
 {
     // The settings window stores the system's window background and button

@@ -5,9 +5,23 @@
 #include "season/Season.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace torvio {
+
+// A window open on the shared season that may hold edits not yet written.
+// Before the program writes a season file from elsewhere (an update, an
+// import, an undo), settle asks the user to apply or discard them (false:
+// cancelled, and nothing is written); after the write, reload shows the
+// file as it now is.
+struct SeasonWindow
+{
+    std::function<bool()> settle;
+    std::function<void()> reload;
+};
 
 // What the windows share: the loaded season, the shown range of matchdays,
 // the folders and the colours read at start-up. main() owns the one
@@ -23,7 +37,31 @@ struct AppState
     QColor foreColour{18, 197, 54};
     QColor backColour{0, 128, 0};
     QColor windowBackColour{0, 128, 0};
+    // The windows open on the season, in the order they opened.
+    QList<SeasonWindow*> seasonWindows;
 };
+
+// Registers a window in state.seasonWindows while it lives.
+class SeasonWindowRegistration
+{
+public:
+    SeasonWindowRegistration(AppState& state, SeasonWindow window);
+    ~SeasonWindowRegistration();
+    SeasonWindowRegistration(const SeasonWindowRegistration&) = delete;
+    SeasonWindowRegistration& operator=(const SeasonWindowRegistration&) = delete;
+
+private:
+    AppState& m_state;
+    SeasonWindow m_window;
+};
+
+// Asks every open season window to settle its edits, newest first; false as
+// soon as one is cancelled.
+bool settleOpenEdits(AppState& state);
+
+// After fileName was written: the shared season, when it is that file, is
+// read again, and every open season window shows it.
+void seasonFileWritten(AppState& state, const QString& fileName);
 
 // Reads the named season file from the state's data folder (loadSeason).
 // On success the shared season is replaced; on failure it stays as it was

@@ -173,6 +173,17 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt,
     return text;
 }
 
+std::optional<int> QtDialogs::choose(QWidget* parent, const QString& prompt,
+                                     const QStringList& items)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(dialogAnchor(parent), title(), prompt, items, 0,
+                                                 false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return int(items.indexOf(chosen));
+}
+
 QString QtDialogs::openFile(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter)
 {

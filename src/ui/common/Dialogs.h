@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,10 @@ public:
     // nullopt when cancelled.
     virtual std::optional<QString> input(QWidget* parent, const QString& prompt,
                                          const QString& initial) = 0;
+    // One of items, chosen from a list (the first preselected); nullopt when
+    // cancelled.
+    virtual std::optional<int> choose(QWidget* parent, const QString& prompt,
+                                      const QStringList& items) = 0;
     // The chosen path, or an empty text when cancelled.
     virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
@@ -99,6 +104,8 @@ public:
     Answer questionWithCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt,
                                  const QString& initial) override;
+    std::optional<int> choose(QWidget* parent, const QString& prompt,
+                              const QStringList& items) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
     std::optional<QColor> colour(QWidget* parent, const QColor& initial,

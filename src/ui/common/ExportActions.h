@@ -47,5 +47,10 @@ private:
 // characters file names do not take, with the extension of the first export
 // format.
 QString proposedExportName(const ExportTable& table);
+// A text as a file name: the characters file names do not take replaced.
+QString fileNameOf(const QString& text);
+// Where a save dialog for an export (a table, a chart) opens: the name in
+// the folder exports go to.
+QString proposedExportPath(const QString& name);
 
 } // namespace torvio

@@ -1,5 +1,7 @@
 #include "ui/common/GridPrinting.h"
 
+#include "season/Clock.h"
+
 #include <QDate>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -55,7 +57,7 @@ int printGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintLayout
     const double top = std::max(mmY(layout.topMm), mmY(20)); // below the title and date lines
     const double bottom = paper.height() - mmY(layout.bottomMm);
     const double scale = gridWidth > 0 ? (right - left) / gridWidth : 1.0;
-    const QString date = layout.date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+    const QString date = layout.date.isEmpty() ? clock::today().toString(QStringLiteral("dd.MM.yyyy"))
                                                : layout.date;
     const QFont pageFont = painter.font();
 

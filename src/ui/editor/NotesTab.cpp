@@ -1,5 +1,6 @@
 #include "ui/editor/NotesTab.h"
 
+#include "season/Clock.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "season/SeasonNotes.h"
@@ -329,7 +330,7 @@ void NotesTab::copyAll()
 
 void NotesTab::insertDate()
 {
-    m_text->textCursor().insertText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    m_text->textCursor().insertText(clock::today().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void NotesTab::print()

@@ -1,5 +1,6 @@
 #include "ui/editor/SeasonEditor.h"
 
+#include "season/Clock.h"
 #include "season/NewSeason.h"
 #include "season/SeasonStore.h"
 #include "season/Settings.h"
@@ -34,7 +35,7 @@ namespace {
 const QColor kLightRed(255, 128, 128);
 int currentYear()
 {
-    return QDate::currentDate().year();
+    return clock::today().year();
 }
 void keepRoomWhenHidden(QWidget& w)
 {

@@ -6,6 +6,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/import/ImportTexts.h"
 
@@ -15,10 +16,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace torvio {
@@ -27,77 +30,145 @@ namespace {
 
 constexpr int kProblemsShown = 15;
 
-void reportProblems(QWidget* parent, Dialogs& dialogs, const QList<ReadError>& errors)
+void reportProblems(QWidget* parent, Dialogs& dialogs, const SourceSeason& source,
+                    const QList<ReadError>& errors)
 {
     QStringList problems;
     for (const ReadError& error : errors.mid(0, kProblemsShown))
         problems << error.toString();
     if (errors.size() > kProblemsShown)
         problems << ImportTexts::moreProblems.arg(errors.size() - kProblemsShown);
-    dialogs.message(parent, ImportTexts::notImported.arg(problems.join(QLatin1Char('\n'))),
+    const QString what = source.origin.isEmpty()
+                             ? ImportTexts::resultFile
+                             : ImportTexts::answerOf.arg(source.origin);
+    dialogs.message(parent, ImportTexts::notImported.arg(what, problems.join(QLatin1Char('\n'))),
                     MessageIcon::Stop);
 }
 
-// Asks for the short name of every club the register does not know yet,
-// offering the proposed one. No value when the user cancels any of them:
-// then nothing is written.
-std::optional<QList<RegisterEntry>> confirmNewClubs(QWidget* parent, const AppState& state,
-                                                    Dialogs& dialogs,
-                                                    const QList<NewClub>& proposed)
+// The short name the user gives a club new to the register, offering the
+// proposed one; a short name the register has already makes the spelling
+// another name of that club. No value when the user cancels.
+std::optional<RegisterEntry> askShortName(QWidget* parent, Dialogs& dialogs,
+                                          const TeamRegister& entries,
+                                          const QList<RegisterEntry>& added,
+                                          const QString& spelling, bool* sameClub)
 {
-    if (proposed.isEmpty())
-        return QList<RegisterEntry>();
-    const auto entries =
-        readRegisterFile(state.dataFolder.find(DataFolder::registerFileName()));
-    if (!entries) // the plan reports the damaged register
-        return QList<RegisterEntry>();
-    QList<RegisterEntry> confirmed;
-    for (const NewClub& proposal : proposed) {
-        const RegisterEntry& club = proposal.entry;
-        const QString prompt = ImportTexts::newClubPrompt.arg(
-            club.longName, proposal.lookAlikes.isEmpty()
-                               ? QString()
-                               : ImportTexts::newClubLookAlikes.arg(
-                                     proposal.lookAlikes.join(QStringLiteral(", ")),
-                                     ClubNames::fileName()));
-        QString initial = club.shortName;
-        for (;;) {
-            const auto typed = dialogs.input(parent, prompt, initial);
-            if (!typed)
-                return std::nullopt;
-            const RegisterEntry entry{typed->trimmed().toUpper(), club.longName};
-            const QString problem = newClubProblem(entry, *entries, confirmed);
-            if (problem.isEmpty()) {
-                confirmed.append(entry);
-                break;
+    QStringList taken;
+    for (const RegisterEntry& entry : entries + added)
+        taken << entry.shortName;
+    QString initial = proposeShortName(spelling, taken);
+    for (;;) {
+        const auto typed =
+            dialogs.input(parent, ImportTexts::newClubPrompt.arg(spelling, QString()), initial);
+        if (!typed)
+            return std::nullopt;
+        const RegisterEntry entry{typed->trimmed().toUpper(), spelling};
+        const auto known = std::find_if(entries.cbegin(), entries.cend(), [&](const RegisterEntry& e) {
+            return e.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0;
+        });
+        // A short name of the register: perhaps that club, spelled otherwise.
+        if (known != entries.cend()) {
+            if (dialogs.question(parent,
+                                 ImportTexts::sameClubQuestion.arg(known->shortName,
+                                                                   known->longName, spelling),
+                                 MessageIcon::Question, false)) {
+                *sameClub = true;
+                return RegisterEntry{known->shortName, spelling};
             }
-            dialogs.message(parent, ImportTexts::newClubRefused.arg(problem),
-                            MessageIcon::Exclamation);
             initial = entry.shortName;
+            continue;
         }
+        const QString problem = newClubProblem(entry, entries, added);
+        if (problem.isEmpty()) {
+            *sameClub = false;
+            return entry;
+        }
+        dialogs.message(parent, ImportTexts::newClubRefused.arg(problem), MessageIcon::Exclamation);
+        initial = entry.shortName;
     }
-    return confirmed;
+}
+
+// Asks, for every spelling of the source that neither the register nor the
+// name table knows, which club it is: one of the register (those it
+// resembles first), or, where the season is yet to be created, a new club.
+// No value when the user cancels any question: then nothing is written.
+std::optional<ImportOptions> askAboutClubs(QWidget* parent, const AppState& state,
+                                           Dialogs& dialogs, const SourceSeason& source,
+                                           const ClubNames& names)
+{
+    const auto entries = readRegisterFile(state.dataFolder.find(DataFolder::registerFileName()));
+    if (!entries) // the plan reports the damaged register
+        return ImportOptions{};
+    const bool creates = !state.dataFolder.contains(seasonFileNameForStartYear(source.startYear));
+    TeamRegister sorted = *entries;
+    std::sort(sorted.begin(), sorted.end(), [](const RegisterEntry& a, const RegisterEntry& b) {
+        return a.longName.localeAwareCompare(b.longName) < 0;
+    });
+    ImportOptions options;
+    for (const QString& spelling : unknownClubs(source, *entries, names)) {
+        // The clubs it resembles, then the new club, then the whole register.
+        QStringList items;
+        QStringList shortNames; // per item; empty: a new club
+        const QStringList alike = lookAlikes(spelling, *entries);
+        for (const RegisterEntry& entry : *entries) {
+            if (alike.contains(QStringLiteral("%1 (%2)").arg(entry.longName, entry.shortName))) {
+                items << ImportTexts::sameClubItem.arg(entry.longName, entry.shortName);
+                shortNames << entry.shortName;
+            }
+        }
+        if (creates) {
+            items << ImportTexts::newClubItem;
+            shortNames << QString();
+        }
+        for (const RegisterEntry& entry : sorted) {
+            if (entry.shortName.isEmpty())
+                continue;
+            items << ImportTexts::sameClubItem.arg(entry.longName, entry.shortName);
+            shortNames << entry.shortName;
+        }
+        const auto chosen = dialogs.choose(
+            parent, ImportTexts::unknownClubPrompt.arg(spelling, ClubNames::fileName()), items);
+        if (!chosen || *chosen < 0 || *chosen >= items.size())
+            return std::nullopt;
+        if (!shortNames[*chosen].isEmpty()) {
+            options.sameClubs.append({shortNames[*chosen], spelling});
+            continue;
+        }
+        if (const QString problem = clubNameProblem(spelling); !problem.isEmpty()) {
+            dialogs.message(parent, ImportTexts::newClubRefused.arg(problem), MessageIcon::Stop);
+            return std::nullopt;
+        }
+        bool same = false;
+        const auto entry =
+            askShortName(parent, dialogs, *entries, options.newClubs, spelling, &same);
+        if (!entry)
+            return std::nullopt;
+        (same ? options.sameClubs : options.newClubs).append(*entry);
+    }
+    return options;
 }
 
 } // namespace
 
 ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames names,
-                           const ImportPlan& plan, QWidget* parent)
+                           const ImportOptions& options, const ImportPlan& plan, QWidget* parent)
     : QDialog(parent), m_folder(state.dataFolder), m_source(std::move(source)),
-      m_names(std::move(names)), m_plan(plan)
+      m_names(std::move(names)), m_options(options), m_plan(plan)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(ImportTexts::windowTitle);
+    installHelpKey(*this, HelpTopic::update);
     fillReadable(*this, state.windowBackColour);
 
     auto* layout = new QVBoxLayout(this);
-    // A file by its name, an answer from the net by its address.
-    const bool fromNet = m_source.fileName.contains(QLatin1String("://"));
-    auto* heading = new QLabel(
-        ImportTexts::heading.arg(fromNet ? m_source.fileName : QFileInfo(m_source.fileName).fileName(),
-                                 m_plan.fileName),
-        this);
+    // A file by its name, an answer from the net by its source and address.
+    const QString from =
+        m_source.origin.isEmpty()
+            ? ImportTexts::fromFile.arg(QFileInfo(m_source.fileName).fileName())
+            : ImportTexts::fromNet.arg(m_source.origin, m_source.fileName);
+    auto* heading = new QLabel(ImportTexts::heading.arg(from, m_plan.fileName), this);
     heading->setObjectName(QStringLiteral("lblImport"));
+    heading->setWordWrap(true);
     layout->addWidget(heading);
 
     m_report = new QPlainTextEdit(this);
@@ -105,13 +176,35 @@ ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_report->setFont(fixedPitchFont());
-    layout->addWidget(m_report, 1);
+    layout->addWidget(m_report, 2);
 
-    m_overwrite = new QCheckBox(ImportTexts::overwrite, this);
-    m_overwrite->setObjectName(QStringLiteral("chkUeberschreiben"));
-    m_overwrite->setVisible(!m_plan.conflicts.isEmpty());
-    connect(m_overwrite, &QCheckBox::toggled, this, &ImportDialog::replan);
-    layout->addWidget(m_overwrite);
+    auto* listLabel = new QLabel(ImportTexts::differences, this);
+    listLabel->setWordWrap(true);
+    layout->addWidget(listLabel);
+    m_differences = new QListWidget(this);
+    m_differences->setObjectName(QStringLiteral("lstAbweichungen"));
+    listLabel->setBuddy(m_differences);
+    layout->addWidget(m_differences, 1);
+    connect(m_differences, &QListWidget::itemChanged, this, [this] {
+        if (!m_filling)
+            replan();
+    });
+    m_takeAll = new QCheckBox(ImportTexts::takeAll, this);
+    m_takeAll->setObjectName(QStringLiteral("chkAlleUebernehmen"));
+    connect(m_takeAll, &QCheckBox::toggled, this, [this](bool all) {
+        m_options.overwrite = all;
+        replan();
+    });
+    layout->addWidget(m_takeAll);
+    const bool anyDifference = !m_plan.differences.isEmpty();
+    listLabel->setVisible(anyDifference);
+    m_differences->setVisible(anyDifference);
+    m_takeAll->setVisible(anyDifference);
+
+    auto* undoNote = new QLabel(ImportTexts::undoNote, this);
+    undoNote->setObjectName(QStringLiteral("lblRueckgaengig"));
+    undoNote->setWordWrap(true);
+    layout->addWidget(undoNote);
 
     auto* buttons = new QDialogButtonBox(this);
     m_write = buttons->addButton(ImportTexts::write, QDialogButtonBox::AcceptRole);
@@ -122,28 +215,54 @@ ImportDialog::ImportDialog(const AppState& state, SourceSeason source, ClubNames
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    resize(760, 480);
+    resize(820, 560);
     showPlan();
 }
 
 void ImportDialog::replan()
 {
-    const ImportResult result =
-        planImport(m_source, m_folder, m_names,
-                   {.overwrite = m_overwrite->isChecked(), .newClubs = m_plan.addedClubs});
-    if (result.ok())
+    m_options.take.clear();
+    for (int i = 0; i < m_differences->count(); ++i) {
+        const QListWidgetItem* item = m_differences->item(i);
+        if (item->checkState() == Qt::Checked)
+            m_options.take.insert(item->data(Qt::UserRole).toString());
+    }
+    const ImportResult result = planImport(m_source, m_folder, m_names, m_options);
+    if (result.ok()) {
         m_plan = result.plan;
+        m_planError.clear();
+    } else {
+        // The data folder changed behind the window: say so, write nothing.
+        m_planError = result.errors.front().toString();
+    }
     showPlan();
 }
 
 void ImportDialog::showPlan()
 {
-    m_report->setPlainText(m_plan.reportLines().join(QLatin1Char('\n')));
-    m_write->setEnabled(m_plan.hasChanges() && !m_plan.blocked());
+    QStringList lines = m_plan.reportLines();
+    if (!m_planError.isEmpty())
+        lines.prepend(ImportTexts::replanFailed.arg(m_planError));
+    m_report->setPlainText(lines.join(QLatin1Char('\n')));
+    m_filling = true;
+    const int row = m_differences->currentRow();
+    m_differences->clear();
+    for (const ImportDifference& difference : m_plan.differences) {
+        auto* item = new QListWidgetItem(difference.text(m_plan.origin), m_differences);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(difference.taken ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, difference.key());
+        if (m_options.overwrite)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+    m_differences->setCurrentRow(std::min(row, m_differences->count() - 1));
+    m_filling = false;
+    m_write->setEnabled(m_planError.isEmpty() &&
+                        (m_plan.hasChanges() || !m_plan.addedSpellings.isEmpty()));
     m_write->setDefault(m_write->isEnabled());
 }
 
-QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
+QString importResults(QWidget* parent, AppState& state, Dialogs& dialogs)
 {
     const QString path = dialogs.openFile(parent, ImportTexts::openCaption, QDir::homePath(),
                                           ImportTexts::openFilter);
@@ -158,54 +277,48 @@ QString importResults(QWidget* parent, const AppState& state, Dialogs& dialogs)
     return offerImport(parent, state, dialogs, std::move(*source));
 }
 
-QString offerImport(QWidget* parent, const AppState& state, Dialogs& dialogs, SourceSeason source)
+QString offerImport(QWidget* parent, AppState& state, Dialogs& dialogs, SourceSeason source)
 {
     ClubNames names =
         ClubNames::load(state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
-    // A club new to the register is never added without the user's word,
-    // and the user is asked only when the season can be created with it:
-    // otherwise the problems are what the user needs to hear.
-    QList<RegisterEntry> newClubs;
-    if (const QList<NewClub> proposed = proposeNewClubs(source, state.dataFolder, names);
-        !proposed.isEmpty()) {
-        QList<RegisterEntry> entries;
-        for (const NewClub& club : proposed)
-            entries.append(club.entry);
-        // what stops the season with them (a name the register cannot hold)
-        if (const ImportResult trial =
-                planImport(source, state.dataFolder, names, {.newClubs = entries});
-            !trial.ok()) {
-            reportProblems(parent, dialogs, trial.errors);
-            return {};
-        }
-        const auto confirmed = confirmNewClubs(parent, state, dialogs, proposed);
-        if (!confirmed)
-            return {};
-        newClubs = *confirmed;
-    }
-    const ImportResult result = planImport(source, state.dataFolder, names, {.newClubs = newClubs});
+    // A spelling nobody knows is never matched or added without the user's
+    // word: which club of the register it is, or a new one.
+    const auto options = askAboutClubs(parent, state, dialogs, source, names);
+    if (!options)
+        return {};
+    const ImportResult result = planImport(source, state.dataFolder, names, *options);
     if (!result.ok()) {
-        reportProblems(parent, dialogs, result.errors);
+        reportProblems(parent, dialogs, source, result.errors);
         return {};
     }
-    if (!result.plan.hasChanges() && result.plan.conflicts.isEmpty()) {
-        dialogs.message(parent, ImportTexts::upToDate.arg(result.plan.fileName),
+    if (!result.plan.hasChanges() && result.plan.differences.isEmpty() &&
+        result.plan.addedSpellings.isEmpty()) {
+        dialogs.message(parent,
+                        ImportTexts::upToDate.arg(result.plan.reportLines().value(0)),
                         MessageIcon::Information);
         return {};
     }
-    ImportDialog dialog(state, std::move(source), std::move(names), result.plan, parent);
+    ImportDialog dialog(state, std::move(source), std::move(names), *options, result.plan, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    if (const WriteResult written = writeImport(state.dataFolder, dialog.plan()); !written) {
+    // No write behind a window that holds edits of the season.
+    if (!settleOpenEdits(state)) {
+        dialogs.message(parent, ImportTexts::notWritten.arg(ImportTexts::editsOpen),
+                        MessageIcon::Exclamation);
+        return {};
+    }
+    const ImportPlan& plan = dialog.plan();
+    if (const WriteResult written = writeImport(state.dataFolder, plan); !written) {
         dialogs.message(parent, ImportTexts::notWritten.arg(written.error().toString()),
                         MessageIcon::Stop);
         return {};
     }
     // The last result of a season brings its carry-over file with it.
-    if (const WriteResult carried = writeCarryOverIfComplete(state.dataFolder, dialog.plan().season);
+    if (const WriteResult carried = writeCarryOverIfComplete(state.dataFolder, plan.season);
         !carried)
         dialogs.message(parent, carryOverNotWritten(carried.error()), MessageIcon::Stop);
-    return dialog.plan().fileName;
+    seasonFileWritten(state, plan.fileName);
+    return plan.fileName;
 }
 
 } // namespace torvio

@@ -2,9 +2,13 @@
 
 #include "import/ClubNames.h"
 #include "import/SeasonImport.h"
+#include "season/Clock.h"
 #include "season/ProgramFolder.h"
+#include "season/SeasonStore.h"
 #include "season/Settings.h"
+#include "standings/CarryOverUpdate.h"
 #include "ui/common/AppState.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/import/ImportDialog.h"
 #include "ui/import/UpdateTexts.h"
@@ -19,6 +23,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace torvio {
 
@@ -37,11 +43,10 @@ QString updateStand(const Settings& settings)
     return stand.isEmpty() ? QString() : UpdateTexts::stand.arg(stand);
 }
 
-int UpdateDialog::defaultStartYear(const AppState& state, const QDate& today)
+NetSource chosenSourceSetting(const Settings& settings)
 {
-    if (state.season.teamCount() > 0 && state.season.startYear() > 0)
-        return state.season.startYear();
-    return today.month() >= 7 ? today.year() : today.year() - 1;
+    const NetSourceInfo* info = netSourceByOption(settings.text(SettingKey::UpdateSource));
+    return info ? info->source : NetSource::OpenLigaDb;
 }
 
 UpdateDialog::UpdateDialog(const AppState& state, const Settings& settings, QWidget* parent,
@@ -50,19 +55,21 @@ UpdateDialog::UpdateDialog(const AppState& state, const Settings& settings, QWid
 {
     setObjectName(QStringLiteral("frmUpdate"));
     setWindowTitle(UpdateTexts::windowTitle);
+    installHelpKey(*this, HelpTopic::update);
     fillBackground(*this, state.windowBackColour, Qt::white);
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_season = new QSpinBox(this);
     m_season->setObjectName(QStringLiteral("txtSaison"));
-    m_season->setRange(1963, 2999);
-    m_season->setValue(defaultStartYear(state, QDate::currentDate()));
+    m_season->setRange(kFirstSeasonYear, kLastSeasonYear);
+    m_season->setValue(runningSeasonStartYear());
     form->addRow(UpdateTexts::season, m_season);
     m_sources = new QComboBox(this);
     m_sources->setObjectName(QStringLiteral("cboQuelle"));
     for (const NetSourceInfo& info : netSources())
         m_sources->addItem(QLatin1String(info.name), int(info.source));
+    m_sources->setCurrentIndex(m_sources->findData(int(chosenSourceSetting(settings))));
     form->addRow(UpdateTexts::source, m_sources);
     layout->addLayout(form);
 
@@ -149,56 +156,116 @@ void UpdateDialog::arrived()
 
 namespace {
 
+// The time of the last update, for the status line. A store that cannot be
+// written loses only that line at the next start; the status line shows
+// the time now either way.
 void recordStand(Settings& settings, NetSource source)
 {
     settings.setText(SettingKey::UpdateStand,
-                     QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
+                     clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
                          QStringLiteral(", ") + QLatin1String(netSourceInfo(source).name));
     (void)settings.sync();
 }
 
+ClubNames clubNames(const AppState& state)
+{
+    return ClubNames::load(state.dataFolder,
+                           findShippedData(QCoreApplication::applicationDirPath()));
+}
+
 } // namespace
 
-QString fetchResults(QWidget* parent, const AppState& state, Settings& settings, Dialogs& dialogs)
+QString fetchResults(QWidget* parent, AppState& state, Settings& settings, Dialogs& dialogs)
 {
     UpdateDialog dialog(state, settings, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    settings.setText(SettingKey::UpdateSource,
+                     QLatin1String(netSourceInfo(dialog.chosenSource()).option));
+    const ImportResult planned = planImport(dialog.source(), state.dataFolder, clubNames(state));
+    const bool upToDate = planned.ok() && !planned.plan.hasChanges() &&
+                          planned.plan.differences.isEmpty();
     const QString written = offerImport(parent, state, dialogs, dialog.source());
-    if (!written.isEmpty())
+    if (!written.isEmpty() || upToDate)
         recordStand(settings, dialog.chosenSource());
+    else
+        (void)settings.sync(); // the chosen source at least
     return written;
 }
 
+QString offerFound(QWidget* parent, AppState& state, Settings& settings, Dialogs& dialogs,
+                   const NewResults& found)
+{
+    const QString written = offerImport(parent, state, dialogs, found.source);
+    if (!written.isEmpty()) {
+        const NetSourceInfo* info = netSourceByOption(found.source.origin.toLower());
+        recordStand(settings, info ? info->source : chosenSourceSetting(settings));
+    }
+    return written;
+}
 
-void lookForNewResults(QWidget* parent, const AppState& state, Settings& settings,
-                       Dialogs& dialogs, std::function<void(const QString&)> written)
+QList<int> seasonsToCheck(const DataFolder& folder, int runningStartYear)
+{
+    QList<int> years{runningStartYear};
+    const QString newest = folder.newestSeasonFile();
+    const int newestYear = DataFolder::seasonStartYear(newest);
+    if (newestYear > 0 && newestYear < runningStartYear) {
+        const auto season = loadSeason(folder, newest);
+        if (season && !isSeasonComplete(*season))
+            years.prepend(newestYear);
+    }
+    return years;
+}
+
+void lookForNewResults(QObject* owner, const AppState& state, Settings& settings,
+                       std::function<void(const NewResults&)> found,
+                       std::function<void()> checked)
 {
     if (settings.text(SettingKey::UpdateAtStart) != QLatin1String("1"))
         return;
-    const int year = UpdateDialog::defaultStartYear(state, QDate::currentDate());
-    const NetSource source = NetSource::OpenLigaDb;
-    const QUrl url = seasonUrl(source, sourceBase(settings, source), year);
-    auto* download = new Download({}, parent);
-    QObject::connect(download, &Download::finished, parent, [=, &state, &settings, &dialogs] {
-        download->deleteLater();
-        if (!download->ok())
-            return;
-        auto season = readNetAnswer(source, download->bytes(), year, url.toDisplayString());
-        if (!season)
-            return;
-        const ClubNames names = ClubNames::load(
-            state.dataFolder, findShippedData(QCoreApplication::applicationDirPath()));
-        const ImportResult plan = planImport(*season, state.dataFolder, names);
-        if (!plan.ok() || !plan.plan.hasChanges())
-            return;
-        const QString file = offerImport(parent, state, dialogs, std::move(*season));
-        if (file.isEmpty())
-            return;
-        recordStand(settings, source);
-        written(file);
-    });
-    download->start(url);
+    const NetSource source = chosenSourceSetting(settings);
+    for (const int year : seasonsToCheck(state.dataFolder, runningSeasonStartYear())) {
+        const QUrl url = seasonUrl(source, sourceBase(settings, source), year);
+        DownloadRules rules;
+        rules.notFound = QStringLiteral("keine Daten für %1").arg(year);
+        auto* download = new Download(rules, owner);
+        QObject::connect(download, &Download::finished, owner,
+                         [=, &state, &settings] {
+            download->deleteLater();
+            if (!download->ok())
+                return;
+            auto season = readNetAnswer(source, download->bytes(), year, url.toDisplayString());
+            if (!season)
+                return;
+            const ImportResult plan = planImport(*season, state.dataFolder, clubNames(state));
+            // A spelling nobody knows is news too: the report asks about it.
+            const bool unknownClub =
+                std::any_of(plan.errors.cbegin(), plan.errors.cend(), [](const ReadError& e) {
+                    return e.message.startsWith(QLatin1String("unbekannter Verein"));
+                });
+            if (plan.ok() && !plan.plan.hasChanges()) {
+                recordStand(settings, source);
+            } else if (plan.ok() || unknownClub) {
+                const QString label = seasonLabelForStartYear(year).replace(QLatin1Char('.'),
+                                                                            QLatin1Char('/'));
+                QString summary;
+                if (!plan.ok())
+                    summary = UpdateTexts::foundUnknownClub.arg(label);
+                else if (plan.plan.createsFile)
+                    summary = UpdateTexts::foundSeason.arg(label);
+                else if (plan.plan.results == 1)
+                    summary = UpdateTexts::foundResult.arg(label);
+                else if (plan.plan.results > 1)
+                    summary = UpdateTexts::foundResults.arg(plan.plan.results).arg(label);
+                else
+                    summary = UpdateTexts::foundDates.arg(plan.plan.dates).arg(label);
+                found({std::move(*season), summary});
+            }
+            if (checked)
+                checked();
+        });
+        download->start(url);
+    }
 }
 
 } // namespace torvio

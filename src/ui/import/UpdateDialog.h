@@ -17,6 +17,7 @@ class QSpinBox;
 namespace torvio {
 
 struct AppState;
+class DataFolder;
 class Dialogs;
 class Settings;
 
@@ -42,9 +43,6 @@ public:
     QPushButton* fetchButton() const { return m_fetch; }
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // The season a fetch starts with: the loaded one, else the one the date
-    // says is running (from July on, the season starting this year).
-    static int defaultStartYear(const AppState& state, const QDate& today);
 
 private:
     void start();
@@ -66,21 +64,44 @@ private:
 
 // The base address of a source: the setting, else the source's own.
 QString sourceBase(const Settings& settings, NetSource source);
+// The source chosen last (OpenLigaDB at first).
+NetSource chosenSourceSetting(const Settings& settings);
 
 // The status line of the main window: "Stand: 13.12.2026 10:42, OpenLigaDB",
 // or an empty text before the first update.
 QString updateStand(const Settings& settings);
 
-// The command "Aktuelle Ergebnisse holen …": fetches, shows the import's
-// report and writes once the user confirms; records when and from where in
-// the settings. Returns the name of the season file written, or an empty text.
-QString fetchResults(QWidget* parent, const AppState& state, Settings& settings, Dialogs& dialogs);
+// The command "Aktuelle Ergebnisse holen …": fetches (the running season
+// first), shows the import's report and writes once the user confirms;
+// records when and from where in the settings, also when the source had
+// nothing new. Returns the name of the season file written, or an empty text.
+QString fetchResults(QWidget* parent, AppState& state, Settings& settings, Dialogs& dialogs);
 
-// With the setting "Beim Start nach neuen Ergebnissen sehen": fetches the
-// loaded season from OpenLigaDB in the background and, only when the answer
-// holds something new, offers the report as the command does; written gets
-// the season file after a write. Any failure passes silently.
-void lookForNewResults(QWidget* parent, const AppState& state, Settings& settings,
-                       Dialogs& dialogs, std::function<void(const QString&)> written);
+// What the check at start found: the answer of a source that holds
+// something new for a season ("9 neue Ergebnisse", or a season to create).
+struct NewResults
+{
+    SourceSeason source;
+    QString summary; // "9 neue Ergebnisse für 2025/26", "Neue Saison 2026/27"
+};
+
+// Shows the report of what the check at start found and writes as the user
+// confirms (offerImport); records the time of the update after a write.
+QString offerFound(QWidget* parent, AppState& state, Settings& settings, Dialogs& dialogs,
+                   const NewResults& found);
+
+// The seasons the check at start looks at: the running season, and the
+// newest season file when it is an earlier season not yet complete.
+QList<int> seasonsToCheck(const DataFolder& folder, int runningStartYear);
+
+// With the setting "Beim Start nach neuen Ergebnissen sehen": fetches those
+// seasons from the chosen source in the background. It never opens a window
+// of its own: found gets what holds something new (the main window says so
+// in its status line, and the user opens the report from there); a check
+// that finds nothing new renews the time of the last update, and checked
+// is called after every answer. Any failure passes silently.
+void lookForNewResults(QObject* owner, const AppState& state, Settings& settings,
+                       std::function<void(const NewResults&)> found,
+                       std::function<void()> checked);
 
 } // namespace torvio

@@ -81,4 +81,15 @@ inline const QString noSeasonLoaded = QStringLiteral(" Keine Saison geladen ! ")
 inline const QString openTitle = QStringLiteral(" Saisondatei laden ");
 inline const QString openFilter = QStringLiteral("Saison-Datei (Liga*.* liga*.* LIGA*.*)");
 
+// Undoing the last change of a file in the data folder.
+inline const QString undoMenuEntry = QStringLiteral("Letzte Änderung &rückgängig …");
+inline const QString nothingToUndo =
+    QStringLiteral(" Es gibt keine Änderung, die sich zurücknehmen ließe. ");
+// %1: "Liga2025.26, geändert am 13.12.2026 um 18:05:12 Uhr"
+inline const QString askUndo = QStringLiteral(
+    " Letzte Änderung: %1.\nDen Stand davor wiederherstellen?\n\nDer jetzige Stand bleibt im "
+    "Ordner Daten/Sicherung; auch das Zurücknehmen lässt sich so zurücknehmen. ");
+inline const QString undoFailed =
+    QStringLiteral(" Die Änderung kann nicht zurückgenommen werden:\n%1 ");
+
 } // namespace torvio::MainTexts

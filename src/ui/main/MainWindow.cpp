@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include "season/Backups.h"
 #include "season/Settings.h"
 #include "standings/CarryOverUpdate.h"
 #include "ui/common/AppState.h"
@@ -182,28 +183,36 @@ void MainWindow::buildMenu()
     file->addAction(QStringLiteral("Saisondatei &laden"), this, &MainWindow::openSeasonFile);
     file->addAction(QStringLiteral("Saisondatei &bearbeiten"), this, [this] { openEditor(0); });
     file->addAction(ImportTexts::menuEntry, this, [this] {
-        if (const QString written = importResults(this, m_state, m_dialogs); !written.isEmpty()) {
-            load(written);
-            m_state.shownMatchday = m_state.season.lastPlayedMatchday();
-            refresh();
-        }
+        if (const QString written = importResults(this, m_state, m_dialogs); !written.isEmpty())
+            showWritten(written);
     });
-    // Results from the net; the status line says when and from where.
-    statusBar()->showMessage(updateStand(m_settings));
-    const auto updated = [this](const QString& written) {
-        statusBar()->showMessage(updateStand(m_settings));
-        load(written);
-        m_state.shownMatchday = m_state.season.lastPlayedMatchday();
-        refresh();
-    };
-    file->addAction(UpdateTexts::menuEntry, QKeySequence(Qt::CTRL | Qt::Key_U), this, [=, this] {
-        if (const QString written = fetchResults(this, m_state, m_settings, m_dialogs);
-            !written.isEmpty())
-            updated(written);
+    // Results from the net; the status line says when and from where, and
+    // what the check at start found.
+    m_stand = new QLabel(this);
+    m_stand->setObjectName(QStringLiteral("lblStand"));
+    m_stand->setTextFormat(Qt::RichText);
+    m_stand->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_stand->setFocusPolicy(Qt::TabFocus);
+    connect(m_stand, &QLabel::linkActivated, this, &MainWindow::showFoundResults);
+    // A permanent widget: menus and tips showing their texts leave it alone.
+    statusBar()->addPermanentWidget(m_stand, 1);
+    showStand();
+    file->addAction(UpdateTexts::menuEntry, QKeySequence(Qt::CTRL | Qt::Key_U), this, [this] {
+        const QString written = fetchResults(this, m_state, m_settings, m_dialogs);
+        if (!written.isEmpty())
+            showWritten(written);
+        showStand();
     })->setObjectName(QStringLiteral("mnuAktuelleErgebnisse"));
-    QTimer::singleShot(0, this, [=, this] {
-        lookForNewResults(this, m_state, m_settings, m_dialogs, updated);
+    QTimer::singleShot(0, this, [this] {
+        lookForNewResults(
+            this, m_state, m_settings,
+            [this](const NewResults& found) {
+                m_found.append(found);
+                showStand();
+            },
+            [this] { showStand(); });
     });
+    file->addAction(MainTexts::undoMenuEntry, this, &MainWindow::undoLastChange);
     file->addAction(QStringLiteral("Bee&nden"), this, &MainWindow::close);
 
     QMenu* results = bar->addMenu(QStringLiteral("&Ergebnisse"));
@@ -394,6 +403,77 @@ bool MainWindow::requireSeason()
         return true;
     m_dialogs.message(this, MainTexts::noSeasonLoaded, MessageIcon::Exclamation);
     return false;
+}
+
+void MainWindow::showStand()
+{
+    QString text = updateStand(m_settings).toHtmlEscaped();
+    if (!m_found.isEmpty()) {
+        QStringList found;
+        for (const NewResults& news : m_found)
+            found << news.summary;
+        if (!text.isEmpty())
+            text += QStringLiteral(" · ");
+        text += QStringLiteral("<a href=\"anzeigen\">%1 – %2</a>")
+                    .arg(found.join(QStringLiteral(", ")).toHtmlEscaped(), UpdateTexts::show);
+    }
+    m_stand->setText(text);
+}
+
+void MainWindow::showFoundResults()
+{
+    // Never over another window: the report opens only from the main window
+    // itself, when no other window of the program is open.
+    if (m_found.isEmpty() || QApplication::activeModalWidget())
+        return;
+    const NewResults news = m_found.takeFirst();
+    showStand();
+    if (const QString written = offerFound(this, m_state, m_settings, m_dialogs, news);
+        !written.isEmpty())
+        showWritten(written);
+    showStand();
+}
+
+void MainWindow::showWritten(const QString& fileName)
+{
+    load(fileName);
+    m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+    m_state.firstMatchday = m_state.season.firstMatchday();
+    refresh();
+}
+
+void MainWindow::undoLastChange()
+{
+    const std::optional<Backup> change = lastChange(m_state.dataFolder);
+    if (!change) {
+        m_dialogs.message(this, MainTexts::nothingToUndo, MessageIcon::Information);
+        return;
+    }
+    if (!m_dialogs.question(this, MainTexts::askUndo.arg(changeText(*change)),
+                            MessageIcon::Question, false))
+        return;
+    if (!settleOpenEdits(m_state))
+        return;
+    if (const WriteResult restored = restoreBackup(m_state.dataFolder, *change); !restored) {
+        m_dialogs.message(this, MainTexts::undoFailed.arg(restored.error().toString()),
+                          MessageIcon::Stop);
+        return;
+    }
+    seasonFileWritten(m_state, change->fileName);
+    const bool shown =
+        m_state.season.seasonFileName.compare(change->fileName, Qt::CaseInsensitive) == 0;
+    if (shown && !m_state.dataFolder.contains(change->fileName)) {
+        // The undone change had created the season shown: the newest stays.
+        const QString newest = m_state.dataFolder.newestSeasonFile();
+        if (newest.isEmpty() || !load(newest))
+            m_state.season = Season();
+    }
+    if (shown) {
+        m_state.shownMatchday = m_state.season.lastPlayedMatchday();
+        m_state.firstMatchday = m_state.season.firstMatchday();
+    }
+    refresh();
+    statusBar()->showMessage(undoneText(*change), 10000);
 }
 
 void MainWindow::reloadAfterEditing()

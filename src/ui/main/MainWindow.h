@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/import/UpdateDialog.h"
 #include "ui/main/MainPage.h"
 
 #include <QMainWindow>
@@ -59,6 +60,11 @@ public:
     void openHelp(); // the whole help file
     void openInfo();
     void openAllTimeStatistics(); // never touches the loaded season
+    // "Letzte Änderung rückgängig …": names the last change of a file in the
+    // data folder and, once confirmed, puts back the version before it.
+    void undoLastChange();
+    // The report of what the check at start found, opened from the status line.
+    void showFoundResults();
 
     MainPage* page(MainTab tab) const;
     OverallTablePage* overallPage() const { return m_overall; }
@@ -68,6 +74,9 @@ public:
     PlanPage* planPage() const { return m_plan; }
     QTabWidget* tabs() const { return m_tabs; }
     QLabel* seasonCaption() const;
+    // The status line: "Stand: 13.12.2026 10:42, OpenLigaDB" and, after a
+    // check at start that found something, a link to its report.
+    QLabel* standLabel() const { return m_stand; }
 
 private:
     // The regions of the window, top to bottom, built once by the constructor.
@@ -84,6 +93,10 @@ private:
     // After a window that changed the season file: reload, show the latest
     // matchday, refresh.
     void reloadAfterEditing();
+    // After an update, import or undo wrote fileName: show it at its last
+    // played matchday.
+    void showWritten(const QString& fileName);
+    void showStand();
 
     AppState& m_state;
     Settings& m_settings;
@@ -100,6 +113,8 @@ private:
     PlanPage* m_plan = nullptr;
     SeasonCaption* m_seasonCaption = nullptr;
     QWidget* m_buttonRow = nullptr;
+    QLabel* m_stand = nullptr;
+    QList<NewResults> m_found; // what the check at start found, not yet shown
 };
 
 } // namespace torvio

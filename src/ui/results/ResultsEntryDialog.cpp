@@ -74,6 +74,12 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
 {
     setObjectName(QStringLiteral("frmErgInput"));
     installHelpKey(*this, HelpTopic::resultsEntry);
+    m_registration = std::make_unique<SeasonWindowRegistration>(
+        state, SeasonWindow{[this] { return settleChanges(); },
+                            [this] {
+                                if (!hasChanges()) // settled before the write
+                                    showMatchday(m_matchday);
+                            }});
     setWindowTitle(Dialogs::title());
     const Season& season = state.season;
 
@@ -256,6 +262,10 @@ void ResultsEntryDialog::showMatchday(int matchday)
         result->setText(h > 0 && a > 0 ? season.result(h, a) : QString());
         result->setTextAlignment(Qt::AlignCenter);
     }
+    m_shownResults.clear();
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        m_shownResults << (m_grid->item(row, kResultColumn) ? m_grid->item(row, kResultColumn)->text()
+                                                             : QString());
     m_grid->setCurrentCell(0, kResultColumn);
     m_grid->item(0, kResultColumn)->setBackground(kYellow);
     m_grid->setUpdatesEnabled(true);
@@ -369,13 +379,17 @@ bool ResultsEntryDialog::apply()
     if (row >= 0)
         checkCell(row);
     // The results reach the shared season only once the file holds them: a
-    // failed write leaves the season exactly as it was.
-    Season season = m_state.season;
+    // failed write leaves the season exactly as it was. What the file holds
+    // now is the base, so that results written meanwhile by an update stay;
+    // only the cells the user changed are written.
+    const auto current = loadSeason(m_state.dataFolder, m_state.season.seasonFileName);
+    Season season = current ? *current : m_state.season;
     for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
         const int h = season.homeTeam(g, m_matchday);
         const int a = season.awayTeam(g, m_matchday);
-        if (h > 0 && a > 0)
-            season.setResult(h, a, m_grid->item(g - 1, kResultColumn)->text());
+        const QString typed = m_grid->item(g - 1, kResultColumn)->text();
+        if (h > 0 && a > 0 && typed != m_shownResults.value(g - 1))
+            season.setResult(h, a, typed);
     }
     const WriteResult written = saveSeason(m_state.dataFolder, season);
     if (!written) {
@@ -388,6 +402,7 @@ bool ResultsEntryDialog::apply()
     }
     m_state.season = std::move(season);
     setChanged(false);
+    showMatchday(m_matchday); // with what others wrote meanwhile
     // The season's last result: the clubs that stay are written for the next
     // season (again after a correction, as the order may have changed).
     const WriteResult carried = writeCarryOverIfComplete(m_state.dataFolder, m_state.season);

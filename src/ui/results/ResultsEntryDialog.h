@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ui/common/AppState.h"
+
 #include <QDialog>
+#include <QStringList>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -11,7 +16,6 @@ class QTableWidget;
 
 namespace torvio {
 
-struct AppState;
 class Dialogs;
 class Season;
 
@@ -26,9 +30,11 @@ public:
 
     int shownMatchday() const;
     bool hasChanges() const;
-    // Writes the results of the shown matchday and saves the season file;
-    // once the season is complete, also the carry-over file. On a failed
-    // write the user is told, and the window stays changed.
+    // Writes the results of the shown matchday that the user changed into
+    // the season file as it is now (another window or torvio-cli may have
+    // written it meanwhile); once the season is complete, also the
+    // carry-over file. On a failed write the user is told, and the window
+    // stays changed.
     bool apply();
     void showMatchday(int matchday);
 
@@ -70,6 +76,8 @@ private:
     QPushButton* m_apply = nullptr;
     QLabel* m_heading = nullptr;
     int m_matchday = 1;
+    QStringList m_shownResults; // the results of the shown matchday as the file had them
+    std::unique_ptr<SeasonWindowRegistration> m_registration;
     bool m_filling = false;
     bool m_asking = false; // the question about unapplied changes is open
 };

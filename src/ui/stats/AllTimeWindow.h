@@ -1,7 +1,9 @@
 #pragma once
 
+#include "season/Clock.h"
 #include "stats/alltime/Evaluation.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDialog>
 #include <QSet>
@@ -73,7 +75,7 @@ private:
 
     AppState& m_state;
     Dialogs& m_dialogs;
-    QDate m_today = QDate::currentDate();
+    QDate m_today = clock::today();
     int m_lastYear = 0;
     const alltime::CatalogueKind* m_kind = nullptr;
     alltime::Evaluation m_evaluation;
@@ -99,6 +101,7 @@ private:
     AllTimeChartButton* m_chart = nullptr;
     std::function<void()> m_fetch;
     QSet<QString> m_said; // a missing season is said once per window, not for every kind
+    QColor m_chartBack; // the frames' colour, which the chart window takes
 };
 
 } // namespace torvio

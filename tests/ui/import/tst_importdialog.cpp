@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -90,28 +91,44 @@ class TestImportDialog : public QObject
 {
     Q_OBJECT
 private slots:
-    // The report lists the new results and the difference; writing needs
-    // the overwrite box ticked; then the window shows the imported season.
-    void overwriteAndWrite()
+    // The report lists the new results and the difference; "Schreiben"
+    // writes the new results at once, and the difference only where its box
+    // is ticked (Space); then the window shows the imported season.
+    void chooseDifferencesAndWrite_data()
     {
+        QTest::addColumn<bool>("take");
+        QTest::newRow("difference taken") << true;
+        QTest::newRow("difference kept") << false;
+    }
+    void chooseDifferencesAndWrite()
+    {
+        QFETCH(bool, take);
         Harness h;
         QCOMPARE(h.state.season.result(3, 4), QStringLiteral("9:9"));
-        h.runImport([](ImportDialog& dialog) {
+        h.runImport([take](ImportDialog& dialog) {
             const QString report = dialog.report()->toPlainText();
             QVERIFY(report.contains(
                 QStringLiteral("2 Ergebnisse und 0 Spieltagsdaten neu, 1 Abweichung")));
-            QVERIFY(report.contains(QStringLiteral("in der Saisondatei 9:9, in der Importdatei")));
-            QVERIFY(dialog.overwriteBox()->isVisible());
-            QVERIFY(!dialog.writeButton()->isEnabled());
-            QTest::keyClick(dialog.overwriteBox(), Qt::Key_Space);
+            QCOMPARE(dialog.differenceList()->count(), 1);
+            QVERIFY(dialog.differenceList()->item(0)->text().contains(
+                QStringLiteral("in der Saisondatei 9:9, in der Importdatei")));
+            QCOMPARE(dialog.differenceList()->item(0)->checkState(), Qt::Unchecked);
             QVERIFY(dialog.writeButton()->isEnabled());
-            QVERIFY(dialog.report()->toPlainText().contains(QStringLiteral("3 Ergebnisse")));
-            saveShot(dialog, QStringLiteral("import-dialog"));
+            if (take) {
+                dialog.differenceList()->setFocus();
+                dialog.differenceList()->setCurrentRow(0);
+                QTest::keyClick(dialog.differenceList(), Qt::Key_Space);
+                QCOMPARE(dialog.differenceList()->item(0)->checkState(), Qt::Checked);
+                QVERIFY(dialog.report()->toPlainText().contains(QStringLiteral("→ übernommen")));
+                saveShot(dialog, QStringLiteral("import-dialog"));
+            }
             QTest::mouseClick(dialog.writeButton(), Qt::LeftButton);
         });
-        QCOMPARE(bytesOf(h.seasonFile()), bytesOf(kShipped + QStringLiteral("Liga2018.19")));
-        QCOMPARE(h.state.season.result(3, 4),
-                 shippedSeason(QStringLiteral("Liga2018.19")).result(3, 4));
+        const Season shipped = shippedSeason(QStringLiteral("Liga2018.19"));
+        if (take)
+            QCOMPARE(bytesOf(h.seasonFile()), bytesOf(kShipped + QStringLiteral("Liga2018.19")));
+        QCOMPARE(h.state.season.result(3, 4), take ? shipped.result(3, 4) : QStringLiteral("9:9"));
+        QCOMPARE(h.state.season.result(1, 2), shipped.result(1, 2));
         QCOMPARE(h.state.shownMatchday, 34);
         QVERIFY(h.dialogs.shown.size() == 1); // the file dialog only
     }
@@ -126,22 +143,44 @@ private slots:
         QCOMPARE(h.state.season.result(1, 2), QString());
     }
 
-    // A file that cannot be imported is reported and opens no window.
+    // A file that cannot be imported is reported and opens no window; a
+    // club nobody knows is asked about first, and cancelling that question
+    // writes nothing either.
+    void faultIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("club");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a club not in the season")
+            << QByteArray("Holstein Kiel") << QStringLiteral("message")
+            << QStringLiteral(":4: „Holstein Kiel“ (KSV) spielt nicht in der Saison 2018.19");
+        QTest::newRow("a club nobody knows")
+            << QByteArray("Real Madrid") << QStringLiteral("choose")
+            << QStringLiteral("„Real Madrid“ steht weder im Vereinsregister noch in der "
+                              "Namenstabelle vereinsnamen.dat.");
+    }
     void faultIsReported()
     {
+        QFETCH(QByteArray, club);
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
         Harness h;
+        const QByteArray before = bytesOf(h.seasonFile());
         const QString bad = h.dir.filePath(QStringLiteral("bad.txt"));
         QFile file(bad);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("= Bundesliga 2018/19\n\xc2\xbb Matchday 1\n  Fri Aug/24 2018\n"
-                   "    Bayern M\xc3\xbcnchen  v Real Madrid  1-0\n");
+                   "    Bayern M\xc3\xbcnchen  v " + club + "  1-0\n");
         file.close();
         h.dialogs.files.enqueue(bad);
         h.importAction()->trigger();
         QCOMPARE(h.dialogs.shown.size(), 2);
-        QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
-        QVERIFY(h.dialogs.shown.last().text.contains(
-            QStringLiteral(":4: unbekannter Verein „Real Madrid“")));
+        QCOMPARE(h.dialogs.shown.last().kind, kind);
+        if (kind == QLatin1String("message"))
+            QCOMPARE(h.dialogs.shown.last().icon, MessageIcon::Stop);
+        QVERIFY2(h.dialogs.shown.last().text.contains(expected),
+                 qPrintable(h.dialogs.shown.last().text));
+        QCOMPARE(bytesOf(h.seasonFile()), before);
     }
 };
 

@@ -1,6 +1,7 @@
 // The window that fetches results from the net, against a server on
 // 127.0.0.1: the whole path from the menu to the written season file, and
 // failures and "Abbrechen" that stay in the window and keep nothing.
+#include "common/FixedClock.h"
 #include "common/HttpServer.h"
 #include "common/ImportFolder.h"
 #include "common/SeasonSource.h"
@@ -8,7 +9,10 @@
 #include "common/Shots.h"
 #include "common/SourceSpelling.h"
 #include "import/OpenLigaDb.h"
+#include "season/SeasonFileWriter.h"
 #include "season/SeasonStore.h"
+#include "ui/import/ImportTexts.h"
+#include "ui/results/ResultsEntryDialog.h"
 #include "support/MainWindowHarness.h"
 #include "ui/import/ImportDialog.h"
 #include "ui/import/UpdateDialog.h"
@@ -29,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -40,6 +45,19 @@ namespace {
 
 const QString kSeason = QStringLiteral("Liga2024.25");
 const QByteArray kPath = "/getmatchdata/bl1/2024";
+
+QAction* updateActionOf(MainWindow& window)
+{
+    for (QAction* menu : window.menuBar()->actions()) {
+        if (menu->menu() && menu->menu()->objectName() == QLatin1String("mnuDatei")) {
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->text() == UpdateTexts::menuEntry)
+                    return action;
+            }
+        }
+    }
+    return nullptr;
+}
 
 // The main window on a program folder holding 2024/25 without any result,
 // the OpenLigaDB address pointing at the test's server.
@@ -59,18 +77,7 @@ struct Harness : MainWindowHarness
         start();
     }
 
-    QAction* updateAction() const
-    {
-        for (QAction* menu : window->menuBar()->actions()) {
-            if (menu->menu() && menu->menu()->objectName() == QLatin1String("mnuDatei")) {
-                for (QAction* action : menu->menu()->actions()) {
-                    if (action->text() == UpdateTexts::menuEntry)
-                        return action;
-                }
-            }
-        }
-        return nullptr;
-    }
+    QAction* updateAction() const { return updateActionOf(*window); }
 };
 
 HttpServer::Answer openLigaDb()
@@ -88,11 +95,12 @@ private slots:
     // the shipped one and the status line says when and from where.
     void fetchAndWrite()
     {
+        const FixedClock today(QDate(2025, 3, 1)); // 2024/25 is running
         Harness h(openLigaDb());
         QAction* action = h.updateAction();
         QVERIFY(action);
         QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
-        QVERIFY(h.window->statusBar()->currentMessage().isEmpty());
+        QVERIFY(h.window->standLabel()->text().isEmpty());
 
         bool fetched = false;
         bool written = false;
@@ -101,7 +109,7 @@ private slots:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* update = qobject_cast<UpdateDialog*>(modal); update && !fetched) {
                 fetched = true;
-                QCOMPARE(update->seasonBox()->value(), 2024); // the loaded season
+                QCOMPARE(update->seasonBox()->value(), 2024); // the running season
                 QCOMPARE(update->sourceBox()->currentText(), QStringLiteral("OpenLigaDB"));
                 QTest::mouseClick(update->fetchButton(), Qt::LeftButton);
             } else if (auto* import = qobject_cast<ImportDialog*>(modal); import && !written) {
@@ -115,12 +123,27 @@ private slots:
         driver.stop();
         QVERIFY(fetched && written);
         QCOMPARE(bytesOf(h.dataPath(kSeason)), bytesOf(QStringLiteral(TORVIO_DATA "/Daten/") + kSeason));
-        const QString stand = h.window->statusBar()->currentMessage();
-        QVERIFY2(stand.startsWith(QStringLiteral("Stand: ")) &&
-                     stand.endsWith(QStringLiteral(", OpenLigaDB")),
-                 qPrintable(stand));
+        const QString stand = h.window->standLabel()->text();
+        QCOMPARE(stand, QStringLiteral("Stand: 01.03.2025 18:00, OpenLigaDB"));
         QCOMPARE(h.state.season.lastPlayedMatchday(), 34);
         h.shot(QStringLiteral("update-main-window"));
+        // A menu opened shows its tips; the stand stays.
+        h.window->statusBar()->showMessage(QStringLiteral("Tipp"));
+        QVERIFY(h.window->standLabel()->isVisible());
+
+        // The write can be undone: the season is blank again, and the undo
+        // itself can be undone.
+        h.dialogs.answers.enqueue(true);
+        h.window->undoLastChange();
+        QVERIFY2(h.dialogs.questions().value(0).contains(QStringLiteral("Liga2024.25, geändert am 01.03.2025")),
+                 qPrintable(h.dialogs.questions().join(QLatin1Char('|'))));
+        QCOMPARE(bytesOf(h.dataPath(kSeason)),
+                 SeasonFileWriter::toBytes(blanked(shippedSeason(kSeason))));
+        QCOMPARE(h.state.season.lastPlayedMatchday(), 0);
+        h.dialogs.answers.enqueue(true);
+        h.window->undoLastChange();
+        QCOMPARE(bytesOf(h.dataPath(kSeason)), bytesOf(QStringLiteral(TORVIO_DATA "/Daten/") + kSeason));
+        QCOMPARE(h.state.season.lastPlayedMatchday(), 34);
     }
 
     // A failure or "Abbrechen" in the middle stays in the window with its
@@ -146,6 +169,7 @@ private slots:
         QFETCH(HttpServer::Answer, answer);
         QFETCH(bool, cancel);
         QFETCH(QString, expected);
+        const FixedClock today(QDate(2025, 3, 1));
         Harness h(answer);
         const auto before = ImportFolder::snapshotOf(h.dataPath());
         UpdateDialog dialog(h.state, *h.settings, h.window.get(), {.idleTimeoutMs = cancel ? 60000 : 300});
@@ -170,16 +194,40 @@ private slots:
     }
 
     // With "Beim Start nach neuen Ergebnissen sehen", the start fetches in
-    // the background and offers the report only when something is new.
+    // the background and never opens a window of its own, not even over an
+    // open results entry: the status line says what is new, and its link
+    // opens the report. A window open on the season shows the results after
+    // the write. Nothing new renews the time of the last update.
     void lookAtStart_data()
     {
         QTest::addColumn<bool>("somethingNew");
-        QTest::newRow("new results: the report") << true;
-        QTest::newRow("nothing new: silence") << false;
+        QTest::newRow("new results: said in the status line") << true;
+        QTest::newRow("nothing new: the stand renewed") << false;
     }
     void lookAtStart()
     {
         QFETCH(bool, somethingNew);
+        const FixedClock today(QDate(2025, 3, 1));
+        Harness h(openLigaDb(), true, somethingNew);
+        // The user is typing results when the answer arrives.
+        ResultsEntryDialog entry(h.state, h.dialogs, h.window.get());
+        entry.show();
+        entry.showMatchday(1);
+        QTRY_VERIFY(!h.server.lastRequest().isEmpty());
+        QTest::qWait(100);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(h.dialogs.shown.isEmpty());
+        if (!somethingNew) {
+            QTRY_COMPARE(h.window->standLabel()->text(),
+                         QStringLiteral("Stand: 01.03.2025 18:00, OpenLigaDB"));
+            return;
+        }
+        QTRY_VERIFY2(h.window->standLabel()->text().contains(
+                         QStringLiteral("306 neue Ergebnisse für 2024/25 – anzeigen")),
+                     qPrintable(h.window->standLabel()->text()));
+        h.shot(QStringLiteral("update-found-at-start"));
+        QCOMPARE(entry.grid()->item(0, 2)->text(), QString());
+
         bool offered = false;
         QTimer driver;
         QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -190,65 +238,130 @@ private slots:
             }
         });
         driver.start(10);
-        Harness h(openLigaDb(), true, somethingNew);
-        if (somethingNew) {
-            QTRY_VERIFY(offered);
-            QTRY_COMPARE(h.state.season.lastPlayedMatchday(), 34);
-            QVERIFY(h.window->statusBar()->currentMessage().startsWith(QStringLiteral("Stand: ")));
-        } else {
-            QTRY_VERIFY(!h.server.lastRequest().isEmpty());
-            QTest::qWait(200);
-            QVERIFY(!offered);
-            QVERIFY(h.dialogs.messages().isEmpty());
-        }
+        QMetaObject::invokeMethod(h.window->standLabel(), "linkActivated", Q_ARG(QString, QStringLiteral("anzeigen")));
+        driver.stop();
+        QVERIFY(offered);
         QCOMPARE(bytesOf(h.dataPath(kSeason)), bytesOf(QStringLiteral(TORVIO_DATA "/Daten/") + kSeason));
+        QCOMPARE(h.state.season.lastPlayedMatchday(), 34);
+        QVERIFY(h.window->standLabel()->text().startsWith(QStringLiteral("Stand: ")));
+        QVERIFY(!h.window->standLabel()->text().contains(QStringLiteral("anzeigen")));
+        // The entry window shows the fetched results, and applying it keeps them.
+        const Season shipped = shippedSeason(kSeason);
+        QCOMPARE(entry.grid()->item(0, 2)->text(), shipped.result(shipped.homeTeam(1, 1), shipped.awayTeam(1, 1)));
+        entry.grid()->item(1, 2)->setText(QStringLiteral("7:7"));
+        QVERIFY(entry.apply());
+        const auto after = loadSeason(h.state.dataFolder, kSeason);
+        QCOMPARE(after->lastPlayedMatchday(), 34);
+        QCOMPARE(after->result(shipped.homeTeam(2, 1), shipped.awayTeam(2, 1)), QStringLiteral("7:7"));
+        QCOMPARE(after->result(shipped.homeTeam(3, 1), shipped.awayTeam(3, 1)),
+                 shipped.result(shipped.homeTeam(3, 1), shipped.awayTeam(3, 1)));
     }
 
-    // A new season with a club the register does not know asks for its
-    // short name, offering one; a taken name is refused and asked again;
-    // the report names the addition and "Schreiben" writes register and
-    // season. Cancelling the question writes nothing; a name the register
-    // cannot hold is said at once; the question names register clubs that
-    // the new one resembles.
-    void newClubIsConfirmed_data()
+    // On 13.12.2026 Ctrl+U proposes 2026/27 and, beside a complete 2025/26,
+    // creates it from the answer for 2026; the check at start finds it too.
+    void runningSeasonIsCreated()
+    {
+        const FixedClock today(QDate(2026, 12, 13));
+        const SourceSeason next =
+            nextSeasonSource(shippedSeason(QStringLiteral("Liga2025.26")), sourceSpelling, 14);
+        MainWindowHarness h;
+        h.copyIn({QStringLiteral("alleteams.dat"), ClubNames::fileName(), QStringLiteral("Liga2025.26")});
+        HttpServer server;
+        server.serve("/getmatchdata/bl1/2026", {200, writeOpenLigaDb(next)});
+        h.settings->setText(SettingKey::UpdateOpenLigaDb, server.base());
+        h.settings->setText(SettingKey::UpdateAtStart, QStringLiteral("1"));
+        h.start();
+        QTRY_VERIFY2(h.window->standLabel()->text().contains(QStringLiteral("Neue Saison 2026/27 – anzeigen")),
+                     qPrintable(h.window->standLabel()->text()));
+
+        bool fetched = false;
+        bool written = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* update = qobject_cast<UpdateDialog*>(modal); update && !fetched) {
+                fetched = true;
+                QCOMPARE(update->seasonBox()->value(), 2026);
+                QTest::mouseClick(update->fetchButton(), Qt::LeftButton);
+            } else if (auto* import = qobject_cast<ImportDialog*>(modal); import && !written) {
+                written = true;
+                QVERIFY(import->report()->toPlainText().startsWith(
+                    QStringLiteral("Liga2026.27 wird neu angelegt: 18 Vereine")));
+                QTest::mouseClick(import->writeButton(), Qt::LeftButton);
+            }
+        });
+        driver.start(10);
+        updateActionOf(*h.window)->trigger();
+        driver.stop();
+        QVERIFY(fetched && written);
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("Liga2026.27"));
+        QCOMPARE(h.state.season.lastPlayedMatchday(), 14);
+
+        // Undoing the creation removes the file; the newest season is shown.
+        h.dialogs.answers.enqueue(true);
+        h.window->undoLastChange();
+        QVERIFY(h.dialogs.questions().value(0).contains(QStringLiteral("Liga2026.27, angelegt am 13.12.2026")));
+        QVERIFY(!QFile::exists(h.dataPath(QStringLiteral("Liga2026.27"))));
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("Liga2025.26"));
+    }
+
+    // A club nobody knows is asked about: which club of the register it is
+    // (those it resembles first), or, for a season to be created, a new club
+    // with a short name the user confirms. A short name the register has
+    // asks whether it is that club; a name the register cannot hold is said
+    // at once;
+    // cancelling writes nothing. A spelling of a known club adds exactly one
+    // line to the name table.
+    void unknownClubIsAsked_data()
     {
         QTest::addColumn<QString>("club"); // spelled otherwise by the source
         QTest::addColumn<QString>("spelling");
+        QTest::addColumn<int>("choice");   // -1 cancels
         QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("firstShown");
-        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QStringList>("firstItems");
         QTest::addColumn<QString>("shortName"); // empty: nothing is written
+        QTest::addColumn<bool>("newClub");
         const QString ksv = QStringLiteral("KSV");
         const QString kiel = QStringLiteral("Holstein Kiel");
-        const QString asked = QStringLiteral("„Holstein Kiel“ steht noch nicht im Vereinsregister");
-        QTest::newRow("taken, then edited")
-            << ksv << kiel << QStringList{QStringLiteral("SVW"), QStringLiteral("kiel")} << asked
-            << QStringLiteral("HOLST") << QStringLiteral("KIEL");
-        QTest::newRow("cancelled") << ksv << kiel << QStringList{QString()} << asked
-                                   << QStringLiteral("HOLST") << QString();
+        const QString newItem = ImportTexts::newClubItem;
+        const QString fcb = QStringLiteral("FC Bayern Muenchen");
+        const QStringList bayernItems{QStringLiteral("derselbe Verein wie TSV 1860 München (1860)"),
+                                      QStringLiteral("derselbe Verein wie FC Bayern München (FCB)"),
+                                      newItem};
+        QTest::newRow("new club, a taken short name, then edited")
+            << ksv << kiel << 0 << QStringList{QStringLiteral("SVW"), QStringLiteral("kiel")}
+            << QStringList{newItem} << QStringLiteral("KIEL") << true;
+        QTest::newRow("cancelled") << ksv << kiel << -1 << QStringList() << QStringList{newItem}
+                                   << QString() << true;
         QTest::newRow("a name the register cannot hold")
-            << ksv << QStringLiteral("Holstein Kięl") << QStringList()
-            << QStringLiteral("„Holstein Kięl“ enthält Zeichen, die das Vereinsregister nicht halten kann: ę")
-            << QString() << QString();
-        QTest::newRow("a club of the register spelled otherwise")
-            << QStringLiteral("FCB") << QStringLiteral("FC Bayern Muenchen") << QStringList{QString()}
-            << QStringLiteral("Im Vereinsregister steht schon: TSV 1860 München (1860), FC Bayern München (FCB).")
-            << QStringLiteral("BAYER") << QString();
+            << ksv << QStringLiteral("Holstein Kięl") << 0 << QStringList()
+            << QStringList{newItem} << QString() << true;
+        QTest::newRow("the same club as one of the register")
+            << QStringLiteral("FCB") << fcb << 1 << QStringList() << bayernItems
+            << QStringLiteral("FCB") << false;
+        QTest::newRow("a new club given a short name of the register, confirmed as that club")
+            << QStringLiteral("FCB") << fcb << 2 << QStringList{QStringLiteral("fcb")}
+            << bayernItems << QStringLiteral("FCB") << false;
     }
-    void newClubIsConfirmed()
+    void unknownClubIsAsked()
     {
         QFETCH(QString, club);
         QFETCH(QString, spelling);
+        QFETCH(int, choice);
         QFETCH(QStringList, typed);
-        QFETCH(QString, firstShown);
-        QFETCH(QString, offered);
+        QFETCH(QStringList, firstItems);
         QFETCH(QString, shortName);
+        QFETCH(bool, newClub);
         UiContext ui;
         ImportFolder folder({QStringLiteral("Liga2023.24")});
         if (club == QLatin1String("KSV"))
             folder.forgetClub("KSV");
         ui.state.dataFolder = folder.data;
         const auto before = folder.snapshot();
+        ui.dialogs.choices.enqueue(choice);
+        // "Is it the same club?" after a short name of the register: no for
+        // Werder Bremen, yes for Bayern.
+        ui.dialogs.answers.enqueue(club == QLatin1String("FCB"));
         for (const QString& text : typed)
             ui.dialogs.inputs.enqueue(text);
 
@@ -270,28 +383,40 @@ private slots:
             offerImport(nullptr, ui.state, ui.dialogs, sourceOfSeason(shippedSeason(kSeason), spelled));
         driver.stop();
 
-        QVERIFY2(ui.dialogs.shown.value(0).text.contains(firstShown),
+        QVERIFY2(ui.dialogs.shown.value(0).text.startsWith(QStringLiteral("„%1“ steht weder im Vereinsregister").arg(spelling)),
                  qPrintable(ui.dialogs.shown.value(0).text));
-        QCOMPARE(ui.dialogs.inputsOffered.value(0), offered);
+        QCOMPARE(ui.dialogs.itemsOffered.value(0).mid(0, firstItems.size()), firstItems);
         if (shortName.isEmpty()) {
             QCOMPARE(written, QString());
             QVERIFY(report.isEmpty());
             QCOMPARE(folder.snapshot(), before);
+            if (spelling.contains(QStringLiteral("ę")))
+                QVERIFY(ui.dialogs.messages().value(0).contains(
+                    QStringLiteral("enthält Zeichen, die das Vereinsregister nicht halten kann: ę")));
             return;
         }
-        QVERIFY2(ui.dialogs.messages().value(0).contains(QStringLiteral("Den Kurznamen „SVW“ hat schon SV Werder Bremen")),
-                 qPrintable(ui.dialogs.messages().join(QLatin1Char('|'))));
-        QCOMPARE(ui.dialogs.inputsOffered.value(1), QStringLiteral("SVW"));
-        QVERIFY2(report.contains(QStringLiteral("Neu im Vereinsregister alleteams.dat: Holstein Kiel (KIEL)")),
-                 qPrintable(report));
-        QCOMPARE(written, kSeason);
-        QCOMPARE(bytesOf(folder.path(DataFolder::registerFileName())),
-                 before.value(DataFolder::registerFileName()) + "\"KIEL\",\"Holstein Kiel\"\r\n");
+        QVERIFY2(written == kSeason, qPrintable(ui.dialogs.messages().join(QLatin1Char('|'))));
         const auto season = loadSeason(folder.data, kSeason);
         QVERIFY(season);
-        QVERIFY(season->teamIndexByShortName(QStringLiteral("KIEL")) > 0);
-        QCOMPARE(season->team(season->teamIndexByShortName(QStringLiteral("KIEL"))).longName,
-                 QStringLiteral("Holstein Kiel"));
+        QVERIFY(season->teamIndexByShortName(shortName) > 0);
+        QCOMPARE(ui.dialogs.questions().size(), typed.isEmpty() ? 0 : 1);
+        if (newClub) {
+            QVERIFY2(ui.dialogs.questions().value(0).contains(QStringLiteral("Den Kurznamen „SVW“ hat schon SV Werder Bremen")),
+                     qPrintable(ui.dialogs.questions().join(QLatin1Char('|'))));
+            QCOMPARE(ui.dialogs.inputsOffered.value(0), QStringLiteral("HOLST"));
+            QCOMPARE(ui.dialogs.inputsOffered.value(1), QStringLiteral("SVW"));
+            QVERIFY2(report.contains(QStringLiteral("Neu im Vereinsregister alleteams.dat: Holstein Kiel (KIEL)")),
+                     qPrintable(report));
+            QCOMPARE(bytesOf(folder.path(DataFolder::registerFileName())),
+                     before.value(DataFolder::registerFileName()) + "\"KIEL\",\"Holstein Kiel\"\r\n");
+        } else {
+            QVERIFY2(report.contains(QStringLiteral("Neu in der Namenstabelle vereinsnamen.dat: „FC Bayern Muenchen“ = FCB")),
+                     qPrintable(report));
+            QCOMPARE(bytesOf(folder.path(ClubNames::fileName())),
+                     before.value(ClubNames::fileName()) + "\"FCB\",\"FC Bayern Muenchen\"\r\n");
+            QCOMPARE(bytesOf(folder.path(DataFolder::registerFileName())),
+                     before.value(DataFolder::registerFileName()));
+        }
     }
 
     // The page "Aktualisierung" of the settings shows and stores the
@@ -320,14 +445,19 @@ private slots:
         QCOMPARE(sourceBase(*ui.settings, NetSource::OpenLigaDb), QStringLiteral("https://api.openligadb.de"));
     }
 
-    // Without a loaded season, the running season by the date: from July on
-    // the one starting this year.
-    void defaultSeason()
+    // The running season by the date: from July on the one starting this
+    // year. The check at start looks at it and at the newest season file
+    // while that one is not complete.
+    void runningSeason()
     {
-        AppState empty;
-        QCOMPARE(UpdateDialog::defaultStartYear(empty, QDate(2026, 12, 13)), 2026);
-        QCOMPARE(UpdateDialog::defaultStartYear(empty, QDate(2027, 3, 1)), 2026);
-        QCOMPARE(UpdateDialog::defaultStartYear(empty, QDate(2027, 7, 1)), 2027);
+        QCOMPARE(runningSeasonStartYear(QDate(2026, 12, 13)), 2026);
+        QCOMPARE(runningSeasonStartYear(QDate(2027, 6, 30)), 2026);
+        QCOMPARE(runningSeasonStartYear(QDate(2027, 7, 1)), 2027);
+        ImportFolder folder({QStringLiteral("Liga2024.25")});
+        QCOMPARE(seasonsToCheck(folder.data, 2026), QList<int>{2026});
+        QVERIFY(saveSeason(folder.data, blanked(shippedSeason(kSeason))));
+        QCOMPARE(seasonsToCheck(folder.data, 2026), (QList<int>{2024, 2026}));
+        QCOMPARE(seasonsToCheck(folder.data, 2024), QList<int>{2024});
     }
 };
 
