@@ -6,6 +6,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/GermanLanguage.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     torvio::installGermanLanguage();
     // Fonts of the window designs that Linux lacks.
     torvio::installProgramFonts();
+    torvio::installFocusFrames();
 
     torvio::QtDialogs dialogs;
     torvio::Settings settings;

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QChart>
-#include <QFileInfo>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -197,10 +197,6 @@ bool ChartPanel::save()
                                       saveFilter());
     if (file.isEmpty())
         return false;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") &&
-        suffix != QLatin1String("pdf"))
-        file += QStringLiteral(".png");
     QString error;
     if (!saveChart(m_picture, ChartColours::on(Qt::white), file, kSavedSize, &error)) {
         m_dialogs.message(this, error, MessageIcon::Stop);

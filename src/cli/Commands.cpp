@@ -15,6 +15,7 @@
 #include "standings/Table.h"
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ void printFixedTable(const Table& table, const Season& season, QTextStream& out)
         << "    Pkt\n";
     for (const StandingsRow& row : table.rows) {
         const QStringList b = blockTexts(row.overall, table);
-        out << rankText(row.rank) << ' ' << leftIn(row.longName, 26) << ' ' << rightIn(b[0], 4)
+        out << rankText(row.rank) << ' ' << leftIn(nameInColumn(row.longName, 26), 26) << ' ' << rightIn(b[0], 4)
             << rightIn(b[1], 4) << rightIn(b[2], 4) << rightIn(b[3], 4) << rightIn(b[4], 9) << ' '
             << rightIn(b[5], 7) << ' ' << rightIn(b[6], 6) << '\n';
     }
@@ -173,7 +174,7 @@ int crossTableCommand(const Arguments& parser, QTextStream& out, QTextStream& er
         out << ' ' << leftIn(season->team(c).shortName.left(5), 10);
     out << '\n';
     for (int r = 1; r <= n; ++r) {
-        out << leftIn(season->team(r).longName, 24);
+        out << leftIn(nameInColumn(season->team(r).longName, 24), 24);
         for (int c = 1; c <= n; ++c)
             out << ' ' << leftIn(crossCell(*season, r, c).text, 10);
         out << '\n';

@@ -175,11 +175,16 @@ StartSeason startSeason(const Settings& settings, const DataFolder& folder)
 {
     const QString stored = settings.text(SettingKey::Saison);
     const bool exists = folder.contains(stored);
-    if (exists && !settings.seasonIsAutomatic())
+    const bool fixed = !stored.isEmpty() && !settings.seasonIsAutomatic();
+    if (exists && fixed)
         return {stored, false};
     const QString newest = folder.newestSeasonFile();
     if (newest.isEmpty())
         return {stored, false};
+    // A season the user fixed stays fixed while its file is missing: the
+    // newest is shown for now, and the fixed one again once it is back.
+    if (fixed)
+        return {newest, false};
     if (exists && DataFolder::seasonStartYear(stored) >= DataFolder::seasonStartYear(newest))
         return {stored, true};
     return {newest, true};

@@ -82,11 +82,12 @@ private:
 };
 
 // The season a start opens. A season the user fixed ("Saison", set by
-// setText) opens while its file exists. Otherwise (no "Saison", an empty one,
-// a missing file, or the program's own earlier choice) the newest season file
-// of the data folder opens, and automatic says to store it as the program's
-// choice. Without any season file the stored name comes back, so that the
-// window can say which file it misses.
+// setText) opens while its file exists; while it is missing the newest season
+// file opens and the fixed one stays stored. Otherwise (no "Saison", an empty
+// one, or the program's own earlier choice) the newest season file of the
+// data folder opens, and automatic says to store it as the program's choice.
+// Without any season file the stored name comes back, so that the window can
+// say which file it misses.
 struct StartSeason
 {
     QString fileName;

@@ -1,6 +1,7 @@
 #include "standings/FixtureList.h"
 
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 namespace torvio {
 
@@ -33,7 +34,7 @@ StyledText buildFixtureList(const Season& season, FixturePeriod period, bool lon
     auto name = [&](int team) {
         if (team < 1)
             return QString(width, QLatin1Char(' '));
-        return leftIn(longNames ? season.team(team).longName : season.team(team).shortName, width);
+        return leftIn(longNames ? nameInColumn(season.team(team).longName) : season.team(team).shortName, width);
     };
     for (int m = first; m <= last; ++m) {
         list.addLine(QStringLiteral(" "), style(false, false, 12));
@@ -50,7 +51,7 @@ StyledText buildFixtureList(const Season& season, FixturePeriod period, bool lon
     }
     if (longNames)
         // The favourite as it stands in the list: a long name is cut there.
-        list.highlight(season.favouriteLong().left(width).trimmed(), true, Rgb{192, 0, 0},
+        list.highlight(nameInColumn(season.favouriteLong()).trimmed(), true, Rgb{192, 0, 0},
                        Qt::CaseInsensitive);
     return list;
 }

@@ -24,8 +24,8 @@ const QString kShortDays[] = {QStringLiteral("Mo"), QStringLiteral("Di"), QStrin
 QString gameText(const Season& s, int game, int matchday)
 {
     auto name = [&](int team) { return team > 0 ? s.team(team).longName : QString(); };
-    return leftIn(name(s.homeTeam(game, matchday)), 20) + QStringLiteral(" - ") +
-           leftIn(name(s.awayTeam(game, matchday)), 20);
+    return leftIn(nameInColumn(name(s.homeTeam(game, matchday))), 20) + QStringLiteral(" - ") +
+           leftIn(nameInColumn(name(s.awayTeam(game, matchday))), 20);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
     for (const StandingsRow& row : table.rows) {
         const QStringList all = overallRowTexts(row, table);
         auto field = [&](int column, int width) { return rightIn(all.at(column - 1).trimmed(), width) + QLatin1Char(' '); };
-        QString line = rightIn(all.at(0).trimmed(), 2) + QLatin1Char(' ') + leftIn(row.longName, 20) + QLatin1Char(' ');
+        QString line = rightIn(all.at(0).trimmed(), 2) + QLatin1Char(' ') + leftIn(nameInColumn(row.longName), 20) + QLatin1Char(' ');
         line += field(TableColumn::Games, 2) + field(TableColumn::Wins, 2) +
                 field(TableColumn::Draws, 2) + field(TableColumn::Losses, 2) +
                 field(TableColumn::Goals, 6) + field(TableColumn::GoalValue, 5) +
@@ -153,7 +153,8 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
         plan.addLine(equals, big);
         for (const KickOff& k : games) {
             plan.addLine(k.dateText + QLatin1Char(' ') + k.time + QStringLiteral(" | ") +
-                             leftIn(k.home, 20) + QStringLiteral(" - ") + leftIn(k.away, 20) +
+                             leftIn(nameInColumn(k.home), 20) + QStringLiteral(" - ") +
+                             leftIn(nameInColumn(k.away), 20) +
                              QStringLiteral("   |     :     |      |"),
                          medium);
             plan.addLine(QString(95, QLatin1Char('-')), medium);
@@ -188,7 +189,7 @@ StyledText buildMatchdayPlan(const Season& season, const Table& table, const QLi
         }
     }
     // A long name stands cut to 20 characters wherever the plan shows it.
-    plan.highlight(shownName(season.favouriteLong()).trimmed(), true, Rgb{255, 0, 0});
+    plan.highlight(nameInColumn(season.favouriteLong()).trimmed(), true, Rgb{255, 0, 0});
     return plan;
 }
 

@@ -7,6 +7,7 @@
 #include "common/Seasons.h"
 #include "common/Shots.h"
 #include "common/UiContext.h"
+#include "support/ReplaceQuestion.h"
 #include "ui/stats/AllTimeWindow.h"
 #include "ui/stats/ListClicks.h"
 #include "ui/stats/SeasonStatsWindow.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QFileInfo>
@@ -213,6 +215,29 @@ private slots:
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == QByteArray("%PDF-"));
         QCOMPARE(h.dialogs.messages(), QStringList());
+    }
+
+    void asksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("print"); // the PDF file written for want of a printer
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("saved, typed without extension") << false << "kurve" << "kurve.png";
+        QTest::newRow("saved, typed with extension") << false << "kurve.svg" << "kurve.svg";
+        QTest::newRow("printed, typed without extension") << true << "druck" << "druck.pdf";
+        QTest::newRow("printed, typed with extension") << true << "druck.pdf" << "druck.pdf";
+    }
+    void asksBeforeReplacing()
+    {
+        QFETCH(bool, print);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        if (print && !QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: no PDF file is offered");
+        Harness h;
+        checkAsksBeforeReplacing(
+            h.dialogs, h.dir.filePath(typed), h.dir.filePath(written),
+            [&h, print] { print ? h.curves().print() : h.curves().save(); }, print ? 1 : 0);
     }
 
     // The all-time window: the chart of the goal averages and of a club's

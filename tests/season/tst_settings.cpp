@@ -71,7 +71,8 @@ private slots:
         QTest::newRow("fixed in another letter case") << "LIGA2009.10" << false << three << "LIGA2009.10" << false;
         QTest::newRow("own choice moves to a newer file") << "Liga2009.10" << true << three << "liga2025.26" << true;
         QTest::newRow("own choice is the newest") << "liga2025.26" << true << three << "liga2025.26" << true;
-        QTest::newRow("fixed file gone") << "Liga2030.31" << false << three << "liga2025.26" << true;
+        QTest::newRow("fixed file gone: the newest, the season stays fixed")
+            << "Liga2030.31" << false << three << "liga2025.26" << false;
         QTest::newRow("no season file: the name stays")
             << "Liga2030.31" << false << QStringList{QStringLiteral("alleteams.dat")} << "Liga2030.31" << false;
         QTest::newRow("nothing at all") << "" << false << QStringList{} << "" << false;

@@ -105,7 +105,7 @@ private slots:
                     ++marked;
                 }
         QCOMPARE(marked, 34);
-        QVERIFY(list.plainLines().filter(QStringLiteral("Borussia Mönchenglad - ")).size() == 17); // cut to 20
+        QVERIFY(list.plainLines().filter(QStringLiteral("Borussia Mönchengla… - ")).size() == 17); // cut to 20, and said so
         const StyledText shortList = buildFixtureList(s, FixturePeriod::Season, false);
         for (const StyledLine& line : shortList.lines())
             for (const TextRun& run : line.runs)

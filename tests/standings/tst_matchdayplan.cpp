@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral(" # Verein               Sp gw ue vl Tore    Quo    Pkt | gw ue vl Tore    Pkt | gw ue vl Tore    Pkt "));
         QCOMPARE(lines[3], QString(101, QLatin1Char('-')));
         QCOMPARE(lines[4], QStringLiteral(" 1 Alpha München         4  2  2  0  16:13  1,23   6:2 |  1  1  0 12:11   3:1 |  1  1  0   4:2   3:1 "));
-        QVERIFY2(lines[5].startsWith(QStringLiteral(" 2 A club name of thirt  4")), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines[5].startsWith(QStringLiteral(" 2 A club name of thir…  4")), qPrintable(lines.join(QLatin1Char('\n'))));
         QCOMPARE(lines[8], QString(101, QLatin1Char('-')));
         // every column stands under its heading: the bars line up
         for (int i = 1; i <= 7; ++i)
@@ -196,8 +196,8 @@ private slots:
         int marked = 0;
         for (const StyledLine& line : plan.lines())
             for (const TextRun& run : line.runs) {
-                QVERIFY(!run.style.bold || run.text == QStringLiteral("Borussia Mönchenglad"));
-                if (run.text == QStringLiteral("Borussia Mönchenglad") && run.style.bold &&
+                QVERIFY(!run.style.bold || run.text == QStringLiteral("Borussia Mönchengla…"));
+                if (run.text == QStringLiteral("Borussia Mönchengla…") && run.style.bold &&
                     run.style.color == (Rgb{255, 0, 0}))
                     ++marked;
             }

@@ -82,12 +82,13 @@ QString ScriptedDialogs::openFile(QWidget*, const QString& caption, const QStrin
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedDialogs::saveFile(QWidget*, const QString& caption, const QString& folder,
-                                  const QString& filter)
+QString ScriptedDialogs::chooseSaveFile(QWidget*, const QString& caption, const QString& proposed,
+                                        const QString& filters, QString* chosenFilter)
 {
     shown.append({QStringLiteral("save"), caption, MessageIcon::Information, caption});
-    lastFilter = filter;
-    lastFolder = folder;
+    lastFilter = filters;
+    lastFolder = proposed;
+    *chosenFilter = filterOfName(proposed, filters);
     return files.isEmpty() ? QString() : files.dequeue();
 }
 

@@ -52,7 +52,7 @@ public:
     QQueue<QString> pdfFiles;
     bool keepSelection = true;
     QString lastFilter;
-    QString lastFolder;
+    QString lastFolder; // open dialogs: the folder; save dialogs: the proposed path
     bool lastSelectionOffered = false;
     QColor lastInitialColour; // what the last colour dialog opened with
     QFont lastInitialFont;    // what the last font dialog opened with
@@ -73,14 +73,20 @@ public:
                               const QStringList& items) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
-    QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                     const QString& filter) override;
     std::optional<QColor> colour(QWidget* parent, const QColor& initial,
                                  const QString& caption = QString()) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial,
                               const QString& caption = QString()) override;
     bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
                bool* printSelection) override;
+
+protected:
+    // Save dialogs answer from files too, the filter left at the one the
+    // dialog opened with (that of the proposed name); what the service does
+    // with the name (the extension, the question before replacing a file)
+    // is the program's own.
+    QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                           const QString& filters, QString* chosenFilter) override;
 
 private:
     Answer nextAnswer();

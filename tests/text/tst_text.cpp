@@ -1,4 +1,5 @@
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 #include "text/StyledText.h"
 #include "text/Windows1252.h"
 
@@ -95,6 +96,15 @@ private slots:
         QTest::newRow("decimal comma") << germanDecimal(1.5) << QStringLiteral("1,50");
         QTest::newRow("rounds") << germanDecimal(2.0 / 3.0) << QStringLiteral("0,67");
         QTest::newRow("thousands") << germanDecimal(1234.5) << QStringLiteral("1.234,50");
+        // A name cut to its column says so, and never reads as another club.
+        QTest::newRow("name that fits stays whole")
+            << nameInColumn(QStringLiteral("1. FC Kaiserslautern")) << QStringLiteral("1. FC Kaiserslautern");
+        QTest::newRow("cut name ends in an ellipsis")
+            << nameInColumn(QStringLiteral("1. FC Heidenheim 1846")) << QStringLiteral("1. FC Heidenheim 18…");
+        QTest::newRow("wider column")
+            << nameInColumn(QStringLiteral("Borussia Mönchengladbach"), 23) << QStringLiteral("Borussia Mönchengladba…");
+        QTest::newRow("the part every line contains")
+            << shownName(QStringLiteral("Borussia Mönchengladbach")) << QStringLiteral("Borussia Mönchengla");
     }
     void fixedWidth()
     {

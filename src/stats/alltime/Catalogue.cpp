@@ -182,7 +182,6 @@ const std::vector<CatalogueKind>& catalogue()
          .text = QStringLiteral("Platzierungen einer Mannschaft"),
          .font = ListFont::FixedPitch,
          .choice = TeamChoice::OneTeam,
-         .showsChoice = false,
          .marksFavourite = false,
          .evaluate = teamPlacements},
         {.position = 39,

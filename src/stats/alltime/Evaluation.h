@@ -118,9 +118,6 @@ struct CatalogueKind
     ListFont font = ListFont::Proportional;
     bool redFirstLine = false;
     TeamChoice choice = TeamChoice::None;
-    // The team chooser shows the chosen club in its frame; the placements
-    // keep the choice to themselves and hide the frame.
-    bool showsChoice = true;
     bool marksFavourite = true; // the pairing and placement lists are never marked
     Evaluate evaluate;
 

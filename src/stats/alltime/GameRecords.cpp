@@ -3,6 +3,7 @@
 #include "standings/GameWalk.h"
 #include "stats/alltime/Archive.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 namespace torvio::alltime {
 
@@ -54,8 +55,8 @@ QString gameLine(const ArchiveSeason& archive, const SeasonGame& g)
 {
     const Season& season = archive.season;
     return seasonPrefix(archive) + QStringLiteral("  ") +
-           padThenCut(season.team(g.home).longName, 20, 20) + QStringLiteral(" - ") +
-           padThenCut(season.team(g.away).longName, 20, 20) + QStringLiteral("   ") +
+           padThenCut(nameInColumn(season.team(g.home).longName), 20, 20) + QStringLiteral(" - ") +
+           padThenCut(nameInColumn(season.team(g.away).longName), 20, 20) + QStringLiteral("   ") +
            rightIn(*g.result, 4);
 }
 
@@ -114,8 +115,8 @@ Evaluation highestDraws(const EvaluationInput& input, const CatalogueKind&)
         const Season& season = archive.season;
         e.addLine(paddedNumber(100 * (h + a) + h, 4),
                   seasonPrefix(archive) + QStringLiteral("  ") +
-                      padThenCut(season.team(g.home).longName, 10, 20) + QStringLiteral(" - ") +
-                      padThenCut(season.team(g.away).longName, 10, 20) + QStringLiteral("   ") +
+                      padThenCut(nameInColumn(season.team(g.home).longName), 10, 20) + QStringLiteral(" - ") +
+                      padThenCut(nameInColumn(season.team(g.away).longName), 10, 20) + QStringLiteral("   ") +
                       QString::number(h) + QLatin1Char(':') + QString::number(a),
                   gameFields(archive, g));
     });

@@ -2,6 +2,7 @@
 
 #include "stats/alltime/Archive.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 namespace torvio::alltime {
 
@@ -9,6 +10,20 @@ namespace {
 
 // The membership text of a club line starts after its name field.
 constexpr int kNameField = 22;
+
+// The register's long name of a club as its name field shows it, whole or
+// cut with an ellipsis.
+QString wholeName(const QString& field, const TeamRegister& teams)
+{
+    if (!field.endsWith(QChar(0x2026)))
+        return field;
+    const QString start = field.chopped(1);
+    for (const RegisterEntry& entry : teams) {
+        if (entry.longName.startsWith(start))
+            return entry.longName;
+    }
+    return field;
+}
 
 } // namespace
 
@@ -42,7 +57,7 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
     evaluation.columns.push_back(FieldColumn::number(QStringLiteral("Saisons")));
     for (qsizetype i = 0; i < clubs; ++i)
         evaluation.addLine(paddedNumber(counts[size_t(i)], 3),
-                           padThenCut(input.teams[i].longName, 20, kNameField) +
+                           padThenCut(nameInColumn(input.teams[i].longName, kNameField), 20, kNameField) +
                                membership[size_t(i)],
                            QStringList{input.teams[i].longName.trimmed()} + fields[size_t(i)] +
                                QStringList{QString::number(counts[size_t(i)])});
@@ -51,11 +66,12 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
                                                "0___.___0|0___.___1|0___.___2|0")});
     // The grid follows the list in its shown order.
     arrangeLines(evaluation, kind);
-    evaluation.grid = membershipGrid(evaluation.lines, seasons);
+    evaluation.grid = membershipGrid(evaluation.lines, seasons, input.teams);
     return evaluation;
 }
 
-EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons)
+EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons,
+                              const TeamRegister& teams)
 {
     EvaluationGrid grid;
     QStringList header{QStringLiteral("Team    /     Saison")};
@@ -72,7 +88,7 @@ EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seas
     for (size_t k = 1; k < lines.size(); ++k) {
         const EvaluationLine& line = lines[k];
         QStringList row(seasons + 2);
-        row[0] = line.text.left(20).trimmed() + QLatin1Char(' ');
+        row[0] = wholeName(line.text.left(kNameField).trimmed(), teams) + QLatin1Char(' ');
         // The character before the first season belongs to the name field.
         const QStringView part = QStringView(line.text).mid(kNameField - 1);
         for (qsizetype i = 1; i < part.size() && i <= seasons; ++i) {

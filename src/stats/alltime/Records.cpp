@@ -5,6 +5,7 @@
 #include "stats/alltime/SeasonCounts.h"
 #include "stats/alltime/Tables.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 #include <functional>
 
@@ -304,7 +305,7 @@ Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
         const Block& s = sums[e];
         lines.push_back(
             {zeroPadded(10000LL * s.points + 2000 - s.minusPoints, 8),
-             padThenCut(input.teams.at(e).longName, 20, 25) + QStringLiteral("   ") +
+             padThenCut(nameInColumn(input.teams.at(e).longName, 25), 20, 25) + QStringLiteral("   ") +
                  paddedNumber(s.games, 4) + QLatin1Char(' ') + paddedNumber(s.wins, 4) +
                  QLatin1Char(' ') + paddedNumber(s.draws, 4) + QLatin1Char(' ') +
                  paddedNumber(s.losses, 4) + QStringLiteral("   ") + paddedNumber(s.goalsFor, 4) +

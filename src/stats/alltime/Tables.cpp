@@ -5,6 +5,7 @@
 #include "stats/alltime/AllTimeCharts.h"
 #include "stats/alltime/Archive.h"
 #include "text/FixedWidth.h"
+#include "text/NameColumn.h"
 
 #include <map>
 
@@ -92,7 +93,7 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
                 std::max<qsizetype>(0, 3 - QString::number(champion.overall.points).size());
             evaluation.addLine(QString(),
                                QString(blanks, QLatin1Char(' ')) + archive.shownLabel() +
-                                   QStringLiteral(": ") + padThenCut(champion.longName, 15, 20) +
+                                   QStringLiteral(": ") + padThenCut(nameInColumn(champion.longName), 15, 20) +
                                    tableColumns(champion.overall),
                                seasonTableFields(archive, champion));
         });
@@ -113,9 +114,9 @@ Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind&
             const int pn = last.overall.points;
             evaluation.addLine(
                 paddedNumber(1000 + p1 - pn, 4),
-                archive.shownLabel() + QStringLiteral(": 1. ") + padThenCut(first.longName, 20, 20) +
+                archive.shownLabel() + QStringLiteral(": 1. ") + padThenCut(nameInColumn(first.longName), 20, 20) +
                     QStringLiteral("  ") + paddedNumber(p1, 2) + QStringLiteral(" | ") +
-                    paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(last.longName, 20, 20) +
+                    paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(nameInColumn(last.longName), 20, 20) +
                     QStringLiteral("  ") + paddedNumber(pn, 2) + QStringLiteral(" =") +
                     paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt"),
                 {seasonField(archive.shownLabel()), first.longName.trimmed(), QString::number(p1),
@@ -146,7 +147,7 @@ Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind&)
                     evaluation.addLine(
                         paddedNumber(row.overall.points + 500 - row.overall.minusPoints, 4),
                         archive.shownLabel() + QStringLiteral(": ") +
-                            padThenCut(row.longName, 20, 20) + tableColumns(row.overall),
+                            padThenCut(nameInColumn(row.longName), 20, 20) + tableColumns(row.overall),
                         seasonTableFields(archive, row));
                 });
     evaluation.columns = seasonTableColumns();
@@ -314,7 +315,7 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
         ++k;
         evaluation.addLine(
             key,
-             paddedNumber(k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) +
+             paddedNumber(k, 2) + QLatin1Char(' ') + padThenCut(nameInColumn(o.longName, 23), 28, 23) +
                  QLatin1Char(' ') + paddedNumber(t.games, 3) + QStringLiteral("  ") +
                  paddedNumber(o.home.wins, 2) + QLatin1Char(' ') + paddedNumber(o.home.draws, 2) +
                  QLatin1Char(' ') + paddedNumber(o.home.losses, 2) + QStringLiteral("  ") +
@@ -347,8 +348,8 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
                 rankedRows(season, season.firstHalfMatchdays()).front().longName;
             const QString championName =
                 rankedRows(season, season.matchdayCount()).front().longName;
-            const QString autumn = padThenCut(autumnName, 20, 20);
-            const QString champion = padThenCut(championName, 20, 20);
+            const QString autumn = padThenCut(nameInColumn(autumnName), 20, 20);
+            const QString champion = padThenCut(nameInColumn(championName), 20, 20);
             evaluation.addLine(QString(),
                                archive.shownLabel() + QStringLiteral("  ") + autumn +
                                    QStringLiteral(" - ") + champion,

@@ -255,9 +255,9 @@ TextReport highestScoringGames(const Season& season)
         if (goals >= 6)
             found.push_back({goals,
                              paddedNumber(m, 2) + QStringLiteral(". Spieltag: ") +
-                                 leftIn(season.team(h).longName, kNameColumn) +
+                                 leftIn(nameInColumn(season.team(h).longName), kNameColumn) +
                                  QStringLiteral(" - ") +
-                                 leftIn(season.team(a).longName, kNameColumn) +
+                                 leftIn(nameInColumn(season.team(a).longName), kNameColumn) +
                                  QStringLiteral("  ") + season.result(h, a),
                              {QString::number(m), season.team(h).longName.trimmed(),
                               season.team(a).longName.trimmed(),
@@ -282,7 +282,7 @@ TextReport highestScoringGames(const Season& season)
         text.addLine(g.text);
         report.fields.rows.push_back(g.fields);
     }
-    text.highlight(shownName(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
+    text.highlight(nameInColumn(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }
 

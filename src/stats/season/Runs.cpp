@@ -229,7 +229,7 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
         if (best < 3)
             continue;
         ++withSeries;
-        lines[i - 1] = {best, leftIn(season.team(i).longName, kNameColumn) + QStringLiteral("  ") +
+        lines[i - 1] = {best, leftIn(nameInColumn(season.team(i).longName), kNameColumn) + QStringLiteral("  ") +
                                   paddedNumber(best, 2) + word + QStringLiteral("vom ") +
                                   paddedNumber(bestStart, 2) + QStringLiteral(". - ") +
                                   paddedNumber(bestStart + best - 1, 2) +
@@ -255,7 +255,7 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
         for (const Line& l : lines)
             text.addLine(l.text);
     }
-    text.highlight(shownName(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
+    text.highlight(nameInColumn(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }
 

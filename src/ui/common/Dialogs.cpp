@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace torvio {
 
 namespace {
@@ -60,17 +62,69 @@ QString existingInAnyCase(const QString& path)
     return {};
 }
 
+namespace {
+// The extensions a filter names: "Rich-Text-Datei (*.rtf)" gives ".rtf".
+QStringList extensionsOf(const QString& filter)
+{
+    static const QRegularExpression extension(QStringLiteral("\\*(\\.\\w+)"));
+    QStringList found;
+    for (auto it = extension.globalMatch(filter); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+
+bool endsInOneOf(const QString& name, const QStringList& extensions)
+{
+    return std::any_of(extensions.begin(), extensions.end(), [&name](const QString& e) {
+        return name.endsWith(e, Qt::CaseInsensitive);
+    });
+}
+} // namespace
+
 QString withFilterExtension(const QString& path, const QString& filters, const QString& selected)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || endsInOneOf(path, extensionsOf(filters)))
         return path;
-    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
-    for (auto it = extension.globalMatch(filters); it.hasNext();) {
-        if (path.endsWith(QLatin1Char('.') + it.next().captured(1), Qt::CaseInsensitive))
-            return path;
+    return path + extensionsOf(selected.isEmpty() ? filters : selected).value(0);
+}
+
+QString filterOfName(const QString& name, const QString& filters)
+{
+    const QStringList each = filters.split(QStringLiteral(";;"));
+    for (const QString& filter : each) {
+        if (endsInOneOf(name, extensionsOf(filter)))
+            return filter;
     }
-    const QString wanted = extension.match(selected.isEmpty() ? filters : selected).captured(1);
-    return wanted.isEmpty() ? path : path + QLatin1Char('.') + wanted;
+    return each.first();
+}
+
+QString Dialogs::replaceQuestion(const QString& path)
+{
+    return QStringLiteral(" Die Datei  >>  %1  <<  existiert bereits ! Soll sie ersetzt werden ? ")
+        .arg(QFileInfo(path).fileName());
+}
+
+QString Dialogs::saveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                          const QString& filters)
+{
+    QString offered = proposed;
+    if (!m_lastSaveFolder.isEmpty())
+        offered = QDir(m_lastSaveFolder).filePath(QFileInfo(proposed).fileName());
+    for (;;) {
+        QString filter;
+        const QString chosen = chooseSaveFile(parent, caption, offered, filters, &filter);
+        if (chosen.isEmpty())
+            return {};
+        // The extension first, so that the question names the file that
+        // will be written.
+        const QString path = withFilterExtension(chosen, filters, filter);
+        if (QFileInfo(path).dir().exists())
+            m_lastSaveFolder = QFileInfo(path).path();
+        if (!QFileInfo::exists(path) ||
+            question(parent, replaceQuestion(path), MessageIcon::Exclamation, false))
+            return path;
+        offered = path;
+    }
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text, MessageIcon icon)
@@ -139,7 +193,7 @@ QString QtDialogs::openFile(QWidget* parent, const QString& caption, const QStri
     QFileDialog dialog(dialogAnchor(parent), caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    prepareOpenDialog(dialog);
+    prepareFileDialog(dialog);
     while (dialog.exec() == QDialog::Accepted) {
         const QString chosen = dialog.selectedFiles().value(0);
         const QString found = existingInAnyCase(chosen);
@@ -153,13 +207,15 @@ QString QtDialogs::openFile(QWidget* parent, const QString& caption, const QStri
     return {};
 }
 
-QString QtDialogs::saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                            const QString& filter)
+QString QtDialogs::chooseSaveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                                  const QString& filters, QString* chosenFilter)
 {
-    QString selectedFilter;
-    const QString chosen = QFileDialog::getSaveFileName(dialogAnchor(parent), caption, folder,
-                                                        filter, &selectedFilter);
-    return withFilterExtension(chosen, filter, selectedFilter);
+    QFileDialog dialog(dialogAnchor(parent), caption);
+    prepareSaveDialog(dialog, proposed, filters);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    *chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
 }
 
 std::optional<QColor> QtDialogs::colour(QWidget* parent, const QColor& initial,

@@ -45,8 +45,17 @@ public:
     // The chosen path, or an empty text when cancelled.
     virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
-    virtual QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                             const QString& filter) = 0;
+    // The file to save to, or an empty text when cancelled. proposed is the
+    // path offered, its name ending in the extension of one of the filters;
+    // the dialog opens in the folder the last save went to, where there was
+    // one. A name without an extension of the filters gets the chosen
+    // filter's before anything else happens, and where a file of the name
+    // that will be written exists, the user is asked whether to replace it
+    // (No, preselected, shows the dialog again).
+    QString saveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                     const QString& filters);
+    // The question before a save replaces a file.
+    static QString replaceQuestion(const QString& path);
     // caption names what is chosen; without one the dialog bears the program's name.
     virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial,
                                          const QString& caption = QString()) = 0;
@@ -57,6 +66,15 @@ public:
     // kept it. False when cancelled.
     virtual bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
                        bool* printSelection) = 0;
+
+protected:
+    // The bare save dialog, which asks nothing about existing files: the
+    // name the user accepted (empty when cancelled) and the filter chosen.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                                   const QString& filters, QString* chosenFilter) = 0;
+
+private:
+    QString m_lastSaveFolder;
 };
 
 // The window a dialog stands centred over: the window of parent when it is
@@ -74,6 +92,9 @@ QString existingInAnyCase(const QString& path);
 // one) when it ends in none of the filters' extensions.
 QString withFilterExtension(const QString& path, const QString& filters, const QString& selected);
 
+// The filter of filters whose extension the name ends in; else the first.
+QString filterOfName(const QString& name, const QString& filters);
+
 class QtDialogs : public Dialogs
 {
 public:
@@ -87,14 +108,16 @@ public:
                               const QStringList& items) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
-    QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                     const QString& filter) override;
     std::optional<QColor> colour(QWidget* parent, const QColor& initial,
                                  const QString& caption = QString()) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial,
                               const QString& caption = QString()) override;
     bool print(QWidget* parent, QPrinter& printer, bool selectionAvailable,
                bool* printSelection) override;
+
+protected:
+    QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                           const QString& filters, QString* chosenFilter) override;
 };
 
 } // namespace torvio

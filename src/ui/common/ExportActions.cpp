@@ -16,9 +16,9 @@ namespace torvio {
 ExportActions::ExportActions(QWidget& window, Dialogs& dialogs, Source source)
     : QObject(&window), m_window(window), m_dialogs(dialogs), m_source(std::move(source))
 {
-    m_export = new QAction(QStringLiteral("Exportieren …"), &window);
+    m_export = new QAction(QStringLiteral("E&xportieren …"), &window);
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_copy = new QAction(QStringLiteral("Kopieren"), &window);
+    m_copy = new QAction(QStringLiteral("&Kopieren"), &window);
     m_copy->setShortcut(QKeySequence::Copy);
     for (QAction* action : {m_export, m_copy}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -56,7 +56,9 @@ void ExportActions::copyTable()
 QString proposedExportName(const ExportTable& table)
 {
     const QString name = fileNameOf(table.caption);
-    return name.isEmpty() ? QStringLiteral("Tabelle") : name;
+    // The first filter's format, so that the name says what is written.
+    return withFilterExtension(name.isEmpty() ? QStringLiteral("Tabelle") : name, exportFilters(),
+                               QString());
 }
 
 QString fileNameOf(const QString& text)

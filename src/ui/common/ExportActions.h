@@ -44,7 +44,8 @@ private:
 };
 
 // The file name a save dialog proposes for a table: its caption without the
-// characters file names do not take.
+// characters file names do not take, with the extension of the first export
+// format.
 QString proposedExportName(const ExportTable& table);
 // A text as a file name: the characters file names do not take replaced.
 QString fileNameOf(const QString& text);

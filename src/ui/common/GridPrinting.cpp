@@ -3,6 +3,8 @@
 #include "season/Clock.h"
 
 #include <QDate>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTableWidget>
@@ -10,6 +12,28 @@
 #include <algorithm>
 
 namespace torvio {
+
+namespace {
+
+// The cell's font on paper: as large against its cell as on the screen,
+// and smaller where the printer's font would still not hold the text whole
+// (a cut date or name reads as another one).
+QFont paperFont(const QFont& screenFont, double scale, const QString& text, double width,
+                QPaintDevice* printer)
+{
+    QFont font = screenFont;
+    int pixels = std::max(1, int(QFontInfo(screenFont).pixelSize() * scale));
+    font.setPixelSize(pixels);
+    for (;;) {
+        const double needed = QFontMetricsF(font, printer).horizontalAdvance(text);
+        if (needed <= width || pixels <= 1)
+            return font;
+        pixels = std::max(1, std::min(pixels - 1, int(pixels * width / needed)));
+        font.setPixelSize(pixels);
+    }
+}
+
+} // namespace
 
 int printGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintLayout& layout)
 {
@@ -67,10 +91,11 @@ int printGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintLayout
                 painter.setPen(QColor(128, 128, 128));
                 painter.drawRect(cell);
                 if (item && !item->text().isEmpty()) {
-                    painter.setFont(item->font());
+                    const QRectF inner = cell.adjusted(w * 0.04, 0, -w * 0.04, 0);
+                    painter.setFont(paperFont(item->font(), scale, item->text(), inner.width(), &printer));
                     painter.setPen(item->foreground().style() != Qt::NoBrush ? item->foreground().color() : QColor(Qt::black));
                     const int alignment = item->textAlignment() ? item->textAlignment() : int(Qt::AlignLeft | Qt::AlignVCenter);
-                    painter.drawText(cell.adjusted(w * 0.04, 0, -w * 0.04, 0), alignment, item->text());
+                    painter.drawText(inner, alignment, item->text());
                 }
                 x += w;
             }

@@ -1,6 +1,9 @@
 #include "ui/common/OpenDialog.h"
 
+#include "ui/common/Dialogs.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -34,7 +37,7 @@ public:
 
 } // namespace
 
-void prepareOpenDialog(QFileDialog& dialog)
+void prepareFileDialog(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setLocale(QLocale(QLocale::German, QLocale::Germany));
@@ -60,6 +63,19 @@ void prepareOpenDialog(QFileDialog& dialog)
         if (missing > 0)
             dialog.resize(dialog.width() + missing + 4, dialog.height());
     });
+}
+
+void prepareSaveDialog(QFileDialog& dialog, const QString& proposed, const QString& filters)
+{
+    const QFileInfo offered(proposed);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    dialog.setDirectory(offered.path());
+    prepareFileDialog(dialog);
+    dialog.selectNameFilter(filterOfName(proposed, filters));
+    dialog.selectFile(offered.fileName());
 }
 
 } // namespace torvio

@@ -134,11 +134,10 @@ bool PrintService::choosePdfFile(QPrinter& printer)
 {
     if (!m_dialogs.question(m_parent, noPrinterQuestion()))
         return false;
-    QString file = m_dialogs.saveFile(m_parent, pdfTitle(), QString(), pdfFilter());
+    const QString file = m_dialogs.saveFile(m_parent, pdfTitle(),
+                                            QDir::home().filePath(QStringLiteral("Druck.pdf")), pdfFilter());
     if (file.isEmpty())
         return false;
-    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        file += QStringLiteral(".pdf");
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     return true;

@@ -69,7 +69,7 @@ public:
 
 private:
     // Where no printer is installed: asks whether to write a PDF file
-    // instead and for its name (".pdf" added where missing).
+    // instead and for its name (the dialog service adds ".pdf" where missing).
     bool choosePdfFile(QPrinter& printer);
     // The print dialog, or where no printer is installed a PDF file.
     bool choosePrinterOrPdf(QPrinter& printer);

@@ -155,12 +155,13 @@ inline const QString calendarTip = QStringLiteral(" Kalender öffnen / schließe
 inline const QString chooseMatchday = QStringLiteral(" Spieltag wählen ");
 
 // notes tab
-inline QString notesMissing(const QString& label)
-{
-    return QStringLiteral("Info") + label + QStringLiteral(" existiert nicht ! ");
-}
 inline const QString askSaveNotes = QStringLiteral("Änderungen in der Saison-Info speichern ?");
 inline const QString noSelection = QStringLiteral("Kein Text markiert !");
+// "Als aktuelle Saison bestimmen": said in the status line, or why not.
+inline QString declared(const QString& label)
+{
+    return QStringLiteral("Saison %1 ist jetzt die aktuelle Saison: das Programm startet mit ihr.").arg(label);
+}
 inline QString settingsNotWritten(const QString& reason)
 {
     return QStringLiteral(" Die aktuelle Saison wurde nicht gespeichert.\n%1 ").arg(reason);

@@ -93,7 +93,7 @@ NotesTab::NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent)
     m_save->setEnabled(false);
 }
 
-void NotesTab::load(Missing missing)
+void NotesTab::load()
 {
     const QString label = m_state.season.seasonLabel();
     const ReadResult<QByteArray> bytes = readSeasonNotes(m_state.dataFolder, label);
@@ -101,8 +101,8 @@ void NotesTab::load(Missing missing)
         // The notes of the season before must not stay on show: a save would
         // put them into this season's file.
         clear();
-        if (missing == Missing::Report)
-            reportOverWindow(EditorTexts::notesMissing(label));
+        if (!m_state.dataFolder.find(DataFolder::notesFileName(label)).isEmpty())
+            reportOverWindow(QLatin1Char(' ') + bytes.error().toString() + QLatin1Char(' '));
     } else {
         const ReadResult<RtfPage> read =
             RtfReader::read(*bytes, *m_text->document(), DataFolder::notesFileName(label));

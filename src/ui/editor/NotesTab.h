@@ -25,10 +25,9 @@ public:
     NotesTab(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Shows the notes of the season named by the season file name, saved;
-    // an empty box when there are none, which is said unless quiet (a season
-    // being set up has none yet).
-    enum class Missing { Report, Quiet };
-    void load(Missing missing = Missing::Report);
+    // an empty box when there are none, as for most seasons. Only a notes
+    // file that is there and cannot be read is said.
+    void load();
     // An empty box, saved: no season is loaded while a new one is set up.
     void clear();
     bool save();

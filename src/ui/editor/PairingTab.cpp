@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,44 @@ void PairingTab::buildClubList()
     m_clubs->setColumnWidth(0, 220);
     connect(m_clubs, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { placeClub(m_clubs->indexOfTopLevelItem(item) + 1); });
+    // By keyboard: the arrows choose a club, Space or Enter places it.
+    m_clubs->installEventFilter(this);
+}
+
+bool PairingTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_clubs || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    const int team = m_clubs->indexOfTopLevelItem(m_clubs->currentItem()) + 1;
+    if (team >= 1 && placeClub(team)) {
+        // On to the next club still free, so that a matchday entered in
+        // the order of the list needs no arrow at all.
+        const int count = m_clubs->topLevelItemCount();
+        for (int i = 1; i < count; ++i) {
+            QTreeWidgetItem* next = m_clubs->topLevelItem((team - 1 + i) % count);
+            if (next->checkState(0) != Qt::Checked) {
+                m_clubs->setCurrentItem(next);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+// Where the calendar opens when the matchday has no date yet: a week after
+// the last dated matchday before it, or at the season's start in August.
+QDate PairingTab::calendarStart() const
+{
+    const Season& season = m_state.season;
+    for (int m = m_matchday - 1; m >= 1; --m) {
+        const QDate before = QDate::fromString(season.matchdayDate(m), QStringLiteral("dd.MM.yyyy"));
+        if (before.isValid())
+            return before.addDays(7 * (m_matchday - m));
+    }
+    return QDate(season.startYear(), 8, 1);
 }
 
 // Paging through the matchdays, the matchday's number and date, and the
@@ -78,8 +117,10 @@ QHBoxLayout* PairingTab::buildMatchdayRow()
     m_calendar->hide();
     connect(calendarButton, &QToolButton::clicked, this, [this] {
         const QDate d = QDate::fromString(m_date->text(), QStringLiteral("dd.MM.yyyy"));
-        m_calendar->setSelectedDate(d.isValid() ? d : QDate::currentDate());
+        m_calendar->setSelectedDate(d.isValid() ? d : calendarStart());
         m_calendar->setVisible(m_calendar->isHidden());
+        if (m_calendar->isVisible())
+            m_calendar->setFocus(); // the arrows choose the day, Enter takes it
     });
     connect(m_calendar, &QCalendarWidget::clicked, this, &PairingTab::pickDate);
     connect(m_calendar, &QCalendarWidget::activated, this, &PairingTab::pickDate);
@@ -203,7 +244,14 @@ void PairingTab::showPairings(int matchday)
     m_number->setText(QString::number(matchday));
     m_slider->setValue(matchday);
     m_date->setText(season.matchdayDate(matchday));
-    syncCurrentCell();
+    markCursor(); // the slot the next club goes to shows before the first one is placed
+    // The arrows start from the first club still free.
+    for (int i = 0; i < m_clubs->topLevelItemCount(); ++i) {
+        if (m_clubs->topLevelItem(i)->checkState(0) != Qt::Checked) {
+            m_clubs->setCurrentItem(m_clubs->topLevelItem(i));
+            break;
+        }
+    }
     m_filling = false;
     runReadinessTest();
 }
@@ -228,14 +276,14 @@ void PairingTab::markCursor()
     syncCurrentCell();
 }
 
-void PairingTab::placeClub(int team)
+bool PairingTab::placeClub(int team)
 {
     if (team < 1 || team > m_clubs->topLevelItemCount() || m_pairing.empty())
-        return;
+        return false;
     QTreeWidgetItem* club = m_clubs->topLevelItem(team - 1);
     if (club->checkState(0) == Qt::Checked) {
         m_dialogs.message(this, EditorTexts::alreadyPlaced, MessageIcon::Stop);
-        return;
+        return false;
     }
     club->setCheckState(0, Qt::Checked);
     setCell(m_cursorRow, m_cursorColumn, m_state.season.team(team).longName);
@@ -261,6 +309,7 @@ void PairingTab::placeClub(int team)
     markCursor();
     emit edited();
     runReadinessTest();
+    return true;
 }
 
 void PairingTab::chooseSlot(int row, int column)

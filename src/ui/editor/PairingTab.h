@@ -6,6 +6,7 @@
 #include <vector>
 
 class QCalendarWidget;
+class QDate;
 class QHBoxLayout;
 class QLineEdit;
 class QSlider;
@@ -39,7 +40,8 @@ public:
     // Writes the shown matchday's date and (first half) pairing into the season.
     void applyToSeason();
 
-    void placeClub(int team);
+    // Places the club at the cursor; false when it is already placed.
+    bool placeClub(int team);
     void chooseSlot(int row, int column);
     void clearMarks();
     void pickDate(const QDate& date);
@@ -53,6 +55,9 @@ public:
     QCalendarWidget* calendar() const { return m_calendar; }
     int cursorRow() const { return m_cursorRow; }
     int cursorColumn() const { return m_cursorColumn; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void readinessChanged(bool ready);
@@ -68,6 +73,7 @@ private:
     // the focus (after the calendar closes, say) does not move the cursor.
     void syncCurrentCell();
     void runReadinessTest();
+    QDate calendarStart() const;
 
     AppState& m_state;
     Dialogs& m_dialogs;

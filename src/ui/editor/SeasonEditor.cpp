@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -166,6 +167,11 @@ SeasonEditor::SeasonEditor(AppState& state, Settings& settings, Dialogs& dialogs
     layout->addWidget(header);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
+    // What a command without a window of its own has done.
+    m_status = new QStatusBar;
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setSizeGripEnabled(false);
+    layout->addWidget(m_status);
     keepRoomWhenHidden(*m_tabs); // hidden until the header is complete
 
     fillBackground(*this, state.backColour);
@@ -431,7 +437,7 @@ void SeasonEditor::beginNewSeasonFile(const QString& name)
     m_seasonLabel->setText(torvio::seasonLabel(name));
     m_pairingTab->clubList()->clear();
     m_pairingTab->clearDate();
-    m_notesTab->load(NotesTab::Missing::Quiet); // notes written ahead of the season file
+    m_notesTab->load(); // notes written ahead of the season file
     m_declare->setEnabled(false);
     setChanged(true); // a season that is not written yet
 }
@@ -493,9 +499,12 @@ void SeasonEditor::declareCurrent()
 {
     m_settings.setText(SettingKey::Saison, m_state.season.seasonFileName);
     const WriteResult written = m_settings.sync();
-    if (!written)
+    if (!written) {
         m_dialogs.message(this, EditorTexts::settingsNotWritten(written.error().message),
                           MessageIcon::Stop);
+        return;
+    }
+    m_status->showMessage(EditorTexts::declared(m_state.season.seasonLabel()));
 }
 
 } // namespace torvio

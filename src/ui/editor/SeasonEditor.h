@@ -6,6 +6,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 
 namespace torvio {
@@ -66,6 +67,7 @@ public:
     NotesTab* notesTab() const { return m_notesTab; }
     QPushButton* applyButton() const { return m_apply; }
     QPushButton* declareButton() const { return m_declare; }
+    QStatusBar* statusLine() const { return m_status; }
     QLabel* seasonLabel() const { return m_seasonLabel; }
 
 protected:
@@ -115,6 +117,7 @@ private:
     NotesTab* m_notesTab = nullptr;
     QPushButton* m_apply = nullptr;
     QPushButton* m_declare = nullptr;
+    QStatusBar* m_status = nullptr;
     bool m_changed = false;
 };
 

@@ -5,7 +5,7 @@
 // The texts of fetching results from the net, in one place.
 namespace torvio::UpdateTexts {
 
-inline const QString menuEntry = QStringLiteral("Aktuelle Ergebnisse holen …");
+inline const QString menuEntry = QStringLiteral("Aktuelle Ergebnisse &holen …");
 inline const QString windowTitle = QStringLiteral("Aktuelle Ergebnisse holen");
 inline const QString season = QStringLiteral("&Saison (Startjahr):");
 inline const QString source = QStringLiteral("&Quelle:");

@@ -7,20 +7,20 @@ namespace torvio::MainTexts {
 
 inline const QString windowTitle = QStringLiteral("Torvio – Fußball-Bundesliga");
 
-// buttons, left to right. Three of them share an access key with a menu
-// title; the menu keeps the key, so these buttons carry none.
-inline const QString cmdOpenSaison = QStringLiteral("Saisondatei laden");
+// buttons, left to right. Each access key is the window's only one of its
+// letter, menu titles included.
+inline const QString cmdOpenSaison = QStringLiteral("Saisondatei &laden");
 inline const QString cmdEditSaison = QStringLiteral("Saisondatei &bearbeiten");
-inline const QString cmdErgInput = QStringLiteral("Ergebnis- Eingabe");
+inline const QString cmdErgInput = QStringLiteral("E&rgebnis- Eingabe");
 inline const QString cmdSpieltage = QStringLiteral("Spiel&tage");
 inline const QString cmdMannschaft = QStringLiteral("&Mannschaft");
 inline const QString cmdKreuztabelle = QStringLiteral("&Kreuztabelle");
 inline const QString cmdSpielplan = QStringLiteral("Spiel&plan");
-inline const QString cmdSaisonStat = QStringLiteral("Saison- Statistiken");
-inline const QString cmdGesamtStat = QStringLiteral("Gesamt- Statistiken");
-inline const QString cmdSaisonInfo = QStringLiteral("Saison- &Info");
-inline const QString cmdEinstellen = QStringLiteral("Einstellen");
-inline const QString cmdBeenden = QStringLiteral("Beenden");
+inline const QString cmdSaisonStat = QStringLiteral("Saison- St&atistiken");
+inline const QString cmdGesamtStat = QStringLiteral("&Gesamt- Statistiken");
+inline const QString cmdSaisonInfo = QStringLiteral("Sais&on- Info");
+inline const QString cmdEinstellen = QStringLiteral("E&instellen");
+inline const QString cmdBeenden = QStringLiteral("Bee&nden");
 
 inline const QString previousSeasonTip = QStringLiteral(" Vorherige Saison");
 inline const QString nextSeasonTip = QStringLiteral(" Nächste Saison ");
@@ -56,7 +56,7 @@ inline const QString homeGamesOf = QStringLiteral(" Heimspiele von");
 inline const QString awayGamesOf = QStringLiteral(" Auswärtspiele von");
 inline const QString formLegend = QStringLiteral(
     "  Heimspiele: s-ieg  u-entschieden n-iederlage  Auswärtspiele: S-ieg  U-nentschieden  "
-    "N-iederlage  ");
+    "N-iederlage  .-noch nicht gespielt  ");
 
 // plan tab
 inline const QString planCaption = QStringLiteral("Anstoßzeiten für Spieltagsplan bearbeiten ");

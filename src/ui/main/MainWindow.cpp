@@ -180,8 +180,8 @@ void MainWindow::buildMenu()
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("mnuDatei"));
-    file->addAction(QStringLiteral("&Saisondatei laden"), this, &MainWindow::openSeasonFile);
-    file->addAction(QStringLiteral("&Saisondatei bearbeiten"), this, [this] { openEditor(0); });
+    file->addAction(QStringLiteral("Saisondatei &laden"), this, &MainWindow::openSeasonFile);
+    file->addAction(QStringLiteral("Saisondatei &bearbeiten"), this, [this] { openEditor(0); });
     file->addAction(ImportTexts::menuEntry, this, [this] {
         if (const QString written = importResults(this, m_state, m_dialogs); !written.isEmpty())
             showWritten(written);
@@ -202,7 +202,7 @@ void MainWindow::buildMenu()
         if (!written.isEmpty())
             showWritten(written);
         showStand();
-    });
+    })->setObjectName(QStringLiteral("mnuAktuelleErgebnisse"));
     QTimer::singleShot(0, this, [this] {
         lookForNewResults(
             this, m_state, m_settings,
@@ -213,12 +213,12 @@ void MainWindow::buildMenu()
             [this] { showStand(); });
     });
     file->addAction(MainTexts::undoMenuEntry, this, &MainWindow::undoLastChange);
-    file->addAction(QStringLiteral("&Beenden"), this, &MainWindow::close);
+    file->addAction(QStringLiteral("Bee&nden"), this, &MainWindow::close);
 
     QMenu* results = bar->addMenu(QStringLiteral("&Ergebnisse"));
     results->setObjectName(QStringLiteral("mnuErgebnisse"));
-    results->addAction(QStringLiteral("Eingabe"), this, &MainWindow::openResultsEntry);
-    QMenu* output = results->addMenu(QStringLiteral("Ausgabe"));
+    results->addAction(QStringLiteral("&Eingabe"), this, &MainWindow::openResultsEntry);
+    QMenu* output = results->addMenu(QStringLiteral("&Ausgabe"));
     output->addAction(QStringLiteral("Spiel&tage"), this, [this] { openResults(0); });
     output->addAction(QStringLiteral("&Mannschaft"), this, [this] { openResults(1); });
     output->addAction(QStringLiteral("&Kreuztabelle"), this, [this] { openResults(2); });
@@ -226,12 +226,12 @@ void MainWindow::buildMenu()
 
     QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
     stats->setObjectName(QStringLiteral("mnuStatistiken"));
-    stats->addAction(QStringLiteral("Saisonstatistiken"), this, &MainWindow::openSeasonStats);
-    stats->addAction(QStringLiteral("Gesamtstatistiken"), this, &MainWindow::openAllTimeStatistics);
+    stats->addAction(QStringLiteral("&Saisonstatistiken"), this, &MainWindow::openSeasonStats);
+    stats->addAction(QStringLiteral("&Gesamtstatistiken"), this, &MainWindow::openAllTimeStatistics);
 
-    bar->addAction(QStringLiteral("Einstellungen"), this, &MainWindow::openSettings);
-    bar->addAction(QStringLiteral("Hilfe"), this, &MainWindow::openHelp);
-    bar->addAction(QStringLiteral("Info"), this, &MainWindow::openInfo);
+    bar->addAction(QStringLiteral("Einstell&ungen"), this, &MainWindow::openSettings);
+    bar->addAction(QStringLiteral("&Hilfe"), this, &MainWindow::openHelp);
+    bar->addAction(QStringLiteral("In&fo"), this, &MainWindow::openInfo);
 }
 
 void MainWindow::applyColours()
@@ -327,6 +327,11 @@ void MainWindow::stepForward()
 
 void MainWindow::showCurrentTable()
 {
+    // A data folder without season files has nothing to load afresh.
+    if (m_state.dataFolder.newestSeasonFile().isEmpty()) {
+        requireSeason();
+        return;
+    }
     load(m_state.season.seasonFileName);
     m_state.shownMatchday = m_state.season.lastPlayedMatchday();
     refresh();
@@ -531,6 +536,9 @@ void MainWindow::openSeasonStats()
 void MainWindow::openAllTimeStatistics()
 {
     AllTimeWindow window(m_state, m_settings, m_dialogs, this);
+    // The running season's file missing there, the window offers the menu's fetch.
+    if (auto* fetch = findChild<QAction*>(QStringLiteral("mnuAktuelleErgebnisse")))
+        window.setFetchRunningSeason([fetch] { fetch->trigger(); });
     window.exec();
 }
 

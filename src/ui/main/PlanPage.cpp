@@ -40,8 +40,13 @@ PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : MainPage(parent), m_dial
     m_text = new QTextEdit;
     m_text->setObjectName(QStringLiteral("rtfSpTgPlan"));
     m_text->setLineWrapMode(QTextEdit::NoWrap);
-    m_text->setMinimumSize(820, 440);
     m_text->document()->setDefaultFont(fixedPitchFont(9));
+    // As wide as the plan's lines, so that only the height scrolls; a few
+    // lines high at least, and otherwise as high as the window leaves room.
+    const QFontMetrics lines(m_text->document()->defaultFont());
+    m_text->setMinimumSize(lines.horizontalAdvance(QString(100, QLatin1Char('0'))) +
+                               2 * m_text->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                           lines.lineSpacing() * 8);
 
     // The texts as the user knows them; the direction stands beside them as an arrow icon.
     auto* dayEarlier = planButton(QStringLiteral("Tag"), MainTexts::dayEarlierTip, QStringLiteral("cmdTagFrueher"));

@@ -116,11 +116,19 @@ SettingsWindow::SettingsWindow(AppState& state, Settings& settings, Dialogs& dia
     layout->addLayout(buttons);
     resize(480, 300);
 
-    // Changing the tab opens its dialog; a click on the tab already shown,
-    // or Enter or Space on the tab strip, opens it again.
-    connect(m_tabs, &QTabWidget::currentChanged, this, &SettingsWindow::runTab);
+    // A click on a tab opens its dialog, on the tab already shown too; by
+    // keyboard the arrows only move from tab to tab, and Enter or Space on
+    // the tab strip opens the dialog.
     connect(m_tabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
         if (index == m_tabs->currentIndex())
+            runTab(index);
+        else
+            m_clickedTab = index; // once the tab is shown
+    });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        const bool clicked = index == m_clickedTab;
+        m_clickedTab = -1;
+        if (clicked)
             runTab(index);
     });
     connect(m_reset, &QPushButton::clicked, this, &SettingsWindow::resetToSystemColours);

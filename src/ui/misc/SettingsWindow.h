@@ -78,6 +78,7 @@ private:
     QPushButton* m_apply = nullptr;
     QPushButton* m_close = nullptr;
     UpdateSettingsPage* m_updatePage = nullptr;
+    int m_clickedTab = -1; // the tab a click is switching to
 };
 
 } // namespace torvio

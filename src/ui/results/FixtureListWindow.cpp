@@ -34,8 +34,6 @@ namespace torvio {
 namespace {
 
 constexpr double kIndentTwips = 200;
-const QString kNeedsExtension =
-    QStringLiteral(" Der Dateiname muss auf .rtf (Rich-Text) oder .txt (Nur Text) enden ! ");
 
 // Point sizes of the characters in [from, to).
 std::set<double> sizesIn(const QTextDocument& doc, int from, int to)
@@ -221,18 +219,15 @@ void FixtureListWindow::changeSize(int step)
 void FixtureListWindow::save()
 {
     const QString proposed = QStringLiteral("Spielplan") +
-                             m_state.season.seasonLabel().replace(QLatin1Char('.'), QLatin1Char('-'));
+                             m_state.season.seasonLabel().replace(QLatin1Char('.'), QLatin1Char('-')) +
+                             QStringLiteral(".rtf");
     const QString folder = m_state.dataFolder.path().isEmpty() ? QDir::homePath() : QDir(m_state.dataFolder.path()).filePath(QStringLiteral(".."));
     const QString path = m_dialogs.saveFile(this, QStringLiteral(" Spielplan speichern "),
-                                            QDir(folder).filePath(proposed),
+                                            QDir::cleanPath(QDir(folder).filePath(proposed)),
                                             QStringLiteral("Rich-Text-Datei (*.rtf);;Nur Text (*.txt)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) &&
-        !path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-        m_dialogs.message(this, kNeedsExtension, MessageIcon::Exclamation);
-        return;
-    }
+    // The dialog service has given the name ".rtf" or ".txt".
     const WriteResult written = exportFixtureList(path, *m_text->document());
     if (!written)
         m_dialogs.message(this, QLatin1Char(' ') + written.error().message + QLatin1Char(' '), MessageIcon::Stop);

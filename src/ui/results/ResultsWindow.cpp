@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -135,7 +136,9 @@ ResultsWindow::ResultsWindow(AppState& state, Settings& settings, Dialogs& dialo
             [this](int index) { m_print->setVisible(index == CrossTable); });
     m_tabs->setCurrentIndex(tab);
     m_print->setVisible(tab == CrossTable);
-    resize(1000, 640);
+    // No larger than the screen's room, so that the cross table opens at
+    // the size made for it.
+    resize(QSize(1000, 640).boundedTo(screenRoom()));
     // Exporting and copying the games or the cross table of the shown tab.
     new ExportActions(*this, dialogs, [this] {
         const Season& season = m_state.season;
@@ -376,15 +379,38 @@ void ResultsWindow::fillCrossTable()
     for (int c = 1; c < size; ++c)
         m_grid->setColumnWidth(c, cellWidth);
     m_grid->setUpdatesEnabled(true);
-    // Room for the whole table of 18 clubs (a larger one scrolls), within the screen.
-    int width = 2 * m_grid->frameWidth() + nameWidth + 18 * cellWidth;
-    int height = 2 * m_grid->frameWidth();
-    for (int r = 0; r < std::min(size, 19); ++r)
+    // Room for the whole table of 18 clubs (a larger one scrolls), within
+    // the screen. Where it has to scroll, the scroll bars get room of their
+    // own and the view ends with a whole column and a whole row, so that no
+    // date or result stands cut at the edge of the window as it opens.
+    const int frame = 2 * m_grid->frameWidth();
+    const int bar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
+    const QSize limit = screenRoom();
+    const int columns = std::min(size - 1, 18);
+    int rows = std::min(size, 19);
+    int width = frame + nameWidth + columns * cellWidth;
+    int height = frame;
+    for (int r = 0; r < rows; ++r)
         height += m_grid->rowHeight(r);
-    QSize wanted(width, height);
-    if (const QScreen* screen = this->screen())
-        wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(60, 160));
-    m_grid->setMinimumSize(wanted);
+    bool across = size - 1 > columns;
+    bool down = size > rows;
+    for (int pass = 0; pass < 2; ++pass) { // a scroll bar takes room from the other direction
+        across = across || width + (down ? bar : 0) > limit.width();
+        down = down || height + (across ? bar : 0) > limit.height();
+    }
+    width += down ? bar : 0;
+    height += across ? bar : 0;
+    while (width > limit.width() && width - cellWidth > frame + nameWidth)
+        width -= cellWidth;
+    while (height > limit.height() && rows > 2)
+        height -= m_grid->rowHeight(--rows);
+    m_grid->setMinimumSize(width, height);
+}
+
+QSize ResultsWindow::screenRoom() const
+{
+    const QScreen* screen = this->screen();
+    return screen ? screen->availableGeometry().size() - QSize(60, 160) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void ResultsWindow::printCrossTable()
@@ -394,7 +420,7 @@ void ResultsWindow::printCrossTable()
     layout.topMm = 15;
     layout.rightMm = 10;
     layout.bottomMm = 10;
-    layout.title = QStringLiteral(" Spielplan  Fußball-Bundesliga   Saison ") + m_state.season.seasonLabel();
+    layout.title = QStringLiteral(" Kreuztabelle  Fußball-Bundesliga   Saison ") + m_state.season.seasonLabel();
     PrintService(this, m_dialogs).printGrid(*m_grid, layout);
 }
 

@@ -48,6 +48,8 @@ public:
     QLabel* weekdayLabel() const { return m_weekday; }
 
 private:
+    // What the screen leaves for the window.
+    QSize screenRoom() const;
     QWidget* buildMatchdayTab();
     QWidget* buildTeamTab();
     QWidget* buildCrossTableTab();

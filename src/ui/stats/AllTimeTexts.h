@@ -30,6 +30,11 @@ inline const QString clearTip = QStringLiteral(" Mausklick löscht Text ");
 inline const QString cmdAbbruch = QStringLiteral("&Abbruch");
 inline const QString cmdStart = QStringLiteral("&Start");
 
+// After the message that the running season's file is missing.
+inline const QString offerFetch = QStringLiteral("\nDie laufende Saison jetzt aus dem Netz holen (Strg+U) ? ");
+inline const QString chooseOneClub = QStringLiteral(" Bitte zuerst eine Mannschaft wählen ! ");
+inline const QString chooseTwoClubs = QStringLiteral(" Bitte zuerst beide Mannschaften der Paarung wählen ! ");
+
 inline QString registerUnreadable(const ReadError& error)
 {
     return QStringLiteral(" Das Vereinsregister kann nicht gelesen werden:\n%1 ").arg(error.toString());

@@ -9,6 +9,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/ExportActions.h"
+#include "ui/common/DotDelegate.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/Printing.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -103,6 +105,8 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     buildTeamChooser();
+    auto* fetch = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_U), this);
+    connect(fetch, &QShortcut::activated, this, &AllTimeWindow::fetchRunningSeason);
     // Exporting and copying the shown evaluation.
     new ExportActions(*this, dialogs, [this] { return allTimeExport(m_evaluation); });
 
@@ -173,6 +177,7 @@ void AllTimeWindow::buildEvaluation(QWidget* frame)
     m_list->header()->setStretchLastSection(true);
 
     m_grid = placed<QTableWidget>(frame, "Grid1", twips(240, 600, 9855, 8055));
+    m_grid->setItemDelegate(new DotDelegate(m_grid));
     m_grid->hide();
     m_gridEdges = new FrozenEdges(m_grid);
 
@@ -210,6 +215,7 @@ void AllTimeWindow::buildTeamChooser()
     m_teamList->setColumnHidden(0, true);
     connect(m_teamList, &QTreeWidget::itemClicked, this, &AllTimeWindow::teamClicked);
     connect(m_teamList, &QTreeWidget::itemActivated, this, &AllTimeWindow::teamClicked);
+    m_teamList->installEventFilter(this);
 
     m_pairing = placed<QGroupBox>(m_chooser, "fraPaarung", twips(135, 6720, 4200, 1800));
     auto label = [this](const char* name, const QRect& geometry) {
@@ -245,6 +251,19 @@ bool AllTimeWindow::eventFilter(QObject* watched, QEvent* event)
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && m_catalogue->currentItem()) {
         chooseKind(m_catalogue->indexOfTopLevelItem(m_catalogue->currentItem()) + 1);
         return true;
+    }
+    // Delete (or Backspace) in the list of clubs takes back the club chosen
+    // last, as a click on its label does.
+    if (watched == m_teamList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            if (!m_chosen.awayLong.isEmpty())
+                m_chosen.awayShort = m_chosen.awayLong = QString();
+            else
+                m_chosen.homeShort = m_chosen.homeLong = QString();
+            showChosen();
+            return true;
+        }
     }
     // A click on a chosen club takes it back; the next click in the list
     // chooses again.
@@ -321,7 +340,8 @@ void AllTimeWindow::showTeamChooser(const CatalogueKind& kind)
         m_teamList->addTopLevelItem(
             new QTreeWidgetItem(QStringList{entry.shortName, entry.longName}));
     const bool two = kind.choice == TeamChoice::TwoTeams;
-    m_pairing->setVisible(kind.showsChoice);
+    // The chosen club stays from kind to kind, so it is always in view.
+    m_pairing->setVisible(true);
     m_pairing->setTitle(two ? AllTimeTexts::fraPaarung : QString());
     m_home->setVisible(true);
     showChosen();
@@ -362,7 +382,27 @@ void AllTimeWindow::showChosen()
 
 void AllTimeWindow::start()
 {
-    if (m_kind && m_kind->evaluate && m_kind->choice != TeamChoice::None)
+    if (!m_kind || !m_kind->evaluate || m_kind->choice == TeamChoice::None)
+        return;
+    // Without its clubs a kind would show a list of nothing: ask for them.
+    const bool two = m_kind->choice == TeamChoice::TwoTeams;
+    if (m_chosen.homeLong.isEmpty() || (two && m_chosen.awayLong.isEmpty())) {
+        m_dialogs.message(this, two ? AllTimeTexts::chooseTwoClubs : AllTimeTexts::chooseOneClub,
+                          MessageIcon::Exclamation);
+        m_teamList->setFocus();
+        return;
+    }
+    run(*m_kind);
+}
+
+void AllTimeWindow::fetchRunningSeason()
+{
+    if (!m_fetch)
+        return;
+    m_fetch();
+    // The evaluation on show counts the fetched season too; a kind still
+    // waiting for its clubs waits on.
+    if (m_kind && m_kind->evaluate && (!m_evaluation.lines.empty() || m_evaluation.grid))
         run(*m_kind);
 }
 
@@ -376,8 +416,19 @@ void AllTimeWindow::run(const CatalogueKind& kind)
 
 void AllTimeWindow::display(const CatalogueKind& kind, Evaluation evaluation)
 {
-    for (const QString& message : evaluation.messages)
-        m_dialogs.message(this, message, MessageIcon::Stop);
+    const QString running = seasonMissingMessage(lastSeasonYear(m_today, true));
+    for (const QString& message : evaluation.messages) {
+        if (m_said.contains(message))
+            continue;
+        m_said.insert(message);
+        if (message != running || !m_fetch || !m_includeCurrent->isChecked()) {
+            m_dialogs.message(this, message, MessageIcon::Stop);
+        } else if (m_dialogs.question(this, message + AllTimeTexts::offerFetch)) {
+            m_fetch();
+            run(kind); // with the fetched season; what was said is not said again
+            return;
+        }
+    }
     m_chart->shown(kind.position, input());
 
     // The favourite marking needs a chosen club; without one it is off.
@@ -449,7 +500,7 @@ void AllTimeWindow::showGrid(const EvaluationGrid& grid)
                 cell->setFont(mark);
                 if (text == QLatin1String("l")) {
                     // A season played: a green dot.
-                    cell->setText(QStringLiteral("\u25CF"));
+                    cell->setText(DotDelegate::dot());
                     cell->setForeground(kGreen);
                 } else {
                     cell->setForeground(Qt::black);

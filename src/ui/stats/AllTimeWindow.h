@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QDate>
 #include <QDialog>
+#include <QSet>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +49,12 @@ public:
     void print();
 
     const alltime::Evaluation& evaluation() const { return m_evaluation; }
+
+    // How the window fetches the running season from the net (the main
+    // window's "Aktuelle Ergebnisse holen …"): offered when its file is
+    // missing, and on Ctrl+U; afterwards the shown kind is computed again.
+    void setFetchRunningSeason(std::function<void()> fetch) { m_fetch = std::move(fetch); }
+    void fetchRunningSeason();
     AllTimeChartButton* chartButton() const { return m_chart; }
 
 private:
@@ -91,6 +100,8 @@ private:
     ProportionalResize* m_resize = nullptr;
     AllTimeChartButton* m_chart = nullptr;
     QColor m_chartBack; // the frames' colour, which the chart window takes
+    std::function<void()> m_fetch;
+    QSet<QString> m_said; // a missing season is said once per window, not for every kind
 };
 
 } // namespace torvio

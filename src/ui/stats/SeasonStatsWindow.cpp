@@ -11,6 +11,7 @@
 #include "ui/common/Contrast.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/ExportActions.h"
+#include "ui/common/DotDelegate.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
@@ -166,6 +167,7 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     m_grid->setFont(ownFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setItemDelegate(new DotDelegate(m_grid));
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->horizontalHeader()->setMinimumSectionSize(12);

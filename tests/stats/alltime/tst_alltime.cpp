@@ -4,6 +4,7 @@
 #include "standings/Table.h"
 #include "stats/alltime/Archive.h"
 #include "stats/alltime/Catalogue.h"
+#include "text/NameColumn.h"
 
 #include <QTest>
 
@@ -287,11 +288,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("marked");
         const QString bmg = QStringLiteral("Borussia Mönchengladbach");
-        QTest::newRow("cut to 20") << bmg << "1987.88: 1. Borussia Mönchenglad  68 Pkt" << true;
-        QTest::newRow("cut to 23") << bmg << "07 Borussia Mönchengladba  12" << true;
+        QTest::newRow("cut to 20") << bmg << "1987.88: 1. Borussia Mönchengla…  68 Pkt" << true;
+        QTest::newRow("cut to 23") << bmg << "07 Borussia Mönchengladba…  12" << true;
         QTest::newRow("whole") << bmg << "Borussia Mönchengladbach - FC Bayern" << true;
-        QTest::newRow("capitals") << bmg << "BORUSSIA MÖNCHENGLAD" << true;
-        QTest::newRow("cut to 19") << bmg << "Borussia Mönchengla" << false;
+        QTest::newRow("capitals") << bmg << "BORUSSIA MÖNCHENGLA…" << true;
+        QTest::newRow("cut to 18") << bmg << "Borussia Mönchengl" << false;
         QTest::newRow("other club") << bmg << "Borussia Dortmund" << false;
         QTest::newRow("exactly 20") << "SpVgg Greuther Fürth"
                                     << "x SpVgg Greuther Fürth 1" << true;
@@ -418,7 +419,7 @@ private slots:
         QCOMPARE(expected.size(), 62);
         for (int i = 0; i < 62; ++i) {
             const QString line = e.lines[i + 1].text;
-            QVERIFY2(line.contains(seasonLabelForStartYear(1963 + i) + QStringLiteral(": ") + expected[i].left(20)),
+            QVERIFY2(line.contains(seasonLabelForStartYear(1963 + i) + QStringLiteral(": ") + nameInColumn(expected[i])),
                      qPrintable(line));
         }
     }

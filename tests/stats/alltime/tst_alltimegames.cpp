@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(texts(e).mid(1),
                  QStringList({QStringLiteral("Gamma").leftJustified(22) + QStringLiteral("#-#"),
                               QStringLiteral("Alpha").leftJustified(22) + QStringLiteral("#--"),
-                              QStringLiteral("Epsilon Sportverein St--#")}));
+                              QStringLiteral("Epsilon Sportverein S…--#")}));
         QVERIFY(texts(e).first().startsWith(QStringLiteral("Bundesliga-Saison  196|3____7|0")));
         QVERIFY(e.lines[0].red);
         QVERIFY(e.grid);
@@ -340,7 +340,8 @@ private slots:
         QCOMPARE(cells[1],
                  QStringList({QStringLiteral("Gamma "), QStringLiteral("l"), QStringLiteral("-"),
                               QStringLiteral("l"), QStringLiteral("    2 Saison/s")}));
-        QCOMPARE(cells[3][0], QStringLiteral("Epsilon Sportverein "));
+        // the grid has room for the whole name, the list's field cuts it
+        QCOMPARE(cells[3][0], QStringLiteral("Epsilon Sportverein Stadt "));
         QCOMPARE(e.grid->tooltips[2][1], QStringLiteral("  Saison  1963/64 "));
         QCOMPARE(e.grid->tooltips[2][3], QStringLiteral("  Saison  1965/66 "));
         QVERIFY(e.grid->tooltips[0].isEmpty() || e.grid->tooltips[0][1].isEmpty());
@@ -378,7 +379,7 @@ private slots:
     {
         const QStringList homeWins = texts(evaluate(9, kShipped, 2025));
         QVERIFY2(homeWins.first().startsWith(
-                     QStringLiteral(" Saison 1977.78:  Borussia Mönchenglad - Borussia Dortmund ")),
+                     QStringLiteral(" Saison 1977.78:  Borussia Mönchengla… - Borussia Dortmund ")),
                  qPrintable(homeWins.first()));
         QVERIFY(homeWins.first().endsWith(QStringLiteral("12:0")));
         const QString homeDefeat = texts(evaluate(10, kShipped, 2025)).first();

@@ -17,6 +17,7 @@
 #include "common/Seasons.h"
 #include "common/ShownExport.h"
 #include "support/MainWindowHarness.h"
+#include "support/ReplaceQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -216,6 +217,8 @@ private slots:
     void exportAndCopy_data();
     void exportAndCopy();
     void cancelWritesNothing();
+    void asksBeforeReplacing_data();
+    void asksBeforeReplacing();
 };
 
 void TestExportActions::exportAndCopy_data()
@@ -278,8 +281,34 @@ void TestExportActions::cancelWritesNothing()
     Case c = openCase(QStringLiteral("results"));
     pressOn(c, Qt::Key_E);
     QCOMPARE(c.context->dialogs.shown.size(), 1);
+    // The proposed name says the format the dialog starts with.
+    QVERIFY2(c.context->dialogs.lastFolder.endsWith(QLatin1String(".csv")),
+             qPrintable(c.context->dialogs.lastFolder));
     const QStringList exports{QStringLiteral("*.csv"), QStringLiteral("*.html"), QStringLiteral("*.tsv")};
     QVERIFY(QDir(c.context->dir.path()).entryList(exports, QDir::Files).isEmpty());
+}
+
+void TestExportActions::asksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    for (const char* window : {"main", "main plan", "results", "results team", "results cross",
+                               "fixtures", "seasonstat", "alltime"}) {
+        QTest::addRow("%s, typed without extension", window) << window << "Tabelle" << "Tabelle.csv";
+        QTest::addRow("%s, typed with extension", window) << window << "Seite.html" << "Seite.html";
+    }
+}
+
+void TestExportActions::asksBeforeReplacing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    Case c = openCase(window);
+    const QDir dir(c.context->dir.path());
+    checkAsksBeforeReplacing(c.context->dialogs, dir.filePath(typed), dir.filePath(written),
+                             [&c] { pressOn(c, Qt::Key_E); });
 }
 
 QTEST_MAIN(TestExportActions)

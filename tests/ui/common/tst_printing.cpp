@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/ReplaceQuestion.h"
 #include "ui/common/Printing.h"
 #include "ui/editor/SeasonEditor.h"
 #include "ui/results/ResultsWindow.h"
@@ -106,6 +107,30 @@ private slots:
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             QCOMPARE(pdf.read(4), QByteArray("%PDF"));
         }
+    }
+
+    // The PDF file written for want of a printer replaces no file unasked.
+    void pdfFileAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("cross table, typed without extension") << Window::CrossTable << "cross" << "cross.pdf";
+        QTest::newRow("cross table, typed with extension") << Window::CrossTable << "cross.PDF" << "cross.PDF";
+        QTest::newRow("all-time list, typed without extension") << Window::AllTime << "list" << "list.pdf";
+        QTest::newRow("all-time list, typed with extension") << Window::AllTime << "list.pdf" << "list.pdf";
+    }
+    void pdfFileAsksBeforeReplacing()
+    {
+        QFETCH(Window, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: no PDF file is offered");
+        MainWindowHarness h(QStringLiteral("Liga2009.10"),
+                            {QStringLiteral("Liga2009.10"), QStringLiteral("alleteams.dat")});
+        checkAsksBeforeReplacing(h.dialogs, h.dir.filePath(typed), h.dir.filePath(written),
+                                 [&] { printFrom(window, h); }, 1);
     }
 };
 

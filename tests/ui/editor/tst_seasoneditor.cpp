@@ -1,8 +1,10 @@
 #include "common/Shots.h"
 #include "EditorHarness.h"
 #include "season/EntryRules.h"
+#include "season/Settings.h"
 
 #include "ui/editor/EditorTexts.h"
+#include "ui/editor/NotesTab.h"
 #include "ui/editor/PairingTab.h"
 #include "ui/editor/TeamsTab.h"
 
@@ -12,9 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 using namespace torvio;
@@ -59,10 +63,41 @@ private slots:
         QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(0), QStringLiteral(" 1"));
         QCOMPARE(h.editor->teamsTab()->seasonList()->topLevelItem(0)->text(4), QStringLiteral("M"));
         QVERIFY(!h.editor->applyButton()->isEnabled());
-        QCOMPARE(h.dialogs.messages(), QStringList{QStringLiteral("Info2009.10 existiert nicht ! ")});
-        // said once the editor stands on the screen, centred over it
-        QCOMPARE(h.dialogs.shown.first().over, h.editor.get());
+        // a season without notes is nothing to report
+        QVERIFY(h.dialogs.shown.isEmpty());
         saveShot(*h.editor, QStringLiteral("editor-teams"));
+    }
+
+    // Notes that are there and cannot be read are said, once the editor
+    // stands on the screen, centred over it; the notes page stays empty.
+    void unreadableNotesAreSaid()
+    {
+        EditorHarness probe;
+        QFile notes(probe.data(QStringLiteral("Info2009.10")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("{\\rtf1 Notiz}");
+        notes.close();
+        notes.setPermissions(QFileDevice::Permissions());
+        if (notes.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+        probe.dialogs.shown.clear();
+        probe.open(SeasonEditor::Notes);
+        QCOMPARE(probe.dialogs.messages().size(), 1);
+        QVERIFY(probe.dialogs.messages().first().contains(QStringLiteral("Info2009.10")));
+        QCOMPARE(probe.dialogs.shown.first().over, probe.editor.get());
+        QVERIFY(probe.editor->notesTab()->text()->toPlainText().isEmpty());
+    }
+
+    // "Als aktuelle Saison bestimmen" says in the status line what it did.
+    void declaringTheSeasonIsConfirmed()
+    {
+        EditorHarness h;
+        QVERIFY(h.editor->statusLine()->currentMessage().isEmpty());
+        QTest::mouseClick(h.editor->declareButton(), Qt::LeftButton);
+        QCOMPARE(h.settings->text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+        QCOMPARE(h.editor->statusLine()->currentMessage(), EditorTexts::declared(QStringLiteral("2009.10")));
+        QVERIFY(h.dialogs.shown.isEmpty());
+        saveShot(*h.editor, QStringLiteral("editor-declared"));
     }
 
     void newSeasonFromStartYearToSavedFile()
@@ -70,7 +105,7 @@ private slots:
         EditorHarness h;
         h.newSeason(QStringLiteral("2010"));
         QCOMPARE(h.editor->mode(), SeasonEditor::Mode::New);
-        QVERIFY(h.dialogs.shown.size() == 1); // only the notes message of the opening
+        QVERIFY(h.dialogs.shown.isEmpty());
         QVERIFY(h.editor->tabs()->isVisible());
         TeamsTab* teams = h.editor->teamsTab();
         QCOMPARE(teams->seasonList()->topLevelItemCount(), 16); // from Bestteams2009.10
@@ -276,7 +311,7 @@ private slots:
         QCOMPARE(h.state.season.team(2).deduction, 3);
         teams->enterDeduction();
         teams->enterDeduction();
-        QCOMPARE(h.dialogs.messages().mid(1), (QStringList{EditorTexts::invalidInput, EditorTexts::invalidInput}));
+        QCOMPARE(h.dialogs.messages(), (QStringList{EditorTexts::invalidInput, EditorTexts::invalidInput}));
         teams->enterDeduction(); // cancelled
         QCOMPARE(h.state.season.team(2).deduction, 3);
         // the favourite
@@ -317,6 +352,65 @@ private slots:
         h.clickClubs(pairing, {1});
         QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::alreadyPlaced});
         QCOMPARE(pairing->slider()->maximum(), 2 * clubs - 2);
+    }
+
+    // A new season's pairings without a mouse: the slot the next club goes
+    // to is marked from the start, the arrows choose a club and Space or
+    // Enter places it, and the calendar opens at the season's start.
+    void pairingByKeyboard()
+    {
+        EditorHarness h;
+        QApplication::setActiveWindow(h.editor.get());
+        h.newSeason(QStringLiteral("2010"));
+        h.addClubs({QStringLiteral("FCK"), QStringLiteral("STP")});
+        h.editor->teamsTab()->confirmClubs();
+        PairingTab* pairing = h.editor->pairingTab();
+        QTreeWidget* clubs = pairing->clubList();
+        const QColor yellow(255, 255, 0);
+        QCOMPARE(pairing->grid()->item(0, 0)->background().color(), yellow);
+        QCOMPARE(pairing->grid()->item(0, 1)->background().color(), QColor(Qt::white));
+        QApplication::processEvents();
+        saveShot(*h.editor, QStringLiteral("editor-pairing-start"));
+        clubs->setFocus();
+        QCOMPARE(clubs->currentItem(), clubs->topLevelItem(0));
+        QTest::keyClick(clubs, Qt::Key_Down);
+        QTest::keyClick(clubs, Qt::Key_Space); // club 2 at home in match 1
+        QCOMPARE(pairing->grid()->item(0, 0)->text(), h.state.season.team(2).longName);
+        QCOMPARE(pairing->grid()->item(0, 1)->background().color(), yellow);
+        QCOMPARE(clubs->currentItem(), clubs->topLevelItem(2)); // on to the next free club
+        QTest::keyClick(clubs, Qt::Key_Up);
+        QTest::keyClick(clubs, Qt::Key_Up);
+        QCOMPARE(clubs->currentItem(), clubs->topLevelItem(0));
+        for (int i = 0; i < 17; ++i)
+            QTest::keyClick(clubs, i % 2 ? Qt::Key_Return : Qt::Key_Enter);
+        for (int row = 0; row < 9; ++row)
+            QVERIFY(pairing->grid()->item(row, 1)->text() != QLatin1String("NN"));
+        QCOMPARE(pairing->grid()->item(0, 1)->text(), h.state.season.team(1).longName);
+        QCOMPARE(pairing->grid()->item(8, 1)->text(), h.state.season.team(18).longName);
+        QVERIFY(h.dialogs.messages().isEmpty());
+        h.dialogs.shown.clear();
+        QTest::keyClick(clubs, Qt::Key_Space); // every club is placed
+        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::alreadyPlaced});
+
+        auto* calendarButton = h.child<QToolButton>("cmdKalender");
+        calendarButton->setFocus();
+        QTest::keyClick(calendarButton, Qt::Key_Space);
+        QCalendarWidget* calendar = pairing->calendar();
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2010, 8, 1));
+        QWidget* days = QApplication::focusWidget();
+        QVERIFY(days && calendar->isAncestorOf(days));
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        QCOMPARE(pairing->dateBox()->text(), QStringLiteral("02.08.2010"));
+        QVERIFY(h.editor->applyButton()->isEnabled());
+        QApplication::processEvents();
+        saveShot(*h.editor, QStringLiteral("editor-pairing-keyboard"));
+        // the next matchday's calendar opens a week later
+        QTest::keyClick(h.child<QToolButton>("imgSptVor"), Qt::Key_Space);
+        QCOMPARE(pairing->shownMatchday(), 2);
+        QTest::keyClick(calendarButton, Qt::Key_Space);
+        QCOMPARE(calendar->selectedDate(), QDate(2010, 8, 9));
     }
 
     // One club twice and another missing can add up to the right sum; such a

@@ -40,7 +40,7 @@ private slots:
     void notesRoundTrip()
     {
         EditorHarness h(SeasonEditor::Notes);
-        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::notesMissing(QStringLiteral("2009.10"))});
+        QVERIFY(h.dialogs.shown.isEmpty()); // a season without notes: an empty page, nothing said
         NotesTab* notes = h.editor->notesTab();
         QTextEdit* edit = notes->text();
         QVERIFY(!notes->saveButton()->isEnabled());

@@ -432,12 +432,38 @@ private slots:
         QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdSaisonStat"))->isEnabled());
         QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdErgInput"))->isEnabled());
         QVERIFY(h.window->findChild<QPushButton*>(QStringLiteral("cmdOpenSaison"))->isEnabled());
-        // Alt+S opens the statistics menu
+        // Alt+L opens a season file, Alt+S the statistics menu
+        QApplication::setActiveWindow(h.window.get());
+        QTest::keyClick(h.window.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!h.dialogs.shown.isEmpty()); // the button clicks itself a moment later
+        QCOMPARE(h.dialogs.shown.last().kind, QStringLiteral("open"));
         QMenu* stats = h.window->findChild<QMenu*>(QStringLiteral("mnuStatistiken"));
         QApplication::setActiveWindow(h.window.get());
         QTest::keyClick(h.window.get(), Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(stats->isVisible());
         stats->close();
+        // Every button of the row and every menu has its key, and no menu
+        // has one twice.
+        for (QAbstractButton* b : h.window->findChild<QWidget*>(QStringLiteral("buttonRow"))->findChildren<QAbstractButton*>())
+            QVERIFY2(!mnemonic(b->text()).isNull(), qPrintable(b->text()));
+        QList<QMenu*> menus{h.window->menuBar()->findChildren<QMenu*>()};
+        menus << h.window->findChildren<QMenu*>();
+        for (QMenu* menu : menus) {
+            QMap<QChar, QStringList> inMenu;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                QVERIFY2(!mnemonic(a->text()).isNull(), qPrintable(a->text()));
+                inMenu[mnemonic(a->text())] << a->text();
+            }
+            for (const QStringList& entries : std::as_const(inMenu))
+                QVERIFY2(entries.size() == 1, qPrintable(entries.join(QStringLiteral(", "))));
+        }
+        for (QAction* a : h.window->menuBar()->actions())
+            QVERIFY2(!mnemonic(a->text()).isNull(), qPrintable(a->text()));
+        // the fetch the all-time window offers is the menu's
+        QAction* fetch = h.window->findChild<QAction*>(QStringLiteral("mnuAktuelleErgebnisse"));
+        QVERIFY(fetch && fetch->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_U));
     }
 
     void unreadableOrUnusualSeasons_data()

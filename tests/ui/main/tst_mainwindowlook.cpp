@@ -2,6 +2,7 @@
 #include "common/Shots.h"
 #include "season/SeasonFileWriter.h"
 #include "season/Settings.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverallTablePage.h"
@@ -12,7 +13,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -168,6 +171,13 @@ private slots:
         const int right = view->header()->sectionViewportPosition(11) + view->columnWidth(11);
         QVERIFY(right <= view->viewport()->width());
         QVERIFY(view->mapTo(h.window.get(), QPoint(view->width(), 0)).x() <= h.window->width());
+        // the legend explains every sign of the curves, the point of a
+        // matchday not yet played too, and stands whole in the window
+        auto* legend = h.window->findChild<QLabel*>(QStringLiteral("lblLegende"));
+        QVERIFY(legend->text().contains(QStringLiteral(".-noch nicht gespielt")));
+        QVERIFY(h.inside(legend));
+        QVERIFY(legend->width() >= legend->sizeHint().width());
+        h.shot(QStringLiteral("form-curves"));
     }
 
     void longNamesAreCutWithTheirTooltip()
@@ -225,6 +235,12 @@ private slots:
         for (const QString& m : h.dialogs.messages())
             QVERIFY2(!m.contains(QStringLiteral("LIGA1.")) && !m.contains(QStringLiteral("LIGA0.")),
                      qPrintable(m));
+        // " Aktuelle Tabelle " in a folder without any season file
+        if (season == QLatin1String("Liga2030.31")) {
+            h.dialogs.shown.clear();
+            h.click(h.window->overallPage()->currentButton());
+            QCOMPARE(h.dialogs.messages(), QStringList{MainTexts::noSeasonLoaded});
+        }
     }
 
     void emptySeasonSettingOpensTheSeasonOnFile()
@@ -259,6 +275,63 @@ private slots:
         QCOMPARE(legend->palette().color(QPalette::WindowText), text);
         auto* planCaption = h.window->findChild<QLabel*>(QStringLiteral("lblSptZeiten"));
         QCOMPARE(planCaption->palette().color(QPalette::WindowText), text);
+    }
+
+    // The plan tab at the opening size: the text box lies whole inside the
+    // window with its scroll bars, the print button below it, not over it.
+    void planTabFitsTheWindow()
+    {
+        Harness h([](Harness& h) {
+            Season s = shippedSeason(QStringLiteral("Liga2009.10"));
+            for (int m = 21; m <= s.matchdayCount(); ++m)
+                for (int g = 1; g <= s.gamesPerMatchday(); ++g)
+                    s.setResult(s.homeTeam(g, m), s.awayTeam(g, m), QString());
+            QVERIFY(SeasonFileWriter::writeFile(s, h.dataPath(QStringLiteral("Liga2009.10"))));
+        });
+        h.window->tabs()->setCurrentIndex(int(MainTab::Plan));
+        QApplication::processEvents();
+        auto* text = h.window->findChild<QTextEdit*>(QStringLiteral("rtfSpTgPlan"));
+        auto* print = h.window->findChild<QPushButton*>(QStringLiteral("cmdDrucken"));
+        h.shot(QStringLiteral("plan-tab"));
+        QVERIFY(h.inside(text));
+        QVERIFY(h.inside(print));
+        const QRect textRect(text->mapTo(h.window.get(), QPoint(0, 0)), text->size());
+        const QRect printRect(print->mapTo(h.window.get(), QPoint(0, 0)), print->size());
+        QVERIFY(!textRect.intersects(printRect));
+        QVERIFY(text->horizontalScrollBar()->isVisible() || text->horizontalScrollBar()->maximum() == 0);
+        QVERIFY(text->verticalScrollBar()->isVisible());
+    }
+
+    // The keyboard focus shows on the green tab strip and on the buttons:
+    // moving it there by keyboard changes a good many pixels strongly.
+    void focusIsVisible()
+    {
+        installFocusFrames();
+        Harness h;
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        QWidget* button = h.button("cmdSpieltage");
+        QWidget* bar = h.window->tabs()->tabBar();
+        for (QWidget* w : {button, bar}) {
+            h.window->setFocus();
+            const QImage without = w->grab().toImage();
+            w->setFocus(Qt::TabFocusReason);
+            h.window->setAttribute(Qt::WA_KeyboardFocusChange); // as the Tab key sets it
+            QVERIFY(w->hasFocus());
+            const QImage with = w->grab().toImage();
+            saveShot(*w, QStringLiteral("focus-") + w->objectName());
+            int strong = 0;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x) {
+                    const QColor a = with.pixelColor(x, y);
+                    const QColor b = without.pixelColor(x, y);
+                    strong += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                        std::abs(a.blue() - b.blue())}) >= 128;
+                }
+            QVERIFY2(strong >= 40, qPrintable(QStringLiteral("%1: %2").arg(w->objectName()).arg(strong)));
+        }
+        h.window->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        saveShot(*h.window, QStringLiteral("focus-window"));
     }
 };
 

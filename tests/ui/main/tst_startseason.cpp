@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<QString>("afterNewerFile");
         QTest::newRow("chosen by the program: follows the newer file")
             << "" << "" << "Liga2024.25" << "Liga2025.26";
-        QTest::newRow("stored file missing: the newest, then the newer")
+        QTest::newRow("fixed file missing: the newest, then the newer")
             << "Liga2030.31" << "" << "Liga2024.25" << "Liga2025.26";
         QTest::newRow("fixed to an older season: stays")
             << "" << "Liga2009.10" << "Liga2024.25" << "Liga2009.10";
@@ -95,6 +95,25 @@ private slots:
         QTEST(h.state.season.seasonFileName, "afterNewerFile");
         QCOMPARE(h.state.shownMatchday, h.state.season.lastPlayedMatchday());
         QVERIFY(h.dialogs.shown.isEmpty());
+    }
+
+    // A season fixed by the user whose file is missing at one start (a
+    // folder not yet restored, say) stays fixed: the start shows the newest
+    // season, and the next start with the file back shows the fixed one.
+    void fixedSeasonMissingOnceStaysFixed()
+    {
+        MainWindowHarness h;
+        h.copyIn({QStringLiteral("Liga2024.25"), QStringLiteral("alleteams.dat")});
+        h.settings->setText(SettingKey::Saison, QStringLiteral("Liga2009.10"));
+        h.start();
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("Liga2024.25"));
+        QVERIFY(h.dialogs.shown.isEmpty());
+        restart(h);
+        QCOMPARE(h.settings->text(SettingKey::Saison), QStringLiteral("Liga2009.10"));
+        QVERIFY(!h.settings->seasonIsAutomatic());
+        h.copyIn({QStringLiteral("Liga2009.10")});
+        restart(h);
+        QCOMPARE(h.state.season.seasonFileName, QStringLiteral("Liga2009.10"));
     }
 };
 

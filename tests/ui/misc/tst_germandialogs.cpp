@@ -3,11 +3,14 @@
 #include "ui/common/GermanLanguage.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/OpenDialog.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTreeView>
@@ -114,8 +117,9 @@ private slots:
         const HelpKeyScope help(owner, HelpTopic::loadSeason);
         QFileDialog open(&owner, QStringLiteral(" Saisondatei laden "), QStringLiteral(TORVIO_DATA "/Daten"),
                          QStringLiteral("Saison-Datei (Liga*.* liga*.* LIGA*.*)"));
-        prepareOpenDialog(open);
+        prepareFileDialog(open);
         QVERIFY(open.testOption(QFileDialog::DontUseNativeDialog));
+        open.setWindowModality(Qt::ApplicationModal); // as exec() shows it
         open.show();
         QVERIFY(QTest::qWaitForWindowExposed(&open));
         auto* list = open.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -195,6 +199,65 @@ private slots:
         QTEST(withFilterExtension(
                   typed, QStringLiteral("Rich-Text-Datei (*.rtf);;Nur Text (*.txt)"), selected),
               "saved");
+    }
+
+    // The save dialog as the program prepares it: German dates and sizes as
+    // in the open dialog, in the proposed folder with the proposed name and
+    // the filter of its extension; the question before replacing a file is
+    // the service's, asked once the extension is there.
+    void saveDialogAsTheProgramShowsIt()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        for (const char* name : {"Tabelle.csv", "Kreuztabelle.html"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(2200, 'x'));
+        }
+        QFileDialog save(nullptr, QStringLiteral(" Exportieren "));
+        prepareSaveDialog(save, folder + QStringLiteral("/Tabelle 2009.10.html"),
+                          QStringLiteral("CSV-Datei (*.csv);;Webseite (*.html)"));
+        QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(save.testOption(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(save.testOption(QFileDialog::DontUseNativeDialog));
+        save.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&save));
+        QCOMPARE(QDir(save.directory()).canonicalPath(), QDir(folder).canonicalPath());
+        QCOMPARE(save.selectedNameFilter(), QStringLiteral("Webseite (*.html)"));
+        auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("Tabelle 2009.10.html"));
+        auto* list = save.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list && list->isVisible());
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1); // the HTML file
+        const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+        const QString date = first.siblingAtColumn(3).data().toString();
+        QCOMPARE(first.siblingAtColumn(1).data().toString(), QStringLiteral("2,1 kB"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch(),
+                 qPrintable(date));
+        saveShot(save, QStringLiteral("save-dialog"));
+    }
+
+    // Every save dialog opens in the folder the last save went to, a folder
+    // that exists.
+    void saveDialogsOpenInTheLastFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Ablage")));
+        const QString ablage = dir.filePath(QStringLiteral("Ablage"));
+        ScriptedDialogs dialogs;
+        const QString pdf = QStringLiteral("PDF-Datei (*.pdf)");
+        dialogs.files << ablage + QStringLiteral("/eins") << dir.filePath(QStringLiteral("fehlt/zwei"));
+        QCOMPARE(dialogs.saveFile(nullptr, QStringLiteral("a"), QStringLiteral("/home/a/Druck.pdf"), pdf),
+                 ablage + QStringLiteral("/eins.pdf"));
+        QCOMPARE(dialogs.saveFile(nullptr, QStringLiteral("b"), QStringLiteral("/home/a/Grafik.png"),
+                                  QStringLiteral("PNG-Bild (*.png)")),
+                 dir.filePath(QStringLiteral("fehlt/zwei.png")));
+        QCOMPARE(dialogs.lastFolder, ablage + QStringLiteral("/Grafik.png"));
+        QCOMPARE(dialogs.saveFile(nullptr, QStringLiteral("c"), QStringLiteral("/home/a/Druck.pdf"), pdf),
+                 QString());
+        QCOMPARE(dialogs.lastFolder, ablage + QStringLiteral("/Druck.pdf"));
+        QCOMPARE(dialogs.questions(), QStringList());
     }
 
     void openedNamesInAnyCase()

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
@@ -129,8 +130,9 @@ private slots:
         QVERIFY(!requestHelp(alone, HelpTopic::general));
     }
 
-    // While the main window's file dialog is open, F1 there shows the topic of
-    // loading a season; afterwards F1 is the window's own again.
+    // While the main window's file dialog is open (modal, as it is shown),
+    // F1 there shows the topic of loading a season, from the dialog and from
+    // its name box; afterwards F1 is the window's own again.
     void scopedTopicReachesOtherWindows()
     {
         QWidget owner;
@@ -140,16 +142,21 @@ private slots:
         {
             const HelpKeyScope scope(owner, HelpTopic::loadSeason);
             QDialog fileDialog(&owner);
+            auto* name = new QLineEdit(&fileDialog);
+            fileDialog.setWindowModality(Qt::ApplicationModal);
             fileDialog.show();
             fileDialog.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&fileDialog));
+            QCOMPARE(QApplication::activeModalWidget(), &fileDialog);
+            name->setFocus();
             QTest::keyClick(&fileDialog, Qt::Key_F1);
-            QCOMPARE(host->topics, QStringList{HelpTopic::loadSeason});
+            QTest::keyClick(name, Qt::Key_F1);
+            QCOMPARE(host->topics, (QStringList{HelpTopic::loadSeason, HelpTopic::loadSeason}));
         }
         owner.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&owner));
         QTest::keyClick(&owner, Qt::Key_F1);
-        QCOMPARE(host->topics, (QStringList{HelpTopic::loadSeason, HelpTopic::general}));
+        QCOMPARE(host->topics, (QStringList{HelpTopic::loadSeason, HelpTopic::loadSeason, HelpTopic::general}));
     }
 
     // The main window: F1 opens the viewer on the general topic, the menu
@@ -186,7 +193,7 @@ private slots:
         if (menu) {
             QAction* entry = nullptr;
             for (QAction* a : main.menuBar()->actions())
-                if (a->text() == QStringLiteral("Hilfe"))
+                if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Hilfe"))
                     entry = a;
             QVERIFY(entry && entry->isEnabled());
             entry->trigger();

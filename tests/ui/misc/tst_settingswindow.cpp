@@ -25,6 +25,12 @@ using namespace torvio;
 
 namespace {
 
+void clickOnTab(SettingsWindow& window, int index)
+{
+    QTabBar* bar = window.tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
 struct Harness : UiContext
 {
     std::unique_ptr<SettingsWindow> window;
@@ -41,11 +47,7 @@ struct Harness : UiContext
         window->show();
         return *window;
     }
-    void clickTab(int index) const
-    {
-        QTabBar* bar = window->tabs()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
+    void clickTab(int index) const { clickOnTab(*window, index); }
     QStringList storedKeys() const
     {
         return QSettings(dir.filePath(QStringLiteral("torvio.ini")), QSettings::IniFormat)
@@ -169,7 +171,7 @@ private slots:
         chosen.setBold(true);
         h.dialogs.fonts.enqueue(chosen);
         h.dialogs.colours.enqueue(QColor(255, 0, 0));
-        w.tabs()->setCurrentIndex(1);
+        h.clickTab(1);
         QCOMPARE(h.dialogs.shown.size(), 2);
         QCOMPARE(h.dialogs.shown[0].kind, QStringLiteral("font"));
         // preset to the stored font
@@ -196,12 +198,37 @@ private slots:
         QCOMPARE(h.stored(SettingKey::HGWinColor), QStringLiteral("49152"));
     }
 
+    // By keyboard the arrows move from tab to tab without opening a dialog
+    // on the way; Enter or Space opens the shown tab's dialog.
+    void keyboardMovesOverTheTabsWithoutOpening()
+    {
+        Harness h;
+        SettingsWindow& w = h.open();
+        QTabBar* bar = w.tabs()->tabBar();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(w.tabs()->currentIndex(), 1);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.tabs()->currentIndex(), 1);
+        QVERIFY(h.dialogs.shown.isEmpty());
+        QTest::keyClick(bar, Qt::Key_Space);
+        QCOMPARE(h.dialogs.shown.size(), 1);
+        QCOMPARE(h.dialogs.shown.last().kind, QStringLiteral("font"));
+        // and a click on another tab still opens its dialog at once
+        h.clickTab(0);
+        QCOMPARE(h.dialogs.shown.size(), 2);
+        QCOMPARE(h.dialogs.shown.last().text, MiscTexts::backgroundDialog);
+    }
+
     void cancelledFontDialogChangesNothing()
     {
         Harness h;
         SettingsWindow& w = h.open();
         h.dialogs.colours.enqueue(QColor(1, 2, 3)); // must not be asked for
-        w.tabs()->setCurrentIndex(1);
+        h.clickTab(1);
         QCOMPARE(h.dialogs.shown.size(), 1);
         QVERIFY(!w.applyButton()->isEnabled());
         QCOMPARE(w.preview().fontName, QStringLiteral("Tahoma"));
@@ -316,9 +343,9 @@ private slots:
             font.setPointSizeF(14);
             c.dialogs.fonts.enqueue(font);
             c.dialogs.colours.enqueue(QColor(0, 0, 255)); // caption colour
-            w->tabs()->setCurrentIndex(1);
+            clickOnTab(*w, 1);
             c.dialogs.colours.enqueue(QColor(120, 60, 0)); // background
-            w->tabs()->setCurrentIndex(0);
+            clickOnTab(*w, 0);
             QTest::mouseClick(w->applyButton(), Qt::LeftButton);
             QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), QColor(120, 60, 0));
             // the page on show too, with text that reads on it
@@ -337,7 +364,7 @@ private slots:
         // the menu entry opens the same window
         QAction* entry = nullptr;
         for (QAction* a : main.menuBar()->actions())
-            if (a->text() == QStringLiteral("Einstellungen"))
+            if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Einstellungen"))
                 entry = a;
         QVERIFY(entry && entry->isEnabled());
         QTimer::singleShot(0, [] {

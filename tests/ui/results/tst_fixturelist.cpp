@@ -2,7 +2,7 @@
 #include "common/UiContext.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
-#include "support/ScriptedDialogs.h"
+#include "support/ReplaceQuestion.h"
 #include "ui/results/FixtureListWindow.h"
 
 #include <QCheckBox>
@@ -118,7 +118,7 @@ private slots:
         int marked = 0;
         for (QTextBlock b = h.window->text()->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().text() == QStringLiteral("Borussia Mönchenglad")) {
+                if (it.fragment().text() == QStringLiteral("Borussia Mönchengla…")) {
                     QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(192, 0, 0));
                     ++marked;
                 }
@@ -128,35 +128,53 @@ private slots:
     void savingByExtension_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("starts");
-        QTest::newRow("rich text") << "plan.rtf" << QByteArray("{\\rtf1");
-        QTest::newRow("plain text") << "plan.txt" << QByteArray("1. FU\xdf" "BALL-BUNDESLIGA\r\nSAISON 2009.10\r\n");
-        QTest::newRow("upper-case extension") << "plan.RTF" << QByteArray("{\\rtf1");
-        QTest::newRow("neither: refused, nothing written") << "plan.doc" << QByteArray("missing");
+        QTest::newRow("rich text") << "plan.rtf" << "plan.rtf" << QByteArray("{\\rtf1");
+        QTest::newRow("plain text") << "plan.txt" << "plan.txt" << QByteArray("1. FU\xdf" "BALL-BUNDESLIGA\r\nSAISON 2009.10\r\n");
+        QTest::newRow("upper-case extension") << "plan.RTF" << "plan.RTF" << QByteArray("{\\rtf1");
+        QTest::newRow("neither: the chosen filter's extension is added")
+            << "plan.doc" << "plan.doc.rtf" << QByteArray("{\\rtf1");
     }
     void savingByExtension()
     {
         QFETCH(QString, name);
+        QFETCH(QString, written);
         QFETCH(QByteArray, starts);
         Harness h;
         h.dialogs.files.enqueue(h.dir.filePath(name));
         h.click("cmdSavePlan");
         QCOMPARE(h.dialogs.shown.first().text, QStringLiteral(" Spielplan speichern "));
-        QVERIFY(h.dialogs.lastFolder.endsWith(QStringLiteral("Spielplan2009-10")));
-        const QByteArray bytes = h.read(name);
+        QVERIFY(h.dialogs.lastFolder.endsWith(QStringLiteral("/Spielplan2009-10.rtf")));
+        const QByteArray bytes = h.read(written);
         QVERIFY(bytes.startsWith(starts));
-        if (name.endsWith(QLatin1String(".txt")))
+        if (written.endsWith(QLatin1String(".txt")))
             QVERIFY(bytes.endsWith("\r\n\r\n") && !bytes.contains("\r\r"));
-        if (name.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
+        if (written.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
             QVERIFY(bytes.endsWith("}\r\n") && bytes.contains("Hamburger SV") && bytes.contains("\\red192\\green0\\blue0"));
             // the font table keeps the columns in any word processor
             QVERIFY2(bytes.contains("\\fmodern\\fprq1\\fcharset0 Courier New;}"), bytes.left(300).constData());
             QVERIFY(!bytes.contains("\\fnil"));
         }
-        const int messages = starts == "missing" ? 1 : 0;
-        QCOMPARE(h.dialogs.messages().size(), messages);
+        QCOMPARE(h.dialogs.messages().size(), 0);
         h.click("cmdSavePlan"); // cancelled: nothing written, no further message
-        QCOMPARE(h.dialogs.messages().size(), messages);
+        QCOMPARE(h.dialogs.messages().size(), 0);
+    }
+
+    void asksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("typed without extension") << "plan" << "plan.rtf";
+        QTest::newRow("typed with extension") << "plan.txt" << "plan.txt";
+    }
+    void asksBeforeReplacing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Harness h;
+        checkAsksBeforeReplacing(h.dialogs, h.dir.filePath(typed), h.dir.filePath(written),
+                                 [&h] { h.click("cmdSavePlan"); });
     }
 };
 

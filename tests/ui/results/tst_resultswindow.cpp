@@ -6,7 +6,11 @@
 #include "support/ScriptedDialogs.h"
 #include "ui/results/ResultsWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <QLabel>
 #include <QFile>
 #include <QPrinter>
@@ -66,6 +70,33 @@ QStringList pdfPages(const QString& pdf)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The words pdftotext finds on the first page with their left and right
+// edges in points; empty when it is missing.
+struct PdfWord
+{
+    QString text;
+    double left = 0;
+    double right = 0;
+    double top = 0;
+};
+QList<PdfWord> pdfWords(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
 }
 
 } // namespace
@@ -179,23 +210,72 @@ private slots:
 
     void printingTheCrossTable()
     {
-        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::CrossTable);
+        Harness h(QStringLiteral("Liga2009.10"), ResultsWindow::CrossTable,
+                  [](Season& s) { keepResultsUpTo(s, 20); });
         const QString pdf = h.dir.filePath(QStringLiteral("cross.pdf"));
         // no printer here: the window offers a PDF file instead
         h.dialogs.answers.enqueue(true);
         h.dialogs.files.enqueue(pdf);
         QTest::mouseClick(h.window->printButton(), Qt::LeftButton);
         QVERIFY(QFile::exists(pdf));
+        if (const QString shots = qEnvironmentVariable("TORVIO_SHOTS"); !shots.isEmpty())
+            QFile::copy(pdf, shots + QStringLiteral("/cross-table.pdf"));
         const QStringList pages = pdfPages(pdf);
         if (pages.isEmpty())
             QSKIP("pdftotext is not installed");
         const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
         for (const QString& page : pages) {
             // pdftotext folds runs of blanks into one
-            QVERIFY2(page.simplified().contains(QStringLiteral("Spielplan Fußball-Bundesliga Saison 2009.10")), qPrintable(page.left(300)));
+            QVERIFY2(page.simplified().contains(QStringLiteral("Kreuztabelle Fußball-Bundesliga Saison 2009.10")), qPrintable(page.left(300)));
             QVERIFY(page.contains(today));
         }
         QVERIFY(pages.first().contains(QStringLiteral("BL-Saison 2009.10")));
+    }
+
+    // On paper every date and name stands whole in its cell: no word runs
+    // past the right edge of the column it starts in.
+    void printedCellsHoldTheirTexts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("dates and Bayer 04 Leverkusen") << "Liga2009.10";
+        QTest::newRow("20 clubs") << "Liga1991.92";
+    }
+    void printedCellsHoldTheirTexts()
+    {
+        QFETCH(QString, file);
+        Harness h(file, ResultsWindow::CrossTable, [](Season& s) { keepResultsUpTo(s, 20); });
+        const QTableWidget& grid = *h.window->crossTable();
+        const QString pdf = h.dir.filePath(QStringLiteral("cross.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        GridPrintLayout layout;
+        QVERIFY(printGrid(grid, printer, layout) >= 1);
+        const QList<PdfWord> words = pdfWords(pdf);
+        if (words.isEmpty())
+            QSKIP("pdftotext is not installed");
+        // The columns on the landscape page (points), between the margins.
+        const double mm = 72 / 25.4;
+        const double pageWidth = printer.pageLayout().fullRect(QPageLayout::Point).width();
+        const double left = layout.leftMm * mm;
+        const double right = pageWidth - layout.rightMm * mm;
+        double gridWidth = 0;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            gridWidth += grid.columnWidth(c);
+        QList<double> edges{left};
+        for (int c = 0; c < grid.columnCount(); ++c)
+            edges << edges.last() + grid.columnWidth(c) * (right - left) / gridWidth;
+        int dates = 0;
+        for (const PdfWord& w : words) {
+            if (w.top < 20 * mm) // the title and date lines
+                continue;
+            const auto column = std::upper_bound(edges.begin(), edges.end(), w.left) - edges.begin();
+            QVERIFY2(column >= 1 && column < edges.size(), qPrintable(w.text));
+            QVERIFY2(w.right <= edges[column] + 0.5,
+                     qPrintable(QStringLiteral("%1 runs %2 pt past its cell").arg(w.text).arg(w.right - edges[column])));
+            dates += QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(w.text).hasMatch();
+        }
+        QVERIFY(dates > 20);
     }
 
     void printGridPagesAndColumns()
@@ -229,7 +309,8 @@ private slots:
     }
 
     // Every name and date stands whole in its column, and 18 clubs show
-    // without scrolling.
+    // without scrolling where the screen has room; where it has not, the
+    // view ends with a whole column and a whole row beside the scroll bars.
     void crossTableFits_data()
     {
         QTest::addColumn<QString>("file");
@@ -242,6 +323,8 @@ private slots:
         QFETCH(QString, file);
         Harness h(file, ResultsWindow::CrossTable, [](Season& s) { keepResultsUpTo(s, 3); });
         const QTableWidget& grid = *h.window->crossTable();
+        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        QApplication::processEvents();
         saveShot(*h.window, QStringLiteral("cross-") + file);
         for (int r = 1; r < grid.rowCount(); ++r) {
             for (int c = 0; c < grid.columnCount(); ++c) {
@@ -254,16 +337,30 @@ private slots:
                          qPrintable(item->text()));
             }
         }
+        int width = 0;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            width += grid.columnWidth(c);
+        const int room = h.window->screen()->availableGeometry().width() - 60;
         if (h.state.season.teamCount() == 18) {
-            int width = 0;
-            for (int c = 0; c < grid.columnCount(); ++c)
-                width += grid.columnWidth(c);
             // on a screen with room for it (the test screen may be smaller)
-            if (h.window->screen()->availableGeometry().width() >= width + 60 + 2 * grid.frameWidth())
+            if (room >= width + 2 * grid.frameWidth())
                 QVERIFY(grid.viewport()->width() >= width);
             else
-                QVERIFY(grid.minimumWidth() >= h.window->screen()->availableGeometry().width() - 60 - 1);
+                QVERIFY(grid.minimumWidth() > room - grid.columnWidth(1) - grid.verticalScrollBar()->sizeHint().width());
         }
+        // No cell stands cut at the right or bottom edge of the view (the
+        // layout may leave a sliver of the next one).
+        auto endsWhole = [](int viewport, int count, const std::function<int(int)>& size) {
+            int edge = 0;
+            int whole = 0;
+            for (; whole < count && edge + size(whole) <= viewport; ++whole)
+                edge += size(whole);
+            return whole == count || viewport - edge <= 4;
+        };
+        QVERIFY(endsWhole(grid.viewport()->width(), grid.columnCount(),
+                          [&](int c) { return grid.columnWidth(c); }));
+        QVERIFY(endsWhole(grid.viewport()->height(), grid.rowCount(),
+                          [&](int r) { return grid.rowHeight(r); }));
     }
 
     void pdfFallbackNamesAndErrors()

@@ -2,7 +2,11 @@
 // result matrix, a run kind and the league membership grid.
 #include "AllTimeWindowTest.h"
 #include "common/Shots.h"
+#include "WholeDots.h"
 
+#include "ui/stats/AllTimeTexts.h"
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,6 +95,60 @@ private slots:
             QStringLiteral("~~ ") + longName + QStringLiteral(" ~~")));
     }
 
+    // By keyboard: Enter chooses the club under the cursor, Delete takes back
+    // the one chosen last; Start without its clubs asks for them instead of
+    // listing nothing; every kind shows the club it will evaluate.
+    void choiceByKeyboard_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("clubs");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("21 pairing") << 20 << 2 << AllTimeTexts::chooseTwoClubs;
+        QTest::newRow("38 placements") << 37 << 1 << AllTimeTexts::chooseOneClub;
+        QTest::newRow("39 record by opponent") << 38 << 1 << AllTimeTexts::chooseOneClub;
+    }
+    void choiceByKeyboard()
+    {
+        QFETCH(int, row);
+        QFETCH(int, clubs);
+        QFETCH(QString, asked);
+        ScriptedDialogs& dialogs = m_context->dialogs;
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        clickItem(list("lvStatArt"), row);
+        QTreeWidget* teams = list("lvAlleTeams");
+        QCOMPARE(QApplication::focusWidget(), teams);
+        auto* home = child<QLabel>("lblHeim");
+        QVERIFY(home->isVisible());
+        start();
+        QCOMPARE(dialogs.messages(), QStringList{asked});
+        QCOMPARE(list("lvAuswertung")->topLevelItemCount(), 0);
+        QCOMPARE(QApplication::focusWidget(), teams);
+
+        QTest::keyClick(teams, Qt::Key_Down);
+        QTest::keyClick(teams, Qt::Key_Return);
+        const QString first = teams->currentItem()->text(1);
+        QCOMPARE(home->text(), first);
+        QLabel* last = home;
+        if (clubs == 2) {
+            QTest::keyClick(teams, Qt::Key_Down);
+            QTest::keyClick(teams, Qt::Key_Return);
+            last = child<QLabel>("lblGast");
+            QCOMPARE(last->text(), teams->currentItem()->text(1));
+        }
+        QTest::keyClick(teams, Qt::Key_Delete);
+        QVERIFY(last->text().isEmpty());
+        QCOMPARE(home->text().isEmpty(), clubs == 1);
+        start();
+        QCOMPARE(dialogs.messages(), (QStringList{asked, asked}));
+        QTest::keyClick(teams, Qt::Key_Return);
+        QVERIFY(!last->text().isEmpty());
+        start();
+        QCOMPARE(dialogs.messages().size(), 2);
+        QVERIFY(list("lvAuswertung")->topLevelItemCount() > 10);
+        saveShot(*m_window, QStringLiteral("alltime-choice-%1").arg(row + 1));
+    }
+
     // Kinds 41 to 44: one club, its label, the header with its long name.
     void oneClubKind()
     {
@@ -149,6 +207,12 @@ private slots:
         QVERIFY(grid->item(1, 64)->text().endsWith(QStringLiteral(" Saison/s")));
         QCOMPARE(list("lvAuswertung")->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
         saveShot(*m_window, QStringLiteral("alltime-membership"));
+        for (const QSize size : {QSize(700, 520), QSize(1500, 1000)}) {
+            m_window->resize(size);
+            QApplication::processEvents();
+            const QString cut = cutDot(*grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
         clickItem(list("lvStatArt"), 8);
         QVERIFY(!grid->isVisible());
     }

@@ -164,8 +164,8 @@ private slots:
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("home wins") << 9 << "Borussia Mönchenglad ";
-        QTest::newRow("champions") << 23 << "Borussia Mönchenglad ";
+        QTest::newRow("home wins") << 9 << "Borussia Mönchengla… ";
+        QTest::newRow("champions") << 23 << "Borussia Mönchengla… ";
         QTest::newRow("eternal table") << 37 << "Borussia Mönchengladbach";
     }
     void longFavouriteFoundByCutName()

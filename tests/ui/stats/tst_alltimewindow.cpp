@@ -2,6 +2,7 @@
 #include "common/Shots.h"
 
 #include "stats/alltime/Archive.h"
+#include "ui/stats/AllTimeTexts.h"
 #include "ui/common/ProportionalResize.h"
 
 #include <QCheckBox>
@@ -23,6 +24,43 @@ class TestAllTimeWindow : public AllTimeWindowTest
 private slots:
     void init() { open(); }
     void cleanup() { close(); }
+
+    // In September 2026 the running season 2026.27 has no file yet: the
+    // window says so once, not before every kind, and offers to fetch it;
+    // Yes fetches and computes the kind again, Ctrl+U fetches too.
+    void missingRunningSeasonSaidOnce_data()
+    {
+        QTest::addColumn<bool>("canFetch");
+        QTest::addColumn<bool>("fetch"); // the answer to the offer
+        QTest::newRow("no fetch at hand: a message") << false << false;
+        QTest::newRow("offer declined") << true << false;
+        QTest::newRow("offer taken") << true << true;
+    }
+    void missingRunningSeasonSaidOnce()
+    {
+        QFETCH(bool, canFetch);
+        QFETCH(bool, fetch);
+        ScriptedDialogs& dialogs = m_context->dialogs;
+        int fetched = 0;
+        if (canFetch)
+            m_window->setFetchRunningSeason([&fetched] { ++fetched; });
+        m_window->setToday(QDate(2026, 9, 1));
+        QCOMPARE(m_window->lastYear(), 2026);
+        dialogs.answers.enqueue(fetch);
+        for (int row : {0, 1, 36, 22})
+            clickItem(list("lvStatArt"), row);
+        const QString missing = alltime::seasonMissingMessage(2026);
+        const QStringList said = canFetch ? dialogs.questions() : dialogs.messages();
+        QCOMPARE(said, QStringList{canFetch ? missing + AllTimeTexts::offerFetch : missing});
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(fetched, fetch ? 1 : 0);
+        QVERIFY(list("lvAuswertung")->topLevelItemCount() > 0); // kind 23 on show
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(fetched, (fetch ? 1 : 0) + (canFetch ? 1 : 0));
+        QCOMPARE(dialogs.shown.size(), 1);
+    }
 
     void catalogueAndRange()
     {
@@ -144,9 +182,11 @@ private slots:
         clickItem(list("lvStatArt"), 37);
         auto* chooser = m_window->findChild<QGroupBox*>(QStringLiteral("fraAlleTeams"));
         QVERIFY(chooser->isVisible());
-        QVERIFY(!m_window->findChild<QGroupBox*>(QStringLiteral("fraPaarung"))->isVisible());
+        // the chosen club in view, as it stays chosen for the next kind
+        QVERIFY(m_window->findChild<QGroupBox*>(QStringLiteral("fraPaarung"))->isVisible());
         QTreeWidget* teams = list("lvAlleTeams");
         clickItem(teams, rowOf(teams, 0, QStringLiteral("MSV")));
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblHeim"))->text(), QStringLiteral("MSV Duisburg"));
         QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdStart")),
                           Qt::LeftButton);
         QTreeWidget* result = list("lvAuswertung");

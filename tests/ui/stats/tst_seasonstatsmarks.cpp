@@ -18,7 +18,7 @@ class TestSeasonStatsMarks : public QObject
 {
     Q_OBJECT
 private slots:
-    // "Borussia Mönchengladbach" stands as "Borussia Mönchenglad" in the
+    // "Borussia Mönchengladbach" stands as "Borussia Mönchengla…" in the
     // reports: every such occurrence is bold, and nothing else is.
     void reportsMarkTheCutName_data()
     {
@@ -43,7 +43,7 @@ private slots:
         window.show();
         QTest::mouseClick(window.button(command), Qt::LeftButton);
         QTextDocument* doc = window.textBox()->document();
-        const QString cut = QStringLiteral("Borussia Mönchenglad");
+        const QString cut = QStringLiteral("Borussia Mönchengla…");
         const QString text = doc->toPlainText();
         QVERIFY(text.contains(cut));
         QTextCursor cursor(doc);

@@ -1,5 +1,6 @@
 #include "common/Seasons.h"
 #include "common/Shots.h"
+#include "WholeDots.h"
 #include "common/UiContext.h"
 #include "stats/season/SeasonStatCatalogue.h"
 #include "stats/season/SeasonStatTexts.h"
@@ -403,6 +404,13 @@ private slots:
             h.shownLines(),
             plainLines(findSeasonStat(QStringLiteral("placements"))->compute(h.state.season, {1})));
         saveShot(*h.window, QStringLiteral("seasonstats-placements-20-clubs"));
+        // the dots stand whole at every size of the window
+        for (const QSize size : {QSize(700, 520), QSize(1000, 700), QSize(1500, 1000)}) {
+            h.window->resize(size);
+            QApplication::processEvents();
+            const QString cut = cutDot(*grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height()) + cut));
+        }
         QTest::mouseClick(h.window->findChild<QPushButton*>(QStringLiteral("cmdBeenden")),
                           Qt::LeftButton);
         QVERIFY(!h.window->isVisible());
@@ -440,7 +448,7 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QAction* entry = nullptr;
         for (QAction* a : main.findChild<QMenu*>(QStringLiteral("mnuStatistiken"))->actions())
-            if (a->text() == QLatin1String("Saisonstatistiken"))
+            if (a->text().remove(QLatin1Char('&')) == QLatin1String("Saisonstatistiken"))
                 entry = a;
         QVERIFY(entry && entry->isEnabled());
         closeWhenOpen();
