@@ -4,6 +4,7 @@
 #include "ui/common/Dialogs.h"
 
 #include <QKeyEvent>
+#include <QTableWidgetItem>
 
 namespace torvio::ResultTyping {
 
@@ -54,13 +55,31 @@ Outcome typeKey(const QKeyEvent& key, QString& text, Dialogs& dialogs, QWidget* 
     return {true, false, false};
 }
 
-bool checkText(QString& text, Dialogs& dialogs, QWidget* parent)
+bool checkCell(QTableWidgetItem* cell, Dialogs& dialogs, QWidget* parent)
 {
-    if (checkResultText(text))
+    if (!cell || checkResultText(cell->text()))
         return true;
-    dialogs.message(parent, wrongFormat(text), MessageIcon::Information);
-    text.clear();
+    dialogs.message(parent, wrongFormat(cell->text()), MessageIcon::Information);
+    cell->setText(QString());
     return false;
+}
+
+bool settle(Dialogs& dialogs, QWidget* parent, const QString& question, bool* asking,
+            const std::function<bool()>& apply, const std::function<void()>& drop)
+{
+    if (*asking) // a step or close request while the question is open
+        return false;
+    *asking = true;
+    const Dialogs::Answer answer = dialogs.questionWithCancel(parent, question);
+    bool settled = false;
+    if (answer == Dialogs::Answer::Yes) {
+        settled = apply(); // a failed write was reported; the edits stay on screen
+    } else if (answer == Dialogs::Answer::No) {
+        drop();
+        settled = true;
+    }
+    *asking = false;
+    return settled;
 }
 
 } // namespace torvio::ResultTyping

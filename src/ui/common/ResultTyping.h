@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QKeyEvent;
+class QTableWidgetItem;
 class QWidget;
 
 namespace torvio {
@@ -29,9 +32,18 @@ struct Outcome
 // Applies the key to text; a refused character is reported over parent.
 Outcome typeKey(const QKeyEvent& key, QString& text, Dialogs& dialogs, QWidget* parent);
 
-// Checks a finished text by the result grammar (checkResultText). A text
-// that fails is reported ("Falsches Ergebnis-Format: …") and emptied.
-bool checkText(QString& text, Dialogs& dialogs, QWidget* parent);
+// Checks the text of a finished cell by the result grammar
+// (checkResultText). A text that fails is reported ("Falsches
+// Ergebnis-Format: …") and the cell emptied. No cell passes.
+bool checkCell(QTableWidgetItem* cell, Dialogs& dialogs, QWidget* parent);
+
+// The question before a window leaves typed edits behind (another
+// matchday, closing): "Ja" applies them, "Nein" drops them, "Abbrechen"
+// keeps everything as it is. True when the window may go on; false on
+// Abbrechen, on a failed apply and while the question is already open
+// (*asking).
+bool settle(Dialogs& dialogs, QWidget* parent, const QString& question, bool* asking,
+            const std::function<bool()>& apply, const std::function<void()>& drop);
 
 } // namespace ResultTyping
 

@@ -295,13 +295,8 @@ void ResultsEntryDialog::currentCellChanged(int row, int column, int previousRow
 
 bool ResultsEntryDialog::checkCell(int row)
 {
-    QTableWidgetItem* item = m_grid->item(row, kResultColumn);
-    if (!item)
+    if (ResultTyping::checkCell(m_grid->item(row, kResultColumn), m_dialogs, this))
         return true;
-    QString text = item->text();
-    if (ResultTyping::checkText(text, m_dialogs, this))
-        return true;
-    item->setText(text);
     setChanged(true);
     return false;
 }
@@ -377,19 +372,9 @@ bool ResultsEntryDialog::settleChanges()
 {
     if (!hasChanges())
         return true;
-    if (m_asking) // a step or close request while the question is open
-        return false;
-    m_asking = true;
-    const Dialogs::Answer answer = m_dialogs.questionWithCancel(this, kAskApply);
-    bool settled = false;
-    if (answer == Dialogs::Answer::Yes) {
-        settled = apply(); // a failed write was reported; the edits stay on screen
-    } else if (answer == Dialogs::Answer::No) {
-        setChanged(false);
-        settled = true;
-    }
-    m_asking = false;
-    return settled;
+    return ResultTyping::settle(
+        m_dialogs, this, kAskApply, &m_asking, [this] { return apply(); },
+        [this] { setChanged(false); });
 }
 
 void ResultsEntryDialog::stepTo(int matchday)

@@ -388,13 +388,8 @@ void TipRoundWindow::currentCellChanged(int row, int column, int previousRow, in
 
 bool TipRoundWindow::checkCell(int row, int column)
 {
-    QTableWidgetItem* item = m_grid->item(row, column);
-    if (!item)
+    if (ResultTyping::checkCell(m_grid->item(row, column), m_dialogs, this))
         return true;
-    QString text = item->text();
-    if (ResultTyping::checkText(text, m_dialogs, this))
-        return true;
-    item->setText(text);
     setChanged(true);
     return false;
 }
@@ -509,20 +504,11 @@ bool TipRoundWindow::settleChanges()
 {
     if (!hasChanges())
         return true;
-    if (m_asking)
-        return false;
-    m_asking = true;
-    const Dialogs::Answer answer = m_dialogs.questionWithCancel(this, T::askApply);
-    bool settled = false;
-    if (answer == Dialogs::Answer::Yes) {
-        settled = apply();
-    } else if (answer == Dialogs::Answer::No) {
-        setChanged(false);
-        showMatchday(m_matchday); // the tips as the file has them
-        settled = true;
-    }
-    m_asking = false;
-    return settled;
+    return ResultTyping::settle(m_dialogs, this, T::askApply, &m_asking, [this] { return apply(); },
+                                [this] {
+                                    setChanged(false);
+                                    showMatchday(m_matchday); // the tips as the file has them
+                                });
 }
 
 void TipRoundWindow::stepTo(int matchday)
@@ -561,18 +547,26 @@ void TipRoundWindow::addPlayer()
     }
 }
 
-void TipRoundWindow::renamePlayer()
+std::optional<QString> TipRoundWindow::choosePlayer(const QString& prompt)
 {
     if (m_round.players().isEmpty()) {
         m_dialogs.message(this, T::noPlayers, MessageIcon::Exclamation);
-        return;
+        return std::nullopt;
     }
     if (!settleChanges())
-        return;
-    const std::optional<int> chosen = m_dialogs.choose(this, T::chooseToRename, m_round.players());
+        return std::nullopt;
+    const std::optional<int> chosen = m_dialogs.choose(this, prompt, m_round.players());
     if (!chosen || *chosen < 0 || *chosen >= m_round.players().size())
+        return std::nullopt;
+    return m_round.players().at(*chosen);
+}
+
+void TipRoundWindow::renamePlayer()
+{
+    const std::optional<QString> chosen = choosePlayer(T::chooseToRename);
+    if (!chosen)
         return;
-    const QString old = m_round.players().at(*chosen);
+    const QString old = *chosen;
     const std::optional<QString> typed = m_dialogs.input(this, T::renamePrompt(old), old);
     if (!typed || typed->trimmed() == old)
         return;
@@ -596,16 +590,10 @@ void TipRoundWindow::renamePlayer()
 
 void TipRoundWindow::removePlayer()
 {
-    if (m_round.players().isEmpty()) {
-        m_dialogs.message(this, T::noPlayers, MessageIcon::Exclamation);
+    const std::optional<QString> chosen = choosePlayer(T::chooseToRemove);
+    if (!chosen)
         return;
-    }
-    if (!settleChanges())
-        return;
-    const std::optional<int> chosen = m_dialogs.choose(this, T::chooseToRemove, m_round.players());
-    if (!chosen || *chosen < 0 || *chosen >= m_round.players().size())
-        return;
-    const QString name = m_round.players().at(*chosen);
+    const QString name = *chosen;
     if (!m_dialogs.question(this, T::askRemove(name), MessageIcon::Question, false))
         return;
     std::optional<TipRound> round = roundOnFile();

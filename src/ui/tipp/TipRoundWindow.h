@@ -92,6 +92,9 @@ private:
     void refreshPoints();
     void stepTo(int matchday);
     bool settleChanges();
+    // The player a rename or removal is for, chosen after unapplied tips
+    // are settled; nullopt when there is none or the user cancels.
+    std::optional<QString> choosePlayer(const QString& prompt);
     // The round as its file holds it now; nullopt (reported) when it
     // cannot be read.
     std::optional<TipRound> roundOnFile();
