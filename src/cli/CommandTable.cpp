@@ -157,7 +157,7 @@ const Command kCommands[] = {
      kUpdateOptions, 0, 0, nullptr, &updateCommand},
     {"undo", "eine geschriebene Datei auf ihre vorige Fassung zurücksetzen", "FILE",
      "Setzt die Datei FILE des Datenordners (eine Saisondatei, alleteams.dat, vereinsnamen.dat, "
-     "Info- oder Bestteams-Datei) auf die Fassung vor ihrer letzten Änderung zurück, die in "
+     "Info-, Tipps- oder Bestteams-Datei) auf die Fassung vor ihrer letzten Änderung zurück, die in "
      "Daten/Sicherung liegt; hat die Änderung die Datei angelegt, wird sie entfernt. Die "
      "ersetzte Fassung kommt ebenfalls in die Sicherung, so dass sich auch undo zurücknehmen "
      "lässt. Exit-Status 1, wenn es keine vorige Fassung gibt oder nicht geschrieben werden "
