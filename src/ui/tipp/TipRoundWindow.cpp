@@ -164,7 +164,6 @@ TipRoundWindow::TipRoundWindow(AppState& state, const Settings& settings, Dialog
 
     new ExportActions(*this, m_dialogs, [this] { return shownExport(); });
 
-    m_matchdayChoice->setCurrentIndex(tipOpeningMatchday(state.season) - 1);
     showMatchday(tipOpeningMatchday(state.season));
     showStandings(state.season.lastPlayedMatchday());
     setChanged(false);
