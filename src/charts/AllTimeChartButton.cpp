@@ -2,14 +2,16 @@
 
 #include "charts/ChartPanel.h"
 #include "charts/Pictures.h"
+#include "ui/common/WindowStyle.h"
 
 #include <QDialog>
 #include <QVBoxLayout>
 
 namespace torvio {
 
-AllTimeChartButton::AllTimeChartButton(Dialogs& dialogs, QWidget* parent)
-    : QPushButton(QStringLiteral("Grafik …"), parent), m_dialogs(dialogs)
+AllTimeChartButton::AllTimeChartButton(Dialogs& dialogs, const QColor& background,
+                                       QWidget* parent)
+    : QPushButton(QStringLiteral("Grafik …"), parent), m_dialogs(dialogs), m_background(background)
 {
     setObjectName(QStringLiteral("cmdGrafik"));
     setAutoDefault(false);
@@ -41,7 +43,8 @@ ChartPanel* AllTimeChartButton::open()
     dialog->setObjectName(QStringLiteral("frmGrafik"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QStringLiteral("Grafik"));
-    auto* panel = new ChartPanel(m_dialogs, dialog->palette().color(QPalette::Window));
+    fillReadable(*dialog, m_background);
+    auto* panel = new ChartPanel(m_dialogs, m_background);
     panel->setPicture(std::move(picture));
     (new QVBoxLayout(dialog))->addWidget(panel);
     dialog->resize(1000, 620);

@@ -2,6 +2,7 @@
 
 #include "stats/alltime/Evaluation.h"
 
+#include <QColor>
 #include <QPushButton>
 
 namespace torvio {
@@ -17,7 +18,8 @@ class AllTimeChartButton : public QPushButton
 {
     Q_OBJECT
 public:
-    AllTimeChartButton(Dialogs& dialogs, QWidget* parent);
+    // The chart window opens on the background colour given.
+    AllTimeChartButton(Dialogs& dialogs, const QColor& background, QWidget* parent);
 
     // After the kind at that catalogue position was evaluated with that input.
     void shown(int position, const alltime::EvaluationInput& input);
@@ -29,6 +31,7 @@ public:
 
 private:
     Dialogs& m_dialogs;
+    QColor m_background;
     int m_position = 0;
     alltime::EvaluationInput m_input;
 };

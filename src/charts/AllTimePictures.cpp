@@ -1,5 +1,6 @@
 #include "charts/ChartParts.h"
 #include "charts/Pictures.h"
+#include "stats/alltime/Archive.h"
 #include "text/FixedWidth.h"
 
 #include <QChart>
@@ -51,10 +52,8 @@ public:
                 m_piece->setPen(pen);
             }
             attach(m_chart, m_piece, m_x, m_y);
-            if (m_pieces++ > 0) {
-                for (QLegendMarker* marker : m_chart.legend()->markers(m_piece))
-                    marker->setVisible(false);
-            }
+            if (m_pieces++ > 0)
+                hideFromLegend(m_chart, m_piece);
         }
         m_piece->append(x, y);
     }
@@ -88,9 +87,13 @@ ChartPicture clubHistoryPicture(const alltime::ClubHistory& history, const QStri
     ChartPicture picture;
     const auto& seasons = history.seasons;
     picture.title = longName;
-    if (!seasons.empty())
+    picture.fileName = QStringLiteral("Platzierungen ") + longName;
+    if (!seasons.empty()) {
         picture.title +=
             QStringLiteral(" – ") + seasonRange(seasons.front().label, seasons.back().label);
+        picture.fileName += QLatin1Char(' ') + fileSeason(seasons.front().label) +
+                            QStringLiteral(" bis ") + fileSeason(seasons.back().label);
+    }
     picture.steps = int(seasons.size());
     picture.stepX = [seasons](int step) { return double(seasons[step].year); };
     picture.describe = [seasons](int step) {
@@ -142,16 +145,20 @@ ChartPicture leagueGoalsPicture(const alltime::LeagueGoals& league)
     ChartPicture picture;
     const auto& seasons = league.seasons;
     picture.title = QStringLiteral("Bundesliga – Tore pro Spiel");
-    if (!seasons.empty())
+    picture.fileName = QStringLiteral("Tore pro Spiel");
+    if (!seasons.empty()) {
         picture.title +=
             QStringLiteral(", ") + seasonRange(seasons.front().label, seasons.back().label);
+        picture.fileName += QLatin1Char(' ') + fileSeason(seasons.front().label) +
+                            QStringLiteral(" bis ") + fileSeason(seasons.back().label);
+    }
     picture.steps = int(seasons.size());
     picture.stepX = [seasons](int step) { return double(seasons[step].year); };
     picture.describe = [seasons](int step) {
         const alltime::SeasonGoals& s = seasons[step];
         // cut after two decimals, as the list of goal averages shows it
-        return QStringLiteral("Saison ") + s.label + QStringLiteral(": ") +
-               shortDecimal(s.perGame(), QLatin1Char(',')).left(4) +
+        return QStringLiteral("Saison ") + alltime::ArchiveSeason::markedLabel(s.label, s.complete) +
+               QStringLiteral(": ") + shortDecimal(s.perGame(), QLatin1Char(',')).left(4) +
                QStringLiteral(" Tore pro Spiel (") + QString::number(s.goals) +
                QStringLiteral(" Tore in ") + QString::number(s.games) + QStringLiteral(" Spielen)");
     };

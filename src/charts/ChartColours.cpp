@@ -6,6 +6,41 @@
 
 namespace torvio {
 
+namespace {
+
+// How far apart two colours look: the distance of their red, green and
+// blue, weighted by how bright each appears.
+double apart(const QColor& a, const QColor& b)
+{
+    const double dr = a.redF() - b.redF(), dg = a.greenF() - b.greenF(),
+                 db = a.blueF() - b.blueF();
+    return 255 * std::sqrt(0.3 * dr * dr + 0.59 * dg * dg + 0.11 * db * db);
+}
+
+// A band in the colour, laid over the background thinly enough that the
+// curves over it read, but thickly enough that it stands out (on the green
+// the program opens with, too).
+QColor band(const QColor& colour, const QColor& background, double contrast)
+{
+    const QColor back = background.toRgb();
+    for (int alpha = 45; alpha < 200; alpha += 5) {
+        const double a = alpha / 255.0;
+        const QColor seen = QColor::fromRgbF(float(a * colour.redF() + (1 - a) * back.redF()),
+                                             float(a * colour.greenF() + (1 - a) * back.greenF()),
+                                             float(a * colour.blueF() + (1 - a) * back.blueF()));
+        if (apart(seen, back) >= contrast) {
+            QColor c = colour;
+            c.setAlpha(alpha);
+            return c;
+        }
+    }
+    QColor c = colour;
+    c.setAlpha(200);
+    return c;
+}
+
+} // namespace
+
 ChartColours ChartColours::on(const QColor& background)
 {
     ChartColours c;
@@ -32,8 +67,10 @@ ChartColours ChartColours::on(const QColor& background)
     }
     for (; chosen < c.series.size(); ++chosen)
         c.series[chosen] = candidates[chosen];
-    c.championBand = dark ? QColor(255, 215, 0, 70) : QColor(255, 200, 0, 80);
-    c.relegationBand = dark ? QColor(255, 80, 80, 70) : QColor(230, 0, 0, 45);
+    // A band on a dark colour needs more to be seen than one on paper.
+    const double contrast = dark ? kDarkBandContrast : kLightBandContrast;
+    c.championBand = band(dark ? QColor(255, 215, 0) : QColor(255, 200, 0), background, contrast);
+    c.relegationBand = band(dark ? QColor(255, 80, 80) : QColor(230, 0, 0), background, contrast);
     return c;
 }
 

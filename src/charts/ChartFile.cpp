@@ -2,7 +2,10 @@
 
 #include "charts/ChartParts.h"
 
+#include <QAbstractAxis>
+#include <QBuffer>
 #include <QChart>
+#include <QLegend>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
@@ -17,14 +20,39 @@
 
 namespace torvio {
 
+namespace {
+
+QFont inFamily(QFont font, const QString& family)
+{
+    font.setFamilies({family});
+    return font;
+}
+
+} // namespace
+
+QString svgFontFamily()
+{
+    return QStringLiteral("DejaVu Sans");
+}
+
 void paintChart(QPainter& painter, const QRectF& target, const ChartPicture& picture,
-                const ChartColours& colours, const QSize& size)
+                const ChartColours& colours, const QSize& size, const QString& family)
 {
     QGraphicsScene scene;
     QChart* chart = picture.build(colours);
     scene.addItem(chart); // the scene owns the chart
+    if (!family.isEmpty()) {
+        chart->setTitleFont(inFamily(chart->titleFont(), family));
+        chart->legend()->setFont(inFamily(chart->legend()->font(), family));
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setLabelsFont(inFamily(axis->labelsFont(), family));
+            axis->setTitleFont(inFamily(axis->titleFont(), family));
+        }
+    }
+    chart->resize(size);
+    chartparts::fitChart(*chart);
     chart->setGeometry(QRectF(QPointF(0, 0), size));
-    chartparts::fitTicks(*chart);
+    chartparts::fitChart(*chart);
     scene.setSceneRect(QRectF(QPointF(0, 0), size));
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, target, scene.sceneRect(), Qt::KeepAspectRatio);
@@ -52,16 +80,24 @@ bool saveChart(const ChartPicture& picture, const ChartColours& colours, const Q
         if (!image.save(&out, "PNG"))
             return failed();
     } else if (suffix == QLatin1String("svg")) {
+        QBuffer drawn;
+        drawn.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
-        svg.setOutputDevice(&out);
+        svg.setOutputDevice(&drawn);
         svg.setSize(size);
         svg.setViewBox(whole);
         svg.setTitle(picture.title);
         QPainter painter;
         if (!painter.begin(&svg))
             return failed();
-        paintChart(painter, whole, picture, colours, size);
+        paintChart(painter, whole, picture, colours, size, svgFontFamily());
         painter.end();
+        // A viewer without the family takes the sans-serif one it has.
+        QByteArray bytes = drawn.data();
+        const QByteArray family = "font-family=\"" + svgFontFamily().toUtf8() + '"';
+        bytes.replace(family, "font-family=\"" + svgFontFamily().toUtf8() + ", sans-serif\"");
+        if (out.write(bytes) != bytes.size())
+            return failed();
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&out);
         pdf.setTitle(picture.title);

@@ -3,6 +3,7 @@
 #include "charts/ChartFile.h"
 #include "charts/ChartParts.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/ExportActions.h"
 #include "ui/common/Printing.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ void ChartView::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     if (chart())
-        chartparts::fitTicks(*chart());
+        chartparts::fitChart(*chart());
 }
 
 void ChartView::focusInEvent(QFocusEvent* event)
@@ -155,8 +156,8 @@ void ChartPanel::setPicture(ChartPicture picture)
     m_view->setChart(m_picture.isEmpty() ? new QChart : m_picture.build(m_colours));
     delete old;
     m_view->setBackgroundBrush(m_colours.background);
-    chartparts::fitTicks(*m_view->chart());
-    m_step = std::max(0, m_picture.steps - 1);
+    chartparts::fitChart(*m_view->chart());
+    m_step = m_picture.firstStep >= 0 ? m_picture.firstStep : std::max(0, m_picture.steps - 1);
     setStep(m_step);
 }
 
@@ -188,7 +189,12 @@ bool ChartPanel::save()
 {
     if (m_picture.isEmpty())
         return false;
-    QString file = m_dialogs.saveFile(this, saveTitle(), QString(), saveFilter());
+    // Named after the chart, where exports go; saved on white, as printed.
+    const QString name = fileNameOf(m_picture.fileName.isEmpty() ? m_picture.title
+                                                                 : m_picture.fileName);
+    QString file = m_dialogs.saveFile(this, saveTitle(),
+                                      proposedExportPath(name + QStringLiteral(".png")),
+                                      saveFilter());
     if (file.isEmpty())
         return false;
     const QString suffix = QFileInfo(file).suffix().toLower();
@@ -196,7 +202,7 @@ bool ChartPanel::save()
         suffix != QLatin1String("pdf"))
         file += QStringLiteral(".png");
     QString error;
-    if (!saveChart(m_picture, m_colours, file, kSavedSize, &error)) {
+    if (!saveChart(m_picture, ChartColours::on(Qt::white), file, kSavedSize, &error)) {
         m_dialogs.message(this, error, MessageIcon::Stop);
         return false;
     }

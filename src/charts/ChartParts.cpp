@@ -2,17 +2,24 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace torvio::chartparts {
 
 namespace {
 
 constexpr const char* kBaseInterval = "torvioBaseInterval";
+constexpr const char* kTitle = "torvioTitle"; // the title as given, before it is fitted
+constexpr const char* kNoLegend = "torvioNoLegend";
 
 // German numbers without the thousands point: years stay "1965".
 QLocale german()
@@ -28,11 +35,15 @@ QChart* newChart(const QString& title, const ChartColours& colours)
 {
     auto* chart = new QChart;
     chart->setTitle(title);
+    chart->setProperty(kTitle, title);
     chart->setTitleBrush(colours.text);
     QFont titleFont = chart->titleFont();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     chart->setTitleFont(titleFont);
+    // Narrow margins: the plot gets the height.
+    chart->setMargins(QMargins(6, 4, 6, 2));
+    if (chart->layout())
+        chart->layout()->setContentsMargins(2, 2, 2, 2);
     chart->setBackgroundBrush(colours.background);
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundVisible(false);
@@ -54,6 +65,7 @@ void colourAxis(QAbstractAxis& axis, const ChartColours& colours)
     f.setBold(false);
     axis.setTitleFont(f);
 }
+
 
 QValueAxis* valueAxis(QChart& chart, const ChartColours& colours, const QString& title,
                       Qt::Alignment side, double min, double max, double anchor, double interval)
@@ -93,7 +105,13 @@ void addBand(QChart& chart, QAbstractAxis* x, QAbstractAxis* y, double x0, doubl
     band->setBrush(colour);
     band->setPen(Qt::NoPen);
     attach(chart, band, x, y);
-    for (QLegendMarker* marker : chart.legend()->markers(band))
+    hideFromLegend(chart, band);
+}
+
+void hideFromLegend(QChart& chart, QAbstractSeries* series)
+{
+    series->setProperty(kNoLegend, true);
+    for (QLegendMarker* marker : chart.legend()->markers(series))
         marker->setVisible(false);
 }
 
@@ -105,6 +123,7 @@ QLineSeries* line(const QString& name, const QColor& colour, bool wide)
     pen.setWidthF(wide ? 4.5 : 2.0);
     series->setPen(pen);
     series->setPointsVisible(true);
+    series->setMarkerSize(wide ? 6 : 5); // neighbouring places stay apart
     return series;
 }
 
@@ -141,6 +160,78 @@ void fitTicks(QChart& chart)
             break;
         layout->activate();
     }
+}
+
+double textPixels(const QSizeF& size)
+{
+    // 13 pixels at the 1200 × 700 of a saved file; the A4 page draws the
+    // chart 1200 wide, which makes these 8.7 point.
+    constexpr double kLeast = 12;
+    return std::max(kLeast, std::min(size.width() / 90, size.height() / 52));
+}
+
+namespace {
+
+QFont withPixels(QFont font, int pixels)
+{
+    font.setPixelSize(std::max(1, pixels));
+    return font;
+}
+
+// The title on as few lines as the width takes, broken after a comma or
+// before a dash; rich text for more than one line.
+QString fittedTitle(const QString& title, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(title) <= width)
+        return title;
+    static const QRegularExpression breaks(QStringLiteral("(?<=, )|(?<=: )|(?= – )"));
+    QStringList lines{QString()};
+    for (const QString& piece : title.split(breaks, Qt::SkipEmptyParts)) {
+        const QString longer = lines.last() + piece;
+        if (!lines.last().isEmpty() && metrics.horizontalAdvance(longer.trimmed()) > width)
+            lines << QString(piece).remove(QRegularExpression(QStringLiteral("^ +")));
+        else
+            lines.last() = longer;
+    }
+    for (QString& line : lines)
+        line = line.trimmed().toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
+}
+
+} // namespace
+
+void fitChart(QChart& chart)
+{
+    const QSizeF size = chart.size();
+    const int pixels = int(std::lround(textPixels(size)));
+    QFont titleFont = withPixels(chart.titleFont(), int(std::lround(pixels * 1.25)));
+    titleFont.setBold(true);
+    chart.setTitleFont(titleFont);
+    chart.legend()->setFont(withPixels(chart.legend()->font(), pixels));
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(withPixels(axis->labelsFont(), pixels));
+        QFont title = withPixels(axis->titleFont(), pixels);
+        title.setBold(false);
+        axis->setTitleFont(title);
+    }
+    const QMargins m = chart.margins();
+    const double room = size.width() - m.left() - m.right() - 20;
+    chart.setTitle(fittedTitle(chart.property(kTitle).toString(), titleFont, room));
+    // The legend hides an entry for good once a size had no room for it (it
+    // had none, for example, before the chart had its size): every entry of
+    // the legend is shown again, to be measured at this size.
+    for (QLegendMarker* marker : chart.legend()->markers())
+        marker->setVisible(!marker->series()->property(kNoLegend).toBool());
+    if (chart.layout()) {
+        chart.layout()->invalidate();
+        chart.layout()->activate();
+    }
+    fitTicks(chart);
+    // Laid out while it was not yet shown, the legend keeps its entries
+    // hidden until its own layout is placed again.
+    if (QGraphicsLayout* legend = chart.legend()->layout())
+        legend->setGeometry(legend->geometry());
 }
 
 QString decimal(double value, int digits)

@@ -2,6 +2,7 @@
 
 #include "charts/ChartPicture.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -30,6 +31,9 @@ void colourAxis(QAbstractAxis& axis, const ChartColours& colours);
 // Adds the series to the chart on the two axes.
 void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y);
 
+// Keeps the series out of the legend, at every size.
+void hideFromLegend(QChart& chart, QAbstractSeries* series);
+
 // A band between two y values over the x range, not in the legend.
 void addBand(QChart& chart, QAbstractAxis* x, QAbstractAxis* y, double x0, double x1, double y0,
              double y1, const QColor& colour);
@@ -42,6 +46,17 @@ QLineSeries* line(const QString& name, const QColor& colour, bool wide = false);
 // times the step it was made with) until no label is cut at the chart's
 // present size, and lays the chart out at once.
 void fitTicks(QChart& chart);
+
+// The height of the chart's text in pixels at a size of the chart: in
+// proportion to it, so that a chart drawn larger (a file of more pixels, a
+// printed page) is the same picture, and never less than reads on a screen.
+double textPixels(const QSizeF& size);
+
+// Lays the chart out for its present size: its text at textPixels, the
+// title whole (on a second line where one is too narrow for it), then the
+// label steps (fitTicks). Whatever draws a chart calls this once it has its
+// size, and again after each change of size.
+void fitChart(QChart& chart);
 
 // A number with a decimal comma and the digits given.
 QString decimal(double value, int digits);

@@ -19,8 +19,13 @@ struct ChartColours
     QColor text;
     QColor grid;
     std::array<QColor, 4> series;
-    QColor championBand;
+    QColor championBand; // with the alpha that makes it stand out
     QColor relegationBand;
+
+    // How far a band as it is seen lies from the background at least (in
+    // steps of 0 … 255, weighted by brightness), on a light and a dark one.
+    static constexpr double kLightBandContrast = 28;
+    static constexpr double kDarkBandContrast = 80;
 
     static ChartColours on(const QColor& background);
 };
@@ -32,12 +37,21 @@ struct ChartColours
 struct ChartPicture
 {
     QString title;
+    QString fileName; // what "Grafik speichern …" proposes, without extension
     int steps = 0;
+    int firstStep = -1; // where the marker starts: the last step when negative
     std::function<double(int step)> stepX;
     std::function<QString(int step)> describe;
     std::function<QChart*(const ChartColours& colours)> build;
 
     bool isEmpty() const { return !build; }
 };
+
+// A season label as a file name takes it: "2012-13" for "2012.13", whose
+// point would read as the start of an extension.
+inline QString fileSeason(const QString& label)
+{
+    return QString(label).replace(QLatin1Char('.'), QLatin1Char('-'));
+}
 
 } // namespace torvio

@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLayout>
 #include <QSplitter>
 #include <QTextEdit>
@@ -55,8 +57,44 @@ void SeasonChartPanels::attach(QWidget& report, QWidget& grid, QComboBox& choose
     if (auto* cells = qobject_cast<QAbstractItemView*>(&grid))
         cells->setTabKeyNavigation(false);
     m_goals->hide();
-    connect(&chooser, &QComboBox::activated, this, [this](int index) { toggleClub(index + 1); });
+    m_chooser = &chooser;
+    chooser.installEventFilter(this);
+    connect(&chooser, &QComboBox::activated, this, [this](int index) {
+        if (!m_browsing)
+            toggleClub(index + 1);
+    });
     showPositions();
+}
+
+bool SeasonChartPanels::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_chooser || m_chooser->view()->isVisible())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter on the closed chooser chooses the club it shows.
+            if (m_chooser->currentIndex() >= 0)
+                emit m_chooser->activated(m_chooser->currentIndex());
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            m_browsing = true;
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::Wheel) {
+        m_browsing = true;
+    }
+    if (m_browsing) // the chooser handles the event, then it is over
+        QTimer::singleShot(0, this, [this] { m_browsing = false; });
+    return QObject::eventFilter(watched, event);
 }
 
 void SeasonChartPanels::toggleClub(int team)
@@ -93,10 +131,11 @@ void SeasonChartPanels::shown(const QString& command)
         m_goals->setPicture(matchdayGoalsPicture(matchdayGoalsChart(m_season)));
     const bool appears = goals && m_goals->isHidden();
     m_goals->setVisible(goals);
-    // A chart shown again gets its share of the height back.
+    // A chart shown again gets its share of the height back: the larger
+    // one, as the report scrolls and the plot does not.
     if (auto* splitter = qobject_cast<QSplitter*>(m_goals->parentWidget()); appears && splitter) {
         const int h = std::max(splitter->height(), 450);
-        splitter->setSizes({h / 2, h - h / 2});
+        splitter->setSizes({h * 2 / 5, h - h * 2 / 5});
     }
 }
 

@@ -16,7 +16,8 @@ class Season;
 
 // The charts of the season statistics: the position curves under the
 // placements grid and the goals of every matchday under the report
-// "Tore pro Spieltag". Each club chosen in the placements chooser joins
+// "Tore pro Spieltag". Each club chosen in the placements chooser (a click
+// or Enter; the arrow keys and the wheel only pass over the clubs) joins
 // the curves (four at most: the earliest gives way); chosen again, it
 // leaves them, unless it is the last one.
 class SeasonChartPanels : public QObject
@@ -40,8 +41,14 @@ public:
 
     static constexpr int kMaxClubs = 4;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showPositions();
+
+    QComboBox* m_chooser = nullptr;
+    bool m_browsing = false; // the chooser changes under the arrow keys or the wheel
 
     const Season& m_season;
     std::vector<int> m_clubs;

@@ -47,6 +47,8 @@ ChartPicture positionPicture(const PositionCurves& curves)
         names << club.longName;
     picture.title = QStringLiteral("Saison ") + curves.seasonLabel +
                     QStringLiteral(" – Fieberkurve: ") + names.join(QStringLiteral(", "));
+    picture.fileName = QStringLiteral("Fieberkurve ") + fileSeason(curves.seasonLabel) +
+                       QLatin1Char(' ') + names.join(QStringLiteral(", "));
     picture.steps = curves.lastMatchday;
     picture.stepX = [](int step) { return double(step + 1); };
     picture.describe = [curves](int step) {
@@ -61,10 +63,14 @@ ChartPicture positionPicture(const PositionCurves& curves)
     };
     picture.build = [curves, title = picture.title](const ChartColours& colours) {
         QChart* chart = newChart(title, colours);
+        // Four long names stand one under the other beside the plot, which
+        // keeps its height.
+        chart->legend()->setAlignment(Qt::AlignRight);
         const int n = curves.teamCount;
         const double last = std::max(curves.lastMatchday, 1);
+        // The steps count back from the last matchday, which is labelled.
         QValueAxis* x = valueAxis(*chart, colours, QStringLiteral("Spieltag"), Qt::AlignBottom, 0.5,
-                                  last + 0.5, 1, last > 24 ? 2 : 1);
+                                  last + 0.5, last, last > 24 ? 2 : 1);
         QValueAxis* y =
             valueAxis(*chart, colours, QStringLiteral("Platz"), Qt::AlignLeft, 0.5, n + 0.5, 1, 1);
         y->setReverse(true);
@@ -91,7 +97,12 @@ ChartPicture matchdayGoalsPicture(const MatchdayGoalsChart& goals)
     ChartPicture picture;
     picture.title =
         QStringLiteral("Saison ") + goals.seasonLabel + QStringLiteral(" – Tore pro Spieltag");
+    picture.fileName = QStringLiteral("Tore pro Spieltag ") + fileSeason(goals.seasonLabel);
     picture.steps = int(goals.goals.size());
+    // A running season's marker starts on its last matchday with a result.
+    for (int m = 0; m < picture.steps; ++m)
+        if (goals.goals[m] >= 0)
+            picture.firstStep = m;
     picture.stepX = [](int step) { return double(step + 1); };
     picture.describe = [goals](int step) {
         const QString head = QString::number(step + 1) + QStringLiteral(". Spieltag: ");
@@ -126,7 +137,7 @@ ChartPicture matchdayGoalsPicture(const MatchdayGoalsChart& goals)
         categories->setVisible(false);
         chart->addAxis(categories, Qt::AlignBottom);
         QValueAxis* x = valueAxis(*chart, colours, QStringLiteral("Spieltag"), Qt::AlignBottom, 0.5,
-                                  days + 0.5, 1, 1);
+                                  days + 0.5, days, 1);
         x->setGridLineVisible(false);
         const double top = std::ceil((most + 1) * 1.1 / 5) * 5;
         QValueAxis* y = valueAxis(*chart, colours, QStringLiteral("Tore"), Qt::AlignLeft, 0, top, 0,

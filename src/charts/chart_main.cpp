@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDate>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -40,7 +41,10 @@ std::optional<ChartPicture> picture(const cli::ChartRequest& request, QTextStrea
             return matchdayGoalsPicture(matchdayGoalsChart(*season));
         std::vector<int> teams;
         for (const QString& team : request.teams) {
-            teams.push_back(season->teamIndexByShortName(team));
+            const int index = season->teamIndexByShortName(team);
+            if (index > 0 && std::find(teams.begin(), teams.end(), index) != teams.end())
+                continue; // a club named twice has one curve
+            teams.push_back(index);
             if (teams.back() == 0) {
                 err << "--team: " << team << " spielt nicht in der Saison " << season->seasonLabel()
                     << '\n';

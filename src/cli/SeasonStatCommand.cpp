@@ -44,7 +44,7 @@ int seasonStatCommand(const Arguments& parser, QTextStream& out, QTextStream& er
         return DataWrong;
     }
     if (format.format) {
-        printExport(seasonStatExport(*season, *def, result), *format.format, out);
+        printExport(seasonStatExport(*season, *def, result, choice), *format.format, out);
         return Ok;
     }
     out << def->panelCaption << '\n';

@@ -36,8 +36,7 @@ FetchedAnswer fetchAnswer(const QUrl& url, int startYear)
         return {{}, run.program + QStringLiteral(": ") + run.error};
     case LibProgramRun::TooMuch:
         return {{},
-                QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
-                    .arg(url.host().isEmpty() ? url.toDisplayString() : url.host())};
+                answerTooLargeFrom(url.host().isEmpty() ? url.toDisplayString() : url.host())};
     case LibProgramRun::Finished:
         break;
     }

@@ -132,7 +132,7 @@ QStringList shownHeaders(const ExportTable& table)
 {
     return shownColumns(table, [&](std::size_t c) {
         const ExportColumn& column = table.columns[c];
-        return column.textHeader.isEmpty() ? column.header : column.textHeader;
+        return column.textHeader.value_or(column.header);
     });
 }
 

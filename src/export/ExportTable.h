@@ -32,8 +32,8 @@ struct ExportColumn
     // already shows it ("Gegentore" inside "93:29").
     bool joinedInText = false;
     // The header the tab-separated text gives the column when it differs
-    // ("Ergebnis" over "2:1" for the column "Heimtore").
-    QString textHeader;
+    // ("Ergebnis" over "2:1" for the column "Heimtore"), empty ones included.
+    std::optional<QString> textHeader;
 };
 
 // A table as a window shows it, ready for every output format: a caption,
@@ -54,15 +54,16 @@ struct ExportTable
 
     void addColumn(const QString& header, ExportColumn::Kind kind = ExportColumn::Text)
     {
-        columns.push_back({header, kind, false, QString()});
+        columns.push_back({header, kind, false, std::nullopt});
     }
     // Two number columns the window shows as one "a:b" cell under textHeader
     // (the first header when empty).
     void addPairColumns(const QString& first, const QString& second,
                         const QString& textHeader = QString())
     {
-        columns.push_back({first, ExportColumn::Number, false, textHeader});
-        columns.push_back({second, ExportColumn::Number, true, QString()});
+        columns.push_back({first, ExportColumn::Number, false,
+                           textHeader.isEmpty() ? std::nullopt : std::optional(textHeader)});
+        columns.push_back({second, ExportColumn::Number, true, std::nullopt});
     }
     // Adds a row from the texts the window shows, one per column of the
     // tab-separated text: a number column's text that reads as a number is

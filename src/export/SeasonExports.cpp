@@ -47,10 +47,16 @@ ExportTable standingsExport(const Season& season, const Table& table)
                       .arg(table.last);
     const QStringList headers = overallHeaders(table.goalRule);
     using K = ExportColumn::Kind;
+    // The window's headers "-1", "" and "-" say nothing in a spreadsheet,
+    // where "-1" would even become a number: the files name the columns.
+    auto named = [&](int column, const QString& name, K kind) {
+        out.addColumn(name, kind);
+        out.columns.back().textHeader = headers[column - 1];
+    };
     out.addColumn(headers[0], K::Number);
-    out.addColumn(headers[1], K::Number);
+    named(TableColumn::LastPlacement, QStringLiteral("Vorplatz"), K::Number);
     out.addColumn(headers[2]);
-    out.addColumn(headers[3]);
+    named(TableColumn::Marker, QStringLiteral("Kennzeichen"), K::Text);
     // The window shows the three blocks under the same short headers; the
     // spreadsheet formats name the home and away ones apart.
     auto addBlock = [&](int firstColumn, const QString& prefix) {
@@ -67,7 +73,7 @@ ExportTable standingsExport(const Season& season, const Table& table)
         }
     };
     addBlock(TableColumn::Games, QString());
-    out.addColumn(headers[TableColumn::Deduction - 1], K::Number);
+    named(TableColumn::Deduction, QStringLiteral("Abzug"), K::Number);
     addBlock(TableColumn::HomeFirst, QStringLiteral("Heim "));
     addBlock(TableColumn::AwayFirst, QStringLiteral("Ausw. "));
     const int favourite = season.favouriteIndex();
@@ -75,6 +81,39 @@ ExportTable standingsExport(const Season& season, const Table& table)
         out.addTextRow(overallRowTexts(row, table).mid(0, TableColumn::VisibleCount));
         if (row.lastPlacement)
             out.rows.back()[1].number = QString::number(*row.lastPlacement);
+        if (favourite > 0 && row.team == favourite)
+            out.markLastRowFavourite();
+    }
+    return out;
+}
+
+ExportTable formCurveExport(const Season& season, const Table& table)
+{
+    ExportTable out;
+    out.caption = QStringLiteral("Formkurven der Saison %1, Spieltage %2 - %3")
+                      .arg(season.seasonLabel())
+                      .arg(table.first)
+                      .arg(table.last);
+    using K = ExportColumn::Kind;
+    out.addColumn(QStringLiteral("#"), K::Number);
+    out.addColumn(QStringLiteral("Verein"));
+    for (const char* header : {"Sp", "gw", "ue", "vl"})
+        out.addColumn(QLatin1String(header), K::Number);
+    out.addPairColumns(QStringLiteral("Tore"), QStringLiteral("Gegentore"));
+    out.addColumn(goalValueHeader(table.goalRule), K::Number);
+    if (table.pointsPerWin == 2)
+        out.addPairColumns(QStringLiteral("Pkt"), QStringLiteral("Minuspunkte"));
+    else
+        out.addColumn(QStringLiteral("Pkt"), K::Number);
+    out.addColumn(QStringLiteral("Formkurve gesamt"));
+    out.addColumn(QStringLiteral("Formkurve Heim"));
+    out.addColumn(QStringLiteral("Formkurve Auswärts"));
+    const int favourite = season.favouriteIndex();
+    for (const StandingsRow& row : table.rows) {
+        const QStringList texts = overallRowTexts(row, table);
+        out.addTextRow(QStringList{texts.at(0), row.longName} + texts.mid(4, 7) +
+                       QStringList{row.formCurve, homeCurve(row.formCurve),
+                                   awayCurve(row.formCurve)});
         if (favourite > 0 && row.team == favourite)
             out.markLastRowFavourite();
     }
@@ -110,10 +149,7 @@ ExportTable teamResultsExport(const Season& season, int team)
     if (team < 1 || team > season.teamCount())
         return out;
     out.caption = QStringLiteral("Spiele von ") + season.team(team).longName + seasonPart(season);
-    int undated = 1;
-    while (undated <= season.matchdayCount() &&
-           season.matchdayDate(undated) != QLatin1String("Datum"))
-        ++undated;
+    const int undated = season.firstUndatedMatchday();
     for (int m = 1; m < undated; ++m) {
         for (const Venue venue : {Venue::Home, Venue::Away}) {
             for (const TeamGame& game : teamGames(season, team, venue)) {
@@ -132,8 +168,14 @@ ExportTable crossTableExport(const Season& season)
     out.caption = QStringLiteral("Kreuztabelle") + seasonPart(season);
     const int n = season.teamCount();
     out.addColumn(crossTableCorner(season));
-    for (int c = 1; c <= n; ++c)
-        out.addColumn(season.team(c).shortName.left(5));
+    // A result "4:0" in one cell is a time of day to a spreadsheet: the files
+    // give the goals of the home club (the row) and of the guest (the
+    // column) a number column each, the tab-separated text keeps "4:0".
+    for (int c = 1; c <= n; ++c) {
+        const QString guest = season.team(c).shortName.left(5);
+        out.addPairColumns(guest + QStringLiteral(" Heimtore"), guest + QStringLiteral(" Gasttore"),
+                           guest);
+    }
     const int favourite = season.favouriteIndex();
     for (int r = 1; r <= n; ++r) {
         QStringList cells{season.team(r).longName};

@@ -27,13 +27,55 @@ void addLines(ExportTable& out, const QString& header, const QStringList& lines)
         out.addTextRow({line});
 }
 
+void addFieldColumns(ExportTable& out, const std::vector<FieldColumn>& columns)
+{
+    for (const FieldColumn& column : columns) {
+        switch (column.kind) {
+        case FieldColumn::Text:
+            out.addColumn(column.header);
+            break;
+        case FieldColumn::Number:
+            out.addColumn(column.header, ExportColumn::Number);
+            break;
+        case FieldColumn::Pair:
+            out.addPairColumns(column.header, column.secondHeader);
+            break;
+        }
+    }
+}
+
 } // namespace
 
+// The places of a club by matchday. The files name the club over the
+// places, give each place as a number and each column its matchday.
+void addPlacementGrid(ExportTable& out, const PlacementGrid& grid, const QString& club)
+{
+    const std::vector<QStringList> rows = grid.rows();
+    const QString corner = QStringLiteral("Platz");
+    out.addColumn(club.isEmpty() ? corner : corner + QStringLiteral(" – ") + club,
+                  ExportColumn::Number);
+    out.columns.back().textHeader = corner;
+    for (qsizetype m = 1; m < rows.front().size(); ++m) {
+        out.addColumn(rows.front()[m] + QStringLiteral(". Spieltag"));
+        out.columns.back().textHeader = rows.front()[m];
+    }
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        out.addTextRow(rows[r]);
+        out.rows.back().front().number = QString::number(r);
+    }
+}
+
 ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
-                             const SeasonStatResult& result)
+                             const SeasonStatResult& result, const SeasonStatChoice& choice)
 {
     ExportTable out;
-    out.caption = def.panelCaption.trimmed() + QStringLiteral(", Saison ") + season.seasonLabel();
+    const bool placements = std::holds_alternative<PlacementGrid>(result);
+    const QString club = placements && choice.team >= 1 && choice.team <= season.teamCount()
+                             ? season.team(choice.team).longName.trimmed()
+                             : QString();
+    out.caption = def.panelCaption.trimmed() +
+                  (club.isEmpty() ? QString() : QStringLiteral(" – ") + club) +
+                  QStringLiteral(", Saison ") + season.seasonLabel();
     if (const auto* list = std::get_if<StatList>(&result)) {
         using K = ExportColumn::Kind;
         out.addColumn(QStringLiteral("Mannschaft"));
@@ -57,9 +99,15 @@ ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
                 out.markLastRowFavourite();
         }
     } else if (const auto* report = std::get_if<TextReport>(&result)) {
-        addLines(out, def.panelCaption, report->text.plainLines());
+        if (report->fields.columns.empty()) {
+            addLines(out, def.panelCaption, report->text.plainLines());
+        } else {
+            addFieldColumns(out, report->fields.columns);
+            for (const QStringList& row : report->fields.rows)
+                out.addTextRow(row);
+        }
     } else if (const auto* grid = std::get_if<PlacementGrid>(&result)) {
-        addGrid(out, grid->rows(), QStringLiteral("Platz"));
+        addPlacementGrid(out, *grid, club);
     }
     return out;
 }
@@ -68,6 +116,21 @@ ExportTable allTimeExport(const alltime::Evaluation& evaluation)
 {
     ExportTable out;
     out.caption = evaluation.header.trimmed();
+    if (!evaluation.subject.isEmpty() && !out.caption.contains(evaluation.subject))
+        out.caption += QStringLiteral(" – ") + evaluation.subject;
+    if (!evaluation.columns.empty()) {
+        // The fields of the shown lines; the lines that only frame the list
+        // (headings, rules, blanks) have none.
+        addFieldColumns(out, evaluation.columns);
+        for (const alltime::EvaluationLine& line : evaluation.lines) {
+            if (line.fields.isEmpty())
+                continue;
+            out.addTextRow(line.fields);
+            if (line.favourite)
+                out.markLastRowFavourite();
+        }
+        return out;
+    }
     if (evaluation.grid) {
         addGrid(out, evaluation.grid->cells, QString());
         return out;

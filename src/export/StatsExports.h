@@ -7,13 +7,15 @@
 namespace torvio {
 
 class Season;
+struct SeasonStatChoice;
 struct SeasonStatDef;
 
 // A season statistic as its panel shows it: a list with its seven columns
-// (goals and points as numbers), a report as one column of lines, the
-// placements as a grid of matchdays. A message gives an empty table.
+// (goals and points as numbers), a report by the fields of its lines, the
+// placements as a grid of places by matchday, named after the club of the
+// choice. A message gives an empty table.
 ExportTable seasonStatExport(const Season& season, const SeasonStatDef& def,
-                             const SeasonStatResult& result);
+                             const SeasonStatResult& result, const SeasonStatChoice& choice);
 
 // An all-time evaluation: its grid where it has one (one column per season),
 // else its lines under the list header, the favourite's lines marked.

@@ -62,7 +62,7 @@ ReadResult<SourceSeason> readAnswer(NetSource source, const QByteArray& bytes, i
                                     const QString& fileName)
 {
     if (bytes.size() > kMaxAnswerBytes)
-        return ReadError{fileName, 0, QStringLiteral("die Antwort ist größer als 10 MB")};
+        return ReadError{fileName, 0, answerTooLarge()};
     if (isHtml(bytes))
         return ReadError{fileName, 0,
                          QStringLiteral("die Antwort ist eine HTML-Seite, keine Spieldaten")};

@@ -86,12 +86,6 @@ bool isTaken(const QString& shortName, const QStringList& taken)
     return taken.contains(shortName, Qt::CaseInsensitive);
 }
 
-bool isValidShortName(const QString& shortName)
-{
-    static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{1,%1}$").arg(kMaxShortNameLength));
-    return form.match(shortName).hasMatch();
-}
-
 QStringList shortNamesOf(const TeamRegister& entries, const QList<RegisterEntry>& added)
 {
     QStringList names;
@@ -152,45 +146,6 @@ QString proposeShortName(const QString& longName, const QStringList& taken)
             return candidate;
     }
     return base; // a thousand clubs of one name: the check will say it is taken
-}
-
-QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
-                       const QList<RegisterEntry>& added)
-{
-    if (!isValidShortName(entry.shortName))
-        return QStringLiteral("„%1“ kann kein Kurzname sein: ein bis %2 Großbuchstaben (A–Z) "
-                              "oder Ziffern.")
-            .arg(entry.shortName)
-            .arg(kMaxShortNameLength);
-    for (const RegisterEntry& other : entries + added) {
-        if (other.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Den Kurznamen „%1“ hat schon %2.")
-                .arg(other.shortName, other.longName);
-    }
-    const QString& name = entry.longName;
-    if (const QString problem = clubNameProblem(name); !problem.isEmpty())
-        return problem;
-    for (const RegisterEntry& other : entries + added) {
-        if (other.longName == name)
-            return QStringLiteral("„%1“ steht schon im Vereinsregister (%2).")
-                .arg(name, other.shortName);
-    }
-    return {};
-}
-
-QString clubNameProblem(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name.trimmed() != name)
-        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
-    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
-        name.contains(QLatin1Char('\r')))
-        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
-                              "die das Vereinsregister nicht halten kann.")
-            .arg(name);
-    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
-        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
-            .arg(name, outside.join(QLatin1Char(' ')));
-    return {};
 }
 
 QString sameClubProblem(const RegisterEntry& entry, const TeamRegister& entries,

@@ -35,19 +35,6 @@ QStringList unknownClubs(const SourceSeason& source, const TeamRegister& entries
 // a number: "HOLS2", then "HOL10".
 QString proposeShortName(const QString& longName, const QStringList& taken);
 
-// Why entry cannot join the register as it stands (with the entries of
-// added before it), in a German sentence; empty when it can. A short name
-// is one to five capitals or digits not in use; a long name has no blanks
-// at its ends, no double quote, no line end and only characters of the
-// register's code page, and is not yet in the register.
-QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
-                       const QList<RegisterEntry>& added = {});
-
-// Why a club's name (a long name or a spelling) cannot stand in the
-// register or the name table as it is, in a German sentence; empty when it
-// can.
-QString clubNameProblem(const QString& name);
-
 // Why spelling cannot join the name table as another name of the register's
 // club entry.shortName (entry.longName is the spelling), in a German
 // sentence; empty when it can. The club must be in the register, the

@@ -72,7 +72,7 @@ public:
     ReadResult<SourceSeason> read(const QByteArray& bytes)
     {
         if (bytes.size() > kMaxAnswerBytes)
-            return ReadError{m_file, 0, QStringLiteral("die Antwort ist größer als 10 MB")};
+            return ReadError{m_file, 0, answerTooLarge()};
         QJsonParseError parse;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
         if (parse.error != QJsonParseError::NoError)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/FootballTxt.h"
+#include "netupdate/DownloadRules.h"
 #include "season/Outcome.h"
 
 #include <QByteArray>
@@ -8,9 +9,8 @@
 
 namespace torvio {
 
-// The largest answer the readers of the net accept, and the most matches an
-// answer may hold (22 clubs play 462 games; this leaves room for any league).
-inline constexpr qsizetype kMaxAnswerBytes = 10 * 1024 * 1024;
+// The most matches an answer may hold (22 clubs play 462 games; this leaves
+// room for any league). The largest answer is kMaxAnswerBytes.
 inline constexpr qsizetype kMaxAnswerGames = 2000;
 
 // Reads OpenLigaDB's answer to getmatchdata/bl1/YYYY: a JSON array of

@@ -3,6 +3,7 @@
 #include "import/ClubNames.h"
 #include "import/NewClubs.h"
 #include "season/DataFolder.h"
+#include "season/NewSeason.h"
 #include "season/SeasonStore.h"
 #include "season/TeamRegister.h"
 #include "standings/Table.h"
@@ -27,14 +28,9 @@ struct Game
     QString away;
 };
 
-bool isUnsetDate(const QString& date)
-{
-    return date.isEmpty() || date == QLatin1String("Datum") || date == QLatin1String("TT.MM.JJJJ");
-}
-
 QString resultText(const SourceGame& game)
 {
-    return QStringLiteral("%1:%2").arg(game.homeGoals).arg(game.awayGoals);
+    return torvio::resultText(Score{game.homeGoals, game.awayGoals});
 }
 
 // Long names compared with umlauts as their base letters.
@@ -200,11 +196,17 @@ private:
         return message;
     }
 
-    // Each pairing of home and away club once; a club never against itself.
+    // Each pairing of home and away club once; a club never against itself;
+    // a score a season file can hold.
     bool checkGames()
     {
         QHash<std::pair<QString, QString>, int> seen;
         for (const Game& game : m_games) {
+            if (game.source->played && resultText(*game.source).isEmpty())
+                error(game.source->line,
+                      QStringLiteral("%1:%2 ist kein Ergebnis (höchstens zwei Ziffern je Seite)")
+                          .arg(game.source->homeGoals)
+                          .arg(game.source->awayGoals));
             if (game.home == game.away) {
                 error(game.source->line, QStringLiteral("„%1“ und „%2“ sind derselbe Verein")
                                              .arg(game.source->home, game.source->away));
@@ -283,7 +285,7 @@ private:
             const QString imported = it.value().toString(kDateFormat);
             if (stored == imported)
                 continue;
-            if (isUnsetDate(stored)) {
+            if (Season::isUnsetDate(stored)) {
                 plan.changes.append(
                     QStringLiteral("Spieltag %1: Datum %2").arg(it.key()).arg(imported));
             } else if (!differ({ImportDifference::Date, it.key(), {}, {}, {}, stored,
@@ -363,10 +365,14 @@ private:
         season.seasonFileName = plan.fileName;
         season.pointsPerWin = previous->pointsPerWin;
         season.relegatedCount = 2; // known only once the next season is set up
+        // The same blank plan as a season set up in the editor, the clubs in
+        // their order; then what the source knows.
+        QList<RegisterEntry> clubsInOrder;
+        for (const QString& club : order)
+            clubsInOrder.append({club, longName(club)});
+        startBlankPlan(season, clubsInOrder);
         for (int i = 1; i <= n; ++i) {
             Team& team = season.team(i);
-            team.shortName = order[i - 1];
-            team.longName = longName(team.shortName);
             if (promoted.contains(team.shortName)) {
                 team.marker = QStringLiteral("A");
                 plan.newClubs.append(QStringLiteral("%1 (%2)").arg(team.longName, team.shortName));

@@ -113,8 +113,7 @@ void Download::start(const QUrl& url)
         m_idle.start();
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_rules.maxBytes)
-            fail(QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
-                     .arg(host()));
+            fail(answerTooLargeFrom(host()));
     });
     connect(m_reply, &QNetworkReply::redirected, this, [this] { m_idle.start(); });
     connect(m_reply, &QNetworkReply::finished, this, &Download::done);
@@ -135,8 +134,7 @@ void Download::read()
     m_idle.start();
     m_bytes += m_reply->readAll();
     if (m_bytes.size() > m_rules.maxBytes) {
-        fail(QStringLiteral("%1 schickt mehr als 10 MB; die Antwort wird nicht angenommen")
-                 .arg(host()));
+        fail(answerTooLargeFrom(host()));
         return;
     }
     emit progress(m_bytes.size());

@@ -6,16 +6,24 @@ namespace torvio {
 
 bool checkResultText(const QString& text)
 {
-    if (text.isEmpty())
-        return true;
-    if (text.size() < 3)
+    return text.isEmpty() || isResult(text);
+}
+
+bool parseDeduction(QStringView text, int* value)
+{
+    if (text.isEmpty() || text.size() > 5)
         return false;
+    int n = 0;
     for (QChar c : text) {
-        if (!(c == QLatin1Char(':') || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
+        n = n * 10 + (c.unicode() - '0');
     }
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return colon >= 1; // position 2 or later, counted from 1
+    if (n > kMaxDeduction)
+        return false;
+    if (value)
+        *value = n;
+    return true;
 }
 
 int openingMatchday(const Season& season)
@@ -23,10 +31,7 @@ int openingMatchday(const Season& season)
     const int last = season.matchdayCount();
     int opening = 1;
     for (int m = 1; m <= last; ++m) {
-        int played = 0;
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g)
-            played += season.gameResult(g, m).isEmpty() ? 0 : 1;
-        if (played == season.gamesPerMatchday())
+        if (season.isMatchdayComplete(m))
             opening = std::min(m + 1, last);
     }
     return std::max(opening, 1);

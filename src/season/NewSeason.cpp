@@ -49,7 +49,7 @@ void startBlankPlan(Season& season, const QList<RegisterEntry>& carriedOver)
         season.team(i + 1).shortName = carriedOver.at(i).shortName;
     }
     for (int m = 1; m <= season.matchdayCount(); ++m)
-        season.setMatchdayDate(m, QStringLiteral("Datum"));
+        season.setMatchdayDate(m, Season::placeholderDate());
     for (int m = 1; m <= season.firstHalfMatchdays(); ++m)
         for (int s = 1; s <= n; ++s)
             season.setPairing(s, m, 0);

@@ -11,7 +11,7 @@ void Season::resize(int teamCount)
         throw std::out_of_range("team count " + std::to_string(teamCount));
     m_teamCount = teamCount;
     m_teams.assign(teamCount, Team{});
-    m_dates.assign(matchdayCount(), QStringLiteral("Datum"));
+    m_dates.assign(matchdayCount(), placeholderDate());
     m_pairings.assign(size_t(firstHalfMatchdays()) * teamCount, 0);
     m_results.assign(size_t(teamCount) * teamCount, QString());
 }
@@ -110,6 +110,28 @@ int Season::lastPlayedMatchday() const
     return 0;
 }
 
+bool Season::isMatchdayComplete(int matchday) const
+{
+    for (int g = 1; g <= gamesPerMatchday(); ++g) {
+        if (gameResult(g, matchday).isEmpty())
+            return false;
+    }
+    return gamesPerMatchday() > 0;
+}
+
+int Season::firstUndatedMatchday() const
+{
+    int m = 1;
+    while (m <= matchdayCount() && matchdayDate(m) != placeholderDate())
+        ++m;
+    return m;
+}
+
+bool Season::isUnsetDate(QStringView date)
+{
+    return date.isEmpty() || date == placeholderDate() || date == QLatin1String("TT.MM.JJJJ");
+}
+
 int Season::teamIndexByShortName(const QString& shortName) const
 {
     for (int i = 1; i <= m_teamCount; ++i) {
@@ -147,25 +169,35 @@ int Season::startYear() const
     return seasonFileName.mid(4, 4).toInt();
 }
 
-bool parseResult(const QString& text, Score* score)
+bool parseResult(QStringView text, Score* score)
 {
-    if (text.isEmpty() || !text.at(0).isDigit() || text.at(0).unicode() >= 58)
-        return false;
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    auto leadingNumber = [](QStringView s) {
-        int value = 0;
-        for (QChar c : s) {
-            if (c.unicode() < '0' || c.unicode() > '9')
-                break;
-            value = value * 10 + (c.unicode() - '0');
-            if (value > 9999)
-                break;
+    const auto goals = [](QStringView digits, int* value) {
+        if (digits.isEmpty() || digits.size() > 2)
+            return false;
+        int n = 0;
+        for (QChar c : digits) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            n = n * 10 + (c.unicode() - '0');
         }
-        return value;
+        *value = n;
+        return true;
     };
-    score->home = leadingNumber(QStringView(text));
-    score->away = colon < 0 ? 0 : leadingNumber(QStringView(text).mid(colon + 1));
+    Score read;
+    if (colon < 0 || !goals(text.left(colon), &read.home) ||
+        !goals(text.mid(colon + 1), &read.away))
+        return false;
+    if (score)
+        *score = read;
     return true;
+}
+
+QString resultText(const Score& score)
+{
+    if (score.home < 0 || score.away < 0 || score.home > 99 || score.away > 99)
+        return {};
+    return QStringLiteral("%1:%2").arg(score.home).arg(score.away);
 }
 
 QString seasonFileNameForStartYear(int startYear)

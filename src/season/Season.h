@@ -67,6 +67,17 @@ public:
 
     // Derived values, always computed from the stored fields.
     int lastPlayedMatchday() const;
+    // Every game of the matchday is paired and has a result.
+    bool isMatchdayComplete(int matchday) const;
+    // The first matchday still dated with the placeholder of a new season
+    // ("Datum"), up to which result lists run; matchdayCount() + 1 when
+    // every matchday has a date.
+    int firstUndatedMatchday() const;
+    // The date a new season's matchdays carry until they get one.
+    static QString placeholderDate() { return QStringLiteral("Datum"); }
+    // A date not set yet: empty, the placeholder, or the form "TT.MM.JJJJ"
+    // that some files hold.
+    static bool isUnsetDate(QStringView date);
     int firstMatchday() const { return lastPlayedMatchday() > 0 ? 1 : 0; }
     int favouriteIndex() const;
     QString favouriteLong() const;
@@ -91,14 +102,47 @@ private:
     std::vector<QString> m_results;     // [(home − 1) * n + away − 1]
 };
 
-// A result counts when its first character is a digit; its goals are the
-// numbers before and after the colon.
+// The goals of a result.
 struct Score
 {
     int home = 0;
     int away = 0;
 };
-bool parseResult(const QString& text, Score* score);
+// The one grammar of a result, for entry, check, import and counting: the
+// home goals, a colon, the away goals, each one or two digits ("2:1",
+// "10:0", "03:1"). False for anything else ("", "12:", "1:2:3", "100:0",
+// "1-2"), which then is no game played; score may be null.
+bool parseResult(QStringView text, Score* score);
+inline bool isResult(QStringView text)
+{
+    return parseResult(text, nullptr);
+}
+// Win, draw or defeat: for one side of a game, from its goals and the
+// other side's. Every table, series and form line classifies by this.
+enum class GameOutcome { Win, Draw, Defeat };
+constexpr GameOutcome outcomeOf(int own, int other)
+{
+    return own > other ? GameOutcome::Win : own == other ? GameOutcome::Draw : GameOutcome::Defeat;
+}
+constexpr GameOutcome homeOutcome(const Score& score)
+{
+    return outcomeOf(score.home, score.away);
+}
+constexpr GameOutcome awayOutcome(const Score& score)
+{
+    return outcomeOf(score.away, score.home);
+}
+// The letter series and form lines write for an outcome: "S", "U", "N"
+// (Sieg, Unentschieden, Niederlage), or in lower case.
+constexpr char outcomeLetter(GameOutcome outcome, bool lowerCase = false)
+{
+    const char letter = outcome == GameOutcome::Win ? 'S' : outcome == GameOutcome::Draw ? 'U' : 'N';
+    return lowerCase ? char(letter - 'A' + 'a') : letter;
+}
+
+// The result text of a score, "2:1"; empty when a goal count has more than
+// two digits, which no result can hold.
+QString resultText(const Score& score);
 
 // "Liga" + start year + "." + last two digits of the next year.
 QString seasonFileNameForStartYear(int startYear);

@@ -1,6 +1,5 @@
 #include "season/SeasonCheck.h"
 
-#include <QRegularExpression>
 
 #include <vector>
 
@@ -36,7 +35,6 @@ QList<ReadError> checkSeason(const Season& season)
                                      .arg(m)});
         }
     }
-    static const QRegularExpression resultPattern(QStringLiteral("^\\d{1,2}:\\d{1,2}$"));
     for (int h = 1; h <= n; ++h) {
         for (int a = 1; a <= n; ++a) {
             const QString& r = season.result(h, a);
@@ -45,7 +43,7 @@ QList<ReadError> checkSeason(const Season& season)
             if (h == a)
                 problems.append({file, resultLine(n, h, a),
                                  QStringLiteral("Ergebnis einer Mannschaft gegen sich selbst")});
-            else if (!resultPattern.match(r).hasMatch())
+            else if (!isResult(r))
                 problems.append({file, resultLine(n, h, a),
                                  QStringLiteral("Ergebnis der Form Tore:Tore erwartet, „%1“ gefunden")
                                      .arg(r)});

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace torvio {
 
@@ -131,6 +132,55 @@ QList<ReadError> checkRegister(const QByteArray& bytes, const QString& fileName)
     QList<ReadError> problems;
     parseRegister(bytes, fileName, problems);
     return problems;
+}
+
+namespace {
+
+bool isValidShortName(const QString& shortName)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{1,%1}$").arg(kMaxShortNameLength));
+    return form.match(shortName).hasMatch();
+}
+
+} // namespace
+
+QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                       const QList<RegisterEntry>& added)
+{
+    if (!isValidShortName(entry.shortName))
+        return QStringLiteral("„%1“ kann kein Kurzname sein: ein bis %2 Großbuchstaben (A–Z) "
+                              "oder Ziffern.")
+            .arg(entry.shortName)
+            .arg(kMaxShortNameLength);
+    for (const RegisterEntry& other : entries + added) {
+        if (other.shortName.compare(entry.shortName, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Den Kurznamen „%1“ hat schon %2.")
+                .arg(other.shortName, other.longName);
+    }
+    const QString& name = entry.longName;
+    if (const QString problem = clubNameProblem(name); !problem.isEmpty())
+        return problem;
+    for (const RegisterEntry& other : entries + added) {
+        if (other.longName == name)
+            return QStringLiteral("„%1“ steht schon im Vereinsregister (%2).")
+                .arg(name, other.shortName);
+    }
+    return {};
+}
+
+QString clubNameProblem(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.trimmed() != name)
+        return QStringLiteral("„%1“ ist kein Vereinsname.").arg(name);
+    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')) ||
+        name.contains(QLatin1Char('\r')))
+        return QStringLiteral("„%1“ enthält ein Anführungszeichen oder einen Zeilenwechsel, "
+                              "die das Vereinsregister nicht halten kann.")
+            .arg(name);
+    if (const QStringList outside = charactersOutsideWindows1252(name); !outside.isEmpty())
+        return QStringLiteral("„%1“ enthält Zeichen, die das Vereinsregister nicht halten kann: %2")
+            .arg(name, outside.join(QLatin1Char(' ')));
+    return {};
 }
 
 } // namespace torvio

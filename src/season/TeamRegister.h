@@ -35,6 +35,19 @@ TeamRegister readRegister(const QByteArray& bytes);
 // problem: a damaged register would silently pair the wrong names.
 ReadResult<TeamRegister> readRegisterFile(const QString& path);
 
+// Why a club's name (a long name or a spelling) cannot stand in the
+// register, the name table or a season file as it is, in a German
+// sentence; empty when it can: no blanks at its ends, no double quote, no
+// line end, only characters of the files' code page.
+QString clubNameProblem(const QString& name);
+
+// Why entry cannot join the register as it stands (with the entries of
+// added before it), in a German sentence; empty when it can. A short name
+// is one to five capitals or digits not in use; a long name passes
+// clubNameProblem and is not yet in the register.
+QString newClubProblem(const RegisterEntry& entry, const TeamRegister& entries,
+                       const QList<RegisterEntry>& added = {});
+
 // What readRegister() passes over, each with the file and line: the
 // problems the command-line check prints. Empty when all is well.
 QList<ReadError> checkRegister(const QByteArray& bytes, const QString& fileName);

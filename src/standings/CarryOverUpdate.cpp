@@ -14,15 +14,9 @@ namespace torvio {
 
 QList<int> matchdaysWithOpenGames(const Season& season)
 {
-    // A matchday is done when each of its games is paired and has a result.
-    std::vector<int> entered(season.matchdayCount() + 1, 0);
-    forEachPairedGame(season, 1, season.matchdayCount(), [&](const SeasonGame& game) {
-        if (!game.result->isEmpty())
-            ++entered[game.matchday];
-    });
     QList<int> open;
     for (int m = 1; m <= season.matchdayCount(); ++m)
-        if (entered[m] < season.gamesPerMatchday())
+        if (!season.isMatchdayComplete(m))
             open << m;
     return open;
 }

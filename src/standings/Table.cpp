@@ -16,12 +16,6 @@ struct Tally
     QString curve;
 };
 
-QChar outcomeLetter(int own, int other, bool home)
-{
-    const char letter = own > other ? 's' : own == other ? 'u' : 'n';
-    return home ? QChar(QLatin1Char(letter)) : QChar(QLatin1Char(letter)).toUpper();
-}
-
 // One pass of the computation: counters, totals and the ordering.
 std::vector<StandingsRow> orderedRows(const Season& season, int first, int last, TableMode mode,
                                       GoalRule rule)
@@ -36,8 +30,9 @@ std::vector<StandingsRow> orderedRows(const Season& season, int first, int last,
         const Score& score = game.score;
         tally[game.home].home.addGame(score.home, score.away, ppw);
         tally[game.away].away.addGame(score.away, score.home, ppw);
-        tally[game.home].curve[game.matchday - 1] = outcomeLetter(score.home, score.away, true);
-        tally[game.away].curve[game.matchday - 1] = outcomeLetter(score.away, score.home, false);
+        // home games in lower case, away games in capitals
+        tally[game.home].curve[game.matchday - 1] = QLatin1Char(outcomeLetter(homeOutcome(score), true));
+        tally[game.away].curve[game.matchday - 1] = QLatin1Char(outcomeLetter(awayOutcome(score)));
     });
 
     std::vector<StandingsRow> rows;

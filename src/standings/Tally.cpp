@@ -1,5 +1,7 @@
 #include "standings/Tally.h"
 
+#include "season/Season.h"
+
 namespace torvio {
 
 GoalRule goalRuleForStartYear(int startYear)
@@ -13,16 +15,20 @@ void Block::addGame(int own, int other, int pointsPerWin)
     ++games;
     goalsFor += own;
     goalsAgainst += other;
-    if (own > other) {
+    switch (outcomeOf(own, other)) {
+    case GameOutcome::Win:
         ++wins;
         points += twoPoints ? 2 : 3;
-    } else if (own == other) {
+        break;
+    case GameOutcome::Draw:
         ++draws;
         points += 1;
         minusPoints += twoPoints ? 1 : 0;
-    } else {
+        break;
+    case GameOutcome::Defeat:
         ++losses;
         minusPoints += twoPoints ? 2 : 0;
+        break;
     }
 }
 

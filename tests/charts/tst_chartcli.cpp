@@ -49,6 +49,23 @@ private slots:
         QTest::newRow("goals per game as PNG") << QStringList{"-", "goals-per-game"} << "league.png"
                                                << QByteArray("\x89PNG\r\n\x1a\n");
     }
+    // A club named twice has one curve: one entry in the legend, named once
+    // in the title.
+    void clubNamedTwiceOnce()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("twice.svg"));
+        const Run run = chart({QStringLiteral("--data"), kData, QStringLiteral("Liga2012.13"),
+                               QStringLiteral("placements"), QStringLiteral("--team"),
+                               QStringLiteral("FCB"), QStringLiteral("--team"), QStringLiteral("FCB"),
+                               QStringLiteral("--out"), out});
+        QCOMPARE(run.status, 0);
+        QFile svg(out);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        QCOMPARE(text.count(QStringLiteral("FC Bayern M")), 3); // <title>, chart title, legend
+    }
+
     void writesEachFileType()
     {
         QFETCH(QStringList, args);

@@ -156,6 +156,37 @@ private slots:
                      qPrintable(s.label));
         }
     }
+
+    // The goals per game of kind 34 and of its chart are those of the season
+    // statistics: the season's goals in the games played, a running season's
+    // too, whose line says that it is running.
+    void goalsPerGameEqualSeasonStatistics()
+    {
+        const DataFolder folder(kData);
+        const alltime::LeagueGoals league = alltime::leagueGoals(folder, 2025);
+        QCOMPARE(int(league.seasons.size()), 2025 - 1963 + 1);
+        const CliOutput listed =
+            runCli({QStringLiteral("alltime"), QStringLiteral("--data"), kData,
+                    QStringLiteral("34"), QStringLiteral("--last-year"), QStringLiteral("2025")});
+        for (const alltime::SeasonGoals& s : league.seasons) {
+            const Season season = shippedSeason(QStringLiteral("Liga") + s.label);
+            const MatchdayGoalsChart report = matchdayGoalsChart(season);
+            QCOMPARE(s.goals, report.total);
+            QCOMPARE(s.games, report.games);
+            QCOMPARE(s.complete, report.games == season.teamCount() * (season.teamCount() - 1));
+            const QString line = QStringLiteral("Saison ") + s.label +
+                                 (s.complete ? QString() : QStringLiteral(" (laufend)")) +
+                                 QStringLiteral(":    ") +
+                                 shortDecimal(report.perGame(), QLatin1Char(',')).left(4) +
+                                 QStringLiteral("   Tore pro Spiel bei ") +
+                                 paddedNumber(report.total, 4) +
+                                 QStringLiteral(" Gesamt-Toren in  ") +
+                                 QString::number(report.games) + QStringLiteral(" Spielen\n");
+            QVERIFY2(listed.out.contains(line), qPrintable(line));
+        }
+        QCOMPARE(league.seasons.back().games, 279);
+        QVERIFY(!league.seasons.back().complete);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChartData)

@@ -20,7 +20,12 @@
 #include <QLegendMarker>
 #include <QPushButton>
 #include <QTest>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -32,14 +37,16 @@ struct Harness : UiContext
 {
     std::unique_ptr<SeasonStatsWindow> window;
 
-    explicit Harness(int panelColour = -1)
+    // The window at the size it opens with, or larger.
+    explicit Harness(int panelColour = -1, bool openingSize = false)
     {
         state.season = shippedSeason(QStringLiteral("Liga2012.13"));
         state.season.favouriteShort = QStringLiteral("FCB");
         if (panelColour >= 0)
             settings->setNumber(SettingKey::HGWinColor, panelColour);
         window = std::make_unique<SeasonStatsWindow>(state, *settings, dialogs);
-        window->resize(1100, 900);
+        if (!openingSize)
+            window->resize(1100, 900);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -111,6 +118,44 @@ private slots:
                                                     "Hamburger SV", "SC Freiburg"}));
     }
 
+    // At the size the window opens with, each chart has a plot tall enough
+    // for the curves of 18 places to stand apart.
+    void roomToPlotAtOpeningSize()
+    {
+        Harness h(-1, true);
+        for (const char* command : {"placements", "goals-per-matchday"}) {
+            QTest::mouseClick(h.window->button(QLatin1String(command)), Qt::LeftButton);
+            QApplication::processEvents();
+            ChartPanel& panel = QLatin1String(command) == QLatin1String("placements") ? h.curves()
+                                                                                     : h.goals();
+            QVERIFY2(panel.chart()->plotArea().height() >= 200,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(command))
+                                    .arg(panel.chart()->plotArea().height())));
+            h.shot(QStringLiteral("chart-opening-") + QLatin1String(command));
+        }
+    }
+
+    // The arrow keys and the wheel pass over the clubs of the chooser (the
+    // grid shows each one); Enter or a click adds the club to the curves.
+    void chooserBrowsesWithoutAdding()
+    {
+        Harness h;
+        QTest::mouseClick(h.window->button(QStringLiteral("placements")), Qt::LeftButton);
+        QComboBox* chooser = h.window->teamChooser();
+        chooser->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(chooser, Qt::Key_Down);
+        QWheelEvent wheel(QPointF(5, 5), chooser->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chooser, &wheel);
+        QApplication::processEvents();
+        QCOMPARE(h.legend(h.curves()), QStringList{QStringLiteral("FC Bayern München")});
+        const QString browsed = chooser->currentText().trimmed();
+        QVERIFY(browsed != QStringLiteral("FC Bayern München"));
+        QTest::keyClick(chooser, Qt::Key_Return);
+        QCOMPARE(h.legend(h.curves()), (QStringList{QStringLiteral("FC Bayern München"), browsed}));
+    }
+
     void goalChartOnlyUnderItsReport()
     {
         Harness h(0x302018); // a dark panel
@@ -130,7 +175,7 @@ private slots:
 
     void savesAndPrints()
     {
-        Harness h;
+        Harness h(0x008000); // the green panel: saved on white all the same
         QTemporaryDir dir;
         const QString png = dir.filePath(QStringLiteral("kurve")); // ".png" is added
         h.dialogs.files.enqueue(png);
@@ -139,7 +184,25 @@ private slots:
         QFile saved(png + QStringLiteral(".png"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.read(4) == QByteArray("\x89PNG"));
+        QCOMPARE(QImage(saved.fileName()).pixelColor(2, 2), QColor(Qt::white));
         QCOMPARE(h.dialogs.lastFilter, ChartPanel::saveFilter());
+        // named after season, chart and clubs, where exports go
+        QCOMPARE(QFileInfo(h.dialogs.lastFolder).fileName(),
+                 QStringLiteral("Fieberkurve 2012-13 FC Bayern München.png"));
+        QVERIFY(!h.dialogs.lastFolder.contains(QStringLiteral("Daten")));
+
+        // An SVG names a family every viewer has, and the generic one after it.
+        const QString svg = dir.filePath(QStringLiteral("kurve.svg"));
+        h.dialogs.files.enqueue(svg);
+        QVERIFY(h.curves().save());
+        QFile vector(svg);
+        QVERIFY(vector.open(QIODevice::ReadOnly));
+        const QByteArray text = vector.readAll();
+        static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+        QSet<QString> families;
+        for (auto it = family.globalMatch(QString::fromUtf8(text)); it.hasNext();)
+            families.insert(it.next().captured(1));
+        QCOMPARE(families, QSet<QString>{QStringLiteral("DejaVu Sans, sans-serif")});
 
         const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
         h.dialogs.answers.enqueue(true);
@@ -173,10 +236,12 @@ private slots:
         // the marker on the last season, its average as the list shows it
         QString listed;
         for (const alltime::EvaluationLine& line : window.evaluation().lines) {
-            if (line.text.startsWith(QStringLiteral("Saison 2025.26:")))
+            if (line.text.startsWith(QStringLiteral("Saison 2025.26 (laufend):")))
                 listed = line.key;
         }
-        QVERIFY(league->valueLine()->text().startsWith(QStringLiteral("Saison 2025.26: ") + listed +
+        QVERIFY(!listed.isEmpty());
+        QVERIFY(league->valueLine()->text().startsWith(QStringLiteral("Saison 2025.26 (laufend): ") +
+                                                       listed +
                                                        QStringLiteral(" Tore pro Spiel (")));
         clickItem(catalogue, 37); // kind 38: a club's placements, after its choice
         QVERIFY(!button->isEnabled());

@@ -30,7 +30,7 @@ private slots:
                  QStringLiteral("5582 Die meisten Gesamt-Tore pro Saison"));
         QCOMPARE(r.out.split(QLatin1Char('\n')).size(), 3); // header, one season, end
         QVERIFY(
-            r.out.split(QLatin1Char('\n')).at(1).startsWith(QStringLiteral("Saison 1968.69:    ")));
+            r.out.split(QLatin1Char('\n')).at(1).startsWith(QStringLiteral("Saison 1968.69 (laufend):    ")));
         QVERIFY(r.out.split(QLatin1Char('\n')).at(1).endsWith(QStringLiteral(" Gesamt-Tore   ")));
         QCOMPARE(r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 5);
         QCOMPARE(r.err.split(QLatin1Char('\n')).first(),

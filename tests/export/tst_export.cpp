@@ -118,7 +118,7 @@ void TestExport::shapes()
             choice.team = which == 6 ? 1 : s.favouriteIndex();
             const SeasonStatResult result = def.compute(s, choice);
             if (!std::holds_alternative<StatMessage>(result))
-                tables.push_back(seasonStatExport(s, def, result));
+                tables.push_back(seasonStatExport(s, def, result, choice));
         }
     }
     for (const ExportTable& t : tables) {
@@ -163,7 +163,7 @@ void TestExport::listsKeepTheirLines()
     SeasonStatChoice choice;
     choice.team = 1;
     const SeasonStatResult result = def.compute(s, choice);
-    QStringList lines = toTsv(seasonStatExport(s, def, result)).split(QLatin1Char('\n'));
+    QStringList lines = toTsv(seasonStatExport(s, def, result, choice)).split(QLatin1Char('\n'));
     lines.removeLast();
     lines.removeFirst();
     QCOMPARE(lines, plainLines(result).mid(def.panel == StatPanel::Placements ? 1 : 0));

@@ -7,6 +7,9 @@
 #include "import/SeasonImport.h"
 #include "season/CarryOver.h"
 #include "season/DataFolder.h"
+#include "season/EntryRules.h"
+#include "season/SeasonCheck.h"
+#include "standings/GameWalk.h"
 #include "season/SeasonFileWriter.h"
 #include "season/SeasonStore.h"
 #include "standings/CarryOverUpdate.h"
@@ -287,6 +290,47 @@ private slots:
         QCOMPARE(runCli(args + QStringList{QStringLiteral("--same-club"), QStringLiteral("FCB")})
                      .status,
                  2);
+    }
+
+    // One grammar decides what a result is: results entry refuses what the
+    // check calls damaged, and counting counts exactly what both accept; an
+    // imported score a file cannot hold is an error.
+    void oneResultGrammar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("result");
+        for (const char* ok : {"2:1", "10:0", "03:1", "0:0", "99:99"})
+            QTest::newRow(ok) << QString::fromLatin1(ok) << true;
+        for (const char* bad : {"12:", ":12", "1:2:3", "100:0", "0:100", "21", "1-2", "a:1",
+                                " 2:1", "2:1 ", "\xd9\xa2:1"})
+            QTest::newRow(bad) << QString::fromUtf8(bad) << false;
+    }
+    void oneResultGrammar()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, result);
+        QCOMPARE(checkResultText(text), result);
+        Season season = fixtureSeason(QStringLiteral("Liga1968.69"));
+        const int home = season.homeTeam(1, 1);
+        const int away = season.awayTeam(1, 1);
+        season.setResult(home, away, text);
+        const QList<ReadError> problems = checkSeason(season);
+        QCOMPARE(problems.isEmpty(), result);
+        int counted = 0;
+        forEachCountedGame(season, [&](const SeasonGame& game) {
+            counted += game.home == home && game.away == away ? 1 : 0;
+        });
+        QCOMPARE(counted, result ? 1 : 0);
+    }
+    void importedScoreBeyondTwoDigits()
+    {
+        Folder folder({QStringLiteral("Liga2018.19")});
+        SourceSeason source = *readFootballTxtFile(openfootball(2018));
+        source.games.first().homeGoals = 100;
+        const ImportResult result = planImport(source, folder.data, folder.names());
+        QVERIFY(!result.ok());
+        QCOMPARE(result.errors.value(0).message,
+                 QStringLiteral("100:1 ist kein Ergebnis (höchstens zwei Ziffern je Seite)"));
     }
 
     // Both layouts; a year only where the file gives one; January belongs to

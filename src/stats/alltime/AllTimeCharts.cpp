@@ -36,11 +36,12 @@ LeagueGoals leagueGoals(const DataFolder& folder, int lastYear)
 {
     LeagueGoals league;
     walkSeasons(folder, lastYear, &league.messages, [&](const ArchiveSeason& archive) {
-        const int n = archive.season.teamCount();
+        const SeasonCounts counts = countSeason(archive.season);
         league.seasons.push_back({.year = archive.year,
                                   .label = archive.label,
-                                  .goals = countSeason(archive.season).goals,
-                                  .games = n * (n - 1)});
+                                  .goals = counts.goals,
+                                  .games = counts.games,
+                                  .complete = archive.complete});
     });
     return league;
 }

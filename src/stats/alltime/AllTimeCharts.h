@@ -31,13 +31,16 @@ struct ClubHistory
 };
 ClubHistory clubHistory(const DataFolder& folder, int lastYear, const QString& shortName);
 
-// The goals of one season and the games of its schedule.
+// The goals of one season and the games they were scored in: the games
+// played, so that a running season's average is that of its games so far,
+// as the season statistics give it.
 struct SeasonGoals
 {
     int year = 0;
     QString label;
     int goals = 0;
-    int games = 0; // n · (n − 1)
+    int games = 0; // the counted games; n · (n − 1) once the season is complete
+    bool complete = true;
     double perGame() const { return games > 0 ? double(goals) / games : 0; }
 };
 struct LeagueGoals

@@ -2,6 +2,7 @@
 
 #include "season/Clock.h"
 #include "season/SeasonLines.h"
+#include "standings/CarryOverUpdate.h"
 #include "text/Windows1252.h"
 
 #include <QFile>
@@ -95,6 +96,7 @@ ReadResult<ArchiveSeason> readArchiveSeason(QByteArrayView bytes, int startYear)
                 season.setResult(h, a, result.toString());
         }
     }
+    archive.complete = isSeasonComplete(season);
     return archive;
 }
 

@@ -20,6 +20,17 @@ struct ArchiveSeason
     int year = 0;  // start year
     QString label; // "1963.64"
     Season season; // named by seasonFileNameForStartYear, so the season's rules apply
+    // Every game has its result. A season still being played ranks among the
+    // finished ones by its numbers so far; its lines say so (shownLabel).
+    bool complete = true;
+
+    // The label as the lines of a season's totals show it: "2025.26 (laufend)"
+    // while the season is not complete.
+    QString shownLabel() const { return markedLabel(label, complete); }
+    static QString markedLabel(const QString& label, bool complete)
+    {
+        return complete ? label : label + QStringLiteral(" (laufend)");
+    }
 };
 
 // The start year of the last season the evaluations read: the current season

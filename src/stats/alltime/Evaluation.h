@@ -2,6 +2,7 @@
 
 #include "season/DataFolder.h"
 #include "season/TeamRegister.h"
+#include "text/FieldColumns.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ struct EvaluationLine
     bool bold = false;
     bool red = false;       // the title line that sorted to the top
     bool favourite = false; // names the favourite club
+    // What the line shows, field by field under the evaluation's columns;
+    // empty for a line that only frames the list (a heading, a rule, a blank).
+    QStringList fields = {};
 };
 
 // A grid shown over the list (league membership): cells and tooltips by row,
@@ -64,6 +68,14 @@ struct Evaluation
     std::vector<EvaluationLine> lines;
     QStringList messages; // seasons that could not be read, in year order
     std::optional<EvaluationGrid> grid;
+    std::vector<FieldColumn> columns = {}; // the fields of the lines, for export
+    QString subject = {}; // the club or pairing chosen for the evaluation, if any
+
+    EvaluationLine& addLine(const QString& key, const QString& text, QStringList fields = {})
+    {
+        lines.push_back({key, text, false, false, false, std::move(fields)});
+        return lines.back();
+    }
 };
 
 // The club or clubs chosen in the team chooser; empty when none is chosen.

@@ -18,23 +18,34 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
     const qsizetype clubs = input.teams.size();
     std::vector<QString> membership(static_cast<size_t>(clubs));
     std::vector<int> counts(static_cast<size_t>(clubs), 0);
+    // The files have a column for every season that reads, the window's dot
+    // where the club played, and the club's name whole.
+    std::vector<QStringList> fields(static_cast<size_t>(clubs));
+    evaluation.columns = {FieldColumn::text(QStringLiteral("Mannschaft"))};
     int seasons = 0;
     for (int year = kFirstSeasonYear; year <= input.lastYear; ++year) {
         ++seasons;
         const ReadResult<ArchiveSeason> archive = loadArchiveSeason(input.folder, year);
         if (!archive)
             evaluation.messages.append(seasonMissingMessage(year));
+        else
+            evaluation.columns.push_back(FieldColumn::text(seasonField(archive->label)));
         for (qsizetype i = 0; i < clubs; ++i) {
             const bool played =
                 archive && archive->season.teamIndexByShortName(input.teams[i].shortName) > 0;
             membership[size_t(i)] += QLatin1Char(played ? '#' : '-');
             counts[size_t(i)] += played ? 1 : 0;
+            if (archive)
+                fields[size_t(i)] << (played ? QStringLiteral("\u25CF") : QStringLiteral("-"));
         }
     }
+    evaluation.columns.push_back(FieldColumn::number(QStringLiteral("Saisons")));
     for (qsizetype i = 0; i < clubs; ++i)
-        evaluation.lines.push_back(
-            {paddedNumber(counts[size_t(i)], 3),
-             padThenCut(input.teams[i].longName, 20, kNameField) + membership[size_t(i)]});
+        evaluation.addLine(paddedNumber(counts[size_t(i)], 3),
+                           padThenCut(input.teams[i].longName, 20, kNameField) +
+                               membership[size_t(i)],
+                           QStringList{input.teams[i].longName.trimmed()} + fields[size_t(i)] +
+                               QStringList{QString::number(counts[size_t(i)])});
     evaluation.lines.push_back(
         {QStringLiteral("000"), QStringLiteral("Bundesliga-Saison  196|3____7|0___.___8|0___.___9|"
                                                "0___.___0|0___.___1|0___.___2|0")});

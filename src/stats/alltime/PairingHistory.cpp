@@ -26,6 +26,13 @@ int lastClubContaining(const Season& season, const QString& part)
 Evaluation pairingHistory(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
+    evaluation.subject = input.chosen.homeLong.trimmed() + QStringLiteral(" - ") +
+                         input.chosen.awayLong.trimmed();
+    evaluation.columns = {FieldColumn::text(QStringLiteral("Saison")),
+                          FieldColumn::text(QStringLiteral("Datum")),
+                          FieldColumn::text(QStringLiteral("Heim-Mannschaft")),
+                          FieldColumn::text(QStringLiteral("Gast-Mannschaft")),
+                          FieldColumn::pair(QStringLiteral("Heimtore"), QStringLiteral("Gasttore"))};
     int homeWins = 0;
     int draws = 0;
     int homeDefeats = 0;
@@ -40,42 +47,54 @@ Evaluation pairingHistory(const EvaluationInput& input, const CatalogueKind&)
             // The same club twice never meets itself: no game either.
             const int m = home && away && home != away ? matchdayOfPairing(season, home, away) : 0;
             if (m == 0) {
-                evaluation.lines.push_back({QString(), prefix + QStringLiteral(" -¨- ")});
+                evaluation.addLine(QString(), prefix + QStringLiteral(" -¨- "),
+                                   {seasonField(archive.label)});
                 return;
             }
             const QString& date = season.matchdayDate(m);
             const QString& result = season.result(home, away);
-            evaluation.lines.push_back(
-                {QString(), prefix + date + QStringLiteral("   ") + season.team(home).longName +
-                                QStringLiteral(" - ") + season.team(away).longName +
-                                QStringLiteral("   ") + (result.isEmpty() ? date : result)});
             Score score;
-            if (!parseResult(result, &score))
+            const bool played = parseResult(result, &score);
+            evaluation.addLine(
+                QString(),
+                prefix + date + QStringLiteral("   ") + season.team(home).longName +
+                    QStringLiteral(" - ") + season.team(away).longName + QStringLiteral("   ") +
+                    (result.isEmpty() ? date : result),
+                {seasonField(archive.label), date, season.team(home).longName.trimmed(),
+                 season.team(away).longName.trimmed(),
+                 played ? pairField(score.home, score.away) : result});
+            if (!played)
                 return; // not played yet: shown, not counted
-            if (score.home > score.away) {
+            // the form line writes a home defeat in capitals, as the list always has
+            const GameOutcome outcome = homeOutcome(score);
+            form += QLatin1Char(outcomeLetter(outcome, outcome != GameOutcome::Defeat));
+            switch (outcome) {
+            case GameOutcome::Win:
                 ++homeWins;
-                form += QLatin1Char('s');
-            } else if (score.home == score.away) {
+                break;
+            case GameOutcome::Draw:
                 ++draws;
-                form += QLatin1Char('u');
-            } else {
+                break;
+            case GameOutcome::Defeat:
                 ++homeDefeats;
-                form += QLatin1Char('N');
+                break;
             }
         });
-    auto add = [&](const QString& text, bool bold = false) {
-        EvaluationLine line{QString(), text};
-        line.bold = bold;
-        evaluation.lines.push_back(line);
+    auto add = [&](const QString& text, bool bold = false, QStringList fields = {}) {
+        evaluation.addLine(QString(), text, std::move(fields)).bold = bold;
     };
+    // In the files the summary follows the games, each part in a cell of its own.
+    const QString wins = QString::number(homeWins) + QStringLiteral(" Heimsieg/e");
+    const QString drawn = QString::number(draws) + QStringLiteral(" Unentschieden");
+    const QString defeats = QString::number(homeDefeats) + QStringLiteral(" Heimniederlage/n");
     add(QStringLiteral(" "));
-    add(QStringLiteral("Gesamtstatistik:"), true);
-    add(QString::number(homeWins) + QStringLiteral(" Heimsieg/e  | ") + QString::number(draws) +
-        QStringLiteral(" Unentschieden | ") + QString::number(homeDefeats) +
-        QStringLiteral(" Heimniederlage/n "));
+    add(QStringLiteral("Gesamtstatistik:"), true, {QStringLiteral("Gesamtstatistik:")});
+    add(wins + QStringLiteral("  | ") + drawn + QStringLiteral(" | ") + defeats +
+            QLatin1Char(' '),
+        false, {wins, drawn, defeats});
     add(QStringLiteral(" "));
-    add(QStringLiteral("Formkurve:"), true);
-    add(form);
+    add(QStringLiteral("Formkurve:"), true, {QStringLiteral("Formkurve:")});
+    add(form, false, {form});
     return evaluation;
 }
 

@@ -39,9 +39,15 @@ Evaluation resultMatrix(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
     const ResultCounts counts = countResults(input, &evaluation.messages);
-    auto add = [&](const QString& key, const QString& text) {
-        evaluation.lines.push_back({key, text});
+    auto add = [&](const QString& key, const QString& text, QStringList fields = {}) {
+        evaluation.addLine(key, text, std::move(fields));
     };
+    // The files hold the matrix, a row per home goals and a column per away
+    // goals; the sorted list below it is the matrix in another order.
+    evaluation.columns = {FieldColumn::number(QStringLiteral("Heimtore"))};
+    for (int a = 0; a <= kMatrixColumns; ++a)
+        evaluation.columns.push_back(
+            FieldColumn::number(QStringLiteral("Gasttore ") + QString::number(a)));
     add(QStringLiteral(" 1"), QStringLiteral("ERGEBNIS-HÄUFIGKEIT als Matrix"));
     add(QStringLiteral(" 2"), repeated('*', 75));
     add(QStringLiteral(" 3"),
@@ -50,11 +56,13 @@ Evaluation resultMatrix(const EvaluationInput& input, const CatalogueKind&)
     for (int g = 0; g <= ResultCounts::kMaxGoals; ++g) {
         QString line = g == 0 ? QStringLiteral(" Heim") + paddedNumber(0, 2) + QStringLiteral(": ")
                               : QStringLiteral("     ") + paddedNumber(g, 2) + QStringLiteral(": ");
+        QStringList fields{QString::number(g)};
         for (int a = 0; a <= kMatrixColumns; ++a) {
             const long long c = counts.count[size_t(g)][size_t(a)];
             line += c == 0 ? QStringLiteral("   - ") : paddedNumber(c, 4) + QLatin1Char(' ');
+            fields << QString::number(c);
         }
-        add(paddedNumber(4 + g, 2), line);
+        add(paddedNumber(4 + g, 2), line, fields);
     }
     add(QString(), repeated('*', 75));
     add(QString(), repeated(' ', 75));
@@ -95,27 +103,34 @@ Evaluation resultFrequencies(const EvaluationInput& input, const CatalogueKind&)
         for (long long c : row)
             highest = std::max(highest, c);
     const int width = std::max<int>(4, int(QString::number(highest).size()));
+    evaluation.columns = {FieldColumn::pair(QStringLiteral("Heimtore"), QStringLiteral("Gasttore")),
+                          FieldColumn::number(QStringLiteral("Anzahl"))};
     for (int g = 0; g <= ResultCounts::kMaxGoals; ++g) {
         for (int a = 0; a <= ResultCounts::kMaxGoals; ++a) {
             const long long c = counts.count[size_t(g)][size_t(a)];
             if (c > 0)
-                evaluation.lines.push_back(
-                    {paddedNumber(c, width), QStringLiteral(" Ergebnis ") + paddedNumber(g, 2) +
-                                                 QLatin1Char(':') + paddedNumber(a, 2) +
-                                                 QStringLiteral(" = ") + paddedNumber(c, 4) +
-                                                 QStringLiteral(" mal ")});
+                evaluation.addLine(paddedNumber(c, width),
+                                   QStringLiteral(" Ergebnis ") + paddedNumber(g, 2) +
+                                       QLatin1Char(':') + paddedNumber(a, 2) +
+                                       QStringLiteral(" = ") + paddedNumber(c, 4) +
+                                       QStringLiteral(" mal "),
+                                   {pairField(g, a), QString::number(c)});
         }
     }
     // The closing lines' keys begin with more blanks than any count key, so
-    // they sort after the results and in this order.
-    auto closing = [&](int blanks, const QString& text) {
-        evaluation.lines.push_back({repeated(' ', blanks) + QLatin1Char('0'), text});
+    // they sort after the results and in this order; in the files the three
+    // counts stand under the results, named in the first column.
+    auto closing = [&](int blanks, const QString& text, QStringList fields = {}) {
+        evaluation.addLine(repeated(' ', blanks) + QLatin1Char('0'), text, std::move(fields));
     };
     closing(width, QStringLiteral(" "));
     closing(width + 1, QStringLiteral("Ergebnisverteilung nach Heimsieg/Ue/Auswärtssieg"));
-    closing(width + 2, QStringLiteral("Heimsiege ......... : ") + paddedNumber(counts.homeWins, 4));
-    closing(width + 3, QStringLiteral("Unentschieden ..... : ") + paddedNumber(counts.draws, 4));
-    closing(width + 3, QStringLiteral("Auswärtssiege ..... : ") + paddedNumber(counts.awayWins, 4));
+    closing(width + 2, QStringLiteral("Heimsiege ......... : ") + paddedNumber(counts.homeWins, 4),
+            {QStringLiteral("Heimsiege"), QString::number(counts.homeWins)});
+    closing(width + 3, QStringLiteral("Unentschieden ..... : ") + paddedNumber(counts.draws, 4),
+            {QStringLiteral("Unentschieden"), QString::number(counts.draws)});
+    closing(width + 3, QStringLiteral("Auswärtssiege ..... : ") + paddedNumber(counts.awayWins, 4),
+            {QStringLiteral("Auswärtssiege"), QString::number(counts.awayWins)});
     return evaluation;
 }
 

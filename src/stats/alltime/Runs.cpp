@@ -25,12 +25,9 @@ std::vector<QString> runStrings(const Season& season, RunMarks marks)
         QChar away;
         switch (marks) {
         case RunMarks::Outcome:
-            home = QLatin1Char(g.score.home > g.score.away    ? 's'
-                               : g.score.home == g.score.away ? 'u'
-                                                              : 'n');
-            away = QLatin1Char(g.score.away > g.score.home    ? 'S'
-                               : g.score.home == g.score.away ? 'U'
-                                                              : 'N');
+            // home games in lower case, away games in capitals
+            home = QLatin1Char(outcomeLetter(homeOutcome(g.score), true));
+            away = QLatin1Char(outcomeLetter(awayOutcome(g.score)));
             break;
         case RunMarks::GoalsConceded:
             home = firstDigit(g.score.away);
@@ -66,6 +63,11 @@ namespace {
 Evaluation longestRunsOf(const EvaluationInput& input, const RunRule& rule)
 {
     Evaluation evaluation;
+    evaluation.columns = {FieldColumn::text(QStringLiteral("Saison")),
+                          FieldColumn::text(QStringLiteral("Mannschaft")),
+                          FieldColumn::number(QString::fromUtf16(rule.count)),
+                          FieldColumn::number(QStringLiteral("Vom Spieltag")),
+                          FieldColumn::number(QStringLiteral("Bis Spieltag"))};
     const QString piece = QString::fromUtf16(rule.piece);
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
@@ -79,13 +81,16 @@ Evaluation longestRunsOf(const EvaluationInput& input, const RunRule& rule)
                 const int length = longestRun(run, QLatin1Char(rule.wanted), &start);
                 if (length < rule.shortest)
                     continue;
-                evaluation.lines.push_back(
-                    {zeroPadded(length, 2),
-                     QStringLiteral("  Saison ") + archive.label + QStringLiteral(":  ") +
-                         paddedNumber(length, 2) + piece + season.team(club).longName.toUpper() +
-                         QStringLiteral("   vom ") + paddedNumber(start, 2) +
-                         QStringLiteral(". - ") + paddedNumber(start + length - 1, 2) +
-                         QStringLiteral(". Spieltag")});
+                const QString& name = season.team(club).longName;
+                evaluation.addLine(
+                    zeroPadded(length, 2),
+                    QStringLiteral("  Saison ") + archive.label + QStringLiteral(":  ") +
+                        paddedNumber(length, 2) + piece + name.toUpper() +
+                        QStringLiteral("   vom ") + paddedNumber(start, 2) +
+                        QStringLiteral(". - ") + paddedNumber(start + length - 1, 2) +
+                        QStringLiteral(". Spieltag"),
+                    {seasonField(archive.label), name.trimmed(), QString::number(length),
+                     QString::number(start), QString::number(start + length - 1)});
             }
         });
     return evaluation;

@@ -34,6 +34,7 @@ struct RunRule
     char alsoCounts;       // a mark that continues a run as well (a draw in an unbeaten run), or 0
     int shortest;          // shorter runs are not listed
     const char16_t* piece; // the words between the length and the club
+    const char16_t* count; // the header of the length in the exports
 };
 
 // The longest run of every club in every season.

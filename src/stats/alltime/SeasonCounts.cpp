@@ -13,6 +13,7 @@ SeasonCounts countSeason(const Season& season)
         counts.clubs[size_t(game.home)].home.addGame(s.home, s.away, season.pointsPerWin);
         counts.clubs[size_t(game.away)].away.addGame(s.away, s.home, season.pointsPerWin);
         counts.goals += s.home + s.away;
+        ++counts.games;
     });
     return counts;
 }

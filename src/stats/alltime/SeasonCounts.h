@@ -21,6 +21,7 @@ struct SeasonCounts
 {
     std::vector<ClubCounts> clubs;
     int goals = 0; // all goals of all counted games
+    int games = 0; // the counted games: those played so far
 };
 SeasonCounts countSeason(const Season& season);
 

@@ -30,7 +30,52 @@ QString tableColumns(const Block& o)
            paddedNumber(o.points - o.minusPoints, 3) + QStringLiteral(") ");
 }
 
+// The fields of tableColumns under the columns of tableFieldColumns.
+QStringList tableFields(const Block& o)
+{
+    return {QString::number(o.games),
+            QString::number(o.wins),
+            QString::number(o.draws),
+            QString::number(o.losses),
+            pairField(o.goalsFor, o.goalsAgainst),
+            QString::number(o.difference()),
+            pairField(o.points, o.minusPoints),
+            QString::number(o.points - o.minusPoints)};
+}
+
+// A season's club with its record: the columns of its lines.
+std::vector<FieldColumn> seasonTableColumns()
+{
+    std::vector<FieldColumn> columns{FieldColumn::text(QStringLiteral("Saison")),
+                                     FieldColumn::text(QStringLiteral("Mannschaft"))};
+    const std::vector<FieldColumn> record = recordColumns(true);
+    columns.insert(columns.end(), record.begin(), record.end());
+    return columns;
+}
+
+QStringList seasonTableFields(const ArchiveSeason& archive, const StandingsRow& row)
+{
+    return QStringList{seasonField(archive.shownLabel()), row.longName.trimmed()} +
+           tableFields(row.overall);
+}
+
 } // namespace
+
+std::vector<FieldColumn> recordColumns(bool differences)
+{
+    std::vector<FieldColumn> columns{FieldColumn::number(QStringLiteral("Spiele")),
+                                     FieldColumn::number(QStringLiteral("gw")),
+                                     FieldColumn::number(QStringLiteral("ue")),
+                                     FieldColumn::number(QStringLiteral("vl")),
+                                     FieldColumn::pair(QStringLiteral("Tore"),
+                                                       QStringLiteral("Gegentore"))};
+    if (differences)
+        columns.push_back(FieldColumn::number(QStringLiteral("Tordifferenz")));
+    columns.push_back(FieldColumn::pair(QStringLiteral("Punkte"), QStringLiteral("Minuspunkte")));
+    if (differences)
+        columns.push_back(FieldColumn::number(QStringLiteral("Punktdifferenz")));
+    return columns;
+}
 
 Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
 {
@@ -45,11 +90,13 @@ Evaluation allChampions(const EvaluationInput& input, const CatalogueKind&)
             const StandingsRow& champion = rows.front();
             const int blanks =
                 std::max<qsizetype>(0, 3 - QString::number(champion.overall.points).size());
-            evaluation.lines.push_back({QString(), QString(blanks, QLatin1Char(' ')) +
-                                                       archive.label + QStringLiteral(": ") +
-                                                       padThenCut(champion.longName, 15, 20) +
-                                                       tableColumns(champion.overall)});
+            evaluation.addLine(QString(),
+                               QString(blanks, QLatin1Char(' ')) + archive.shownLabel() +
+                                   QStringLiteral(": ") + padThenCut(champion.longName, 15, 20) +
+                                   tableColumns(champion.overall),
+                               seasonTableFields(archive, champion));
         });
+    evaluation.columns = seasonTableColumns();
     return evaluation;
 }
 
@@ -64,14 +111,24 @@ Evaluation championToLastGaps(const EvaluationInput& input, const CatalogueKind&
             const StandingsRow& last = rows.back();
             const int p1 = first.overall.points;
             const int pn = last.overall.points;
-            evaluation.lines.push_back(
-                {paddedNumber(1000 + p1 - pn, 4),
-                 archive.label + QStringLiteral(": 1. ") + padThenCut(first.longName, 20, 20) +
-                     QStringLiteral("  ") + paddedNumber(p1, 2) + QStringLiteral(" | ") +
-                     paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(last.longName, 20, 20) +
-                     QStringLiteral("  ") + paddedNumber(pn, 2) + QStringLiteral(" =") +
-                     paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt")});
+            evaluation.addLine(
+                paddedNumber(1000 + p1 - pn, 4),
+                archive.shownLabel() + QStringLiteral(": 1. ") + padThenCut(first.longName, 20, 20) +
+                    QStringLiteral("  ") + paddedNumber(p1, 2) + QStringLiteral(" | ") +
+                    paddedNumber(n, 2) + QStringLiteral(". ") + padThenCut(last.longName, 20, 20) +
+                    QStringLiteral("  ") + paddedNumber(pn, 2) + QStringLiteral(" =") +
+                    paddedNumber(p1 - pn, 4) + QStringLiteral(" Pkt"),
+                {seasonField(archive.shownLabel()), first.longName.trimmed(), QString::number(p1),
+                 QString::number(n), last.longName.trimmed(), QString::number(pn),
+                 QString::number(p1 - pn)});
         });
+    evaluation.columns = {FieldColumn::text(QStringLiteral("Saison")),
+                          FieldColumn::text(QStringLiteral("Meister")),
+                          FieldColumn::number(QStringLiteral("Punkte des Meisters")),
+                          FieldColumn::number(QStringLiteral("Platz des Letzten")),
+                          FieldColumn::text(QStringLiteral("Tabellenletzter")),
+                          FieldColumn::number(QStringLiteral("Punkte des Letzten")),
+                          FieldColumn::number(QStringLiteral("Abstand"))};
     return evaluation;
 }
 
@@ -86,11 +143,13 @@ Evaluation bestRelegated(const EvaluationInput& input, const CatalogueKind&)
                         return; // nobody relegated
                     const auto rows = rankedRows(season, season.matchdayCount());
                     const StandingsRow& row = rows[rank - 1];
-                    evaluation.lines.push_back(
-                        {paddedNumber(row.overall.points + 500 - row.overall.minusPoints, 4),
-                         archive.label + QStringLiteral(": ") + padThenCut(row.longName, 20, 20) +
-                             tableColumns(row.overall)});
+                    evaluation.addLine(
+                        paddedNumber(row.overall.points + 500 - row.overall.minusPoints, 4),
+                        archive.shownLabel() + QStringLiteral(": ") +
+                            padThenCut(row.longName, 20, 20) + tableColumns(row.overall),
+                        seasonTableFields(archive, row));
                 });
+    evaluation.columns = seasonTableColumns();
     evaluation.lines.push_back(
         {QStringLiteral("0001"),
          QStringLiteral(
@@ -102,30 +161,49 @@ Evaluation teamPlacements(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
     const QString& l = input.chosen.homeLong;
+    // The club stands in every file the export writes: in a column of its
+    // own and in the caption and file name (subject).
+    const QString club = l.trimmed();
+    evaluation.subject = club;
+    evaluation.columns = {FieldColumn::text(QStringLiteral("Saison")),
+                          FieldColumn::text(QStringLiteral("Mannschaft")),
+                          FieldColumn::number(QStringLiteral("Platz")),
+                          FieldColumn::pair(QStringLiteral("Tore"), QStringLiteral("Gegentore")),
+                          FieldColumn::pair(QStringLiteral("Punkte"), QStringLiteral("Minuspunkte")),
+                          FieldColumn::number(QStringLiteral("Anzahl"))};
     ClubHistory history = clubHistory(input.folder, input.lastYear, input.chosen.homeShort);
     evaluation.messages = std::move(history.messages);
     std::map<int, int> positions;
     for (const ClubSeason& entry : history.seasons) {
         const QString season = QStringLiteral("Saison ") + entry.label + QStringLiteral(": ");
         if (entry.place == 0) {
-            evaluation.lines.push_back({QString(), season + QStringLiteral(" - ")});
+            evaluation.addLine(QString(), season + QStringLiteral(" - "),
+                               {seasonField(entry.label), QString(), QStringLiteral("-")});
             continue;
         }
         const Block& o = entry.overall;
-        evaluation.lines.push_back(
-            {QString(), season + paddedNumber(entry.place, 3) + QStringLiteral(". Platz  ") + l +
-                            QStringLiteral("   ") + QString::number(o.goalsFor) + QLatin1Char(':') +
-                            QString::number(o.goalsAgainst) + QStringLiteral(" Tore   ") +
-                            QString::number(o.points) + QLatin1Char(':') +
-                            QString::number(o.minusPoints) + QStringLiteral("  Punkte")});
+        evaluation.addLine(QString(),
+                           season + paddedNumber(entry.place, 3) + QStringLiteral(". Platz  ") + l +
+                               QStringLiteral("   ") + QString::number(o.goalsFor) +
+                               QLatin1Char(':') + QString::number(o.goalsAgainst) +
+                               QStringLiteral(" Tore   ") + QString::number(o.points) +
+                               QLatin1Char(':') + QString::number(o.minusPoints) +
+                               QStringLiteral("  Punkte"),
+                           {seasonField(entry.label), club, QString::number(entry.place),
+                            pairField(o.goalsFor, o.goalsAgainst),
+                            pairField(o.points, o.minusPoints)});
         ++positions[entry.place];
     }
     evaluation.lines.push_back({QString(), QString()});
-    evaluation.lines.push_back({QString(), QStringLiteral(" Gesamtstatistik für ") + l});
+    // In the files: the heading, then how often the club finished in each place.
+    const QString total = QStringLiteral(" Gesamtstatistik für ") + l;
+    evaluation.addLine(QString(), total, {total.trimmed()});
     for (const auto& [rank, count] : positions)
-        evaluation.lines.push_back({QString(), QStringLiteral("  ") + QString::number(count) +
-                                                   QStringLiteral(" x   Platz ") +
-                                                   QString::number(rank)});
+        evaluation.addLine(QString(),
+                           QStringLiteral("  ") + QString::number(count) +
+                               QStringLiteral(" x   Platz ") + QString::number(rank),
+                           {QString(), QString(), QString::number(rank), QString(), QString(),
+                            QString::number(count)});
     return evaluation;
 }
 
@@ -164,6 +242,19 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
     const QString& s = input.chosen.homeShort;
     evaluation.header =
         kind.text + QStringLiteral("     ~~ ") + input.chosen.homeLong + QStringLiteral(" ~~ ");
+    evaluation.subject = input.chosen.homeLong.trimmed();
+    evaluation.columns = {FieldColumn::number(QStringLiteral("Platz")),
+                          FieldColumn::text(QStringLiteral("Gegner")),
+                          FieldColumn::number(QStringLiteral("Spiele")),
+                          FieldColumn::number(QStringLiteral("Heim gw")),
+                          FieldColumn::number(QStringLiteral("Heim ue")),
+                          FieldColumn::number(QStringLiteral("Heim vl")),
+                          FieldColumn::number(QStringLiteral("Ausw. gw")),
+                          FieldColumn::number(QStringLiteral("Ausw. ue")),
+                          FieldColumn::number(QStringLiteral("Ausw. vl")),
+                          FieldColumn::pair(QStringLiteral("Tore"), QStringLiteral("Gegentore")),
+                          FieldColumn::pair(QStringLiteral("Punkte"), QStringLiteral("Minuspunkte")),
+                          FieldColumn::number(QStringLiteral("Punktdifferenz"))};
     std::vector<OpponentRecord> opponents;
     for (const RegisterEntry& entry : input.teams) {
         if (entry.shortName != s)
@@ -220,9 +311,10 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
     int k = 0;
     for (const OpponentRecord& o : opponents) {
         const Block t = o.total();
-        evaluation.lines.push_back(
-            {key,
-             paddedNumber(++k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) +
+        ++k;
+        evaluation.addLine(
+            key,
+             paddedNumber(k, 2) + QLatin1Char(' ') + padThenCut(o.longName, 28, 23) +
                  QLatin1Char(' ') + paddedNumber(t.games, 3) + QStringLiteral("  ") +
                  paddedNumber(o.home.wins, 2) + QLatin1Char(' ') + paddedNumber(o.home.draws, 2) +
                  QLatin1Char(' ') + paddedNumber(o.home.losses, 2) + QStringLiteral("  ") +
@@ -231,7 +323,13 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
                  paddedNumber(t.goalsFor, 3) + QLatin1Char(':') + paddedNumber(t.goalsAgainst, 3) +
                  QStringLiteral("   ") + paddedNumber(t.points, 3) + QLatin1Char(':') +
                  paddedNumber(t.minusPoints, 3) + QStringLiteral("    ") +
-                 paddedNumber(t.points - t.minusPoints, 3)});
+                 paddedNumber(t.points - t.minusPoints, 3),
+            {QString::number(k), o.longName.trimmed(), QString::number(t.games),
+             QString::number(o.home.wins), QString::number(o.home.draws),
+             QString::number(o.home.losses), QString::number(o.away.wins),
+             QString::number(o.away.draws), QString::number(o.away.losses),
+             pairField(t.goalsFor, t.goalsAgainst), pairField(t.points, t.minusPoints),
+             QString::number(t.points - t.minusPoints)});
     }
     return evaluation;
 }
@@ -245,22 +343,30 @@ Evaluation autumnChampions(const EvaluationInput& input, const CatalogueKind&)
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
-            const QString autumn = padThenCut(
-                rankedRows(season, season.firstHalfMatchdays()).front().longName, 20, 20);
-            const QString champion =
-                padThenCut(rankedRows(season, season.matchdayCount()).front().longName, 20, 20);
-            evaluation.lines.push_back({QString(), archive.label + QStringLiteral("  ") + autumn +
-                                                       QStringLiteral(" - ") + champion});
+            const QString autumnName =
+                rankedRows(season, season.firstHalfMatchdays()).front().longName;
+            const QString championName =
+                rankedRows(season, season.matchdayCount()).front().longName;
+            const QString autumn = padThenCut(autumnName, 20, 20);
+            const QString champion = padThenCut(championName, 20, 20);
+            evaluation.addLine(QString(),
+                               archive.shownLabel() + QStringLiteral("  ") + autumn +
+                                   QStringLiteral(" - ") + champion,
+                               {seasonField(archive.shownLabel()), autumnName.trimmed(),
+                                championName.trimmed()});
             ++seasons;
             if (autumn == champion)
                 ++same;
         });
     const QString rule = repeated('~', 75);
+    evaluation.columns = {FieldColumn::text(QStringLiteral("Saison")),
+                          FieldColumn::text(QStringLiteral("Herbstmeister")),
+                          FieldColumn::text(QStringLiteral("Deutscher Meister"))};
     evaluation.lines.push_back({QString(), rule});
-    evaluation.lines.push_back(
-        {QString(), QStringLiteral(" In ") + QString::number(same) + QStringLiteral(" von ") +
-                        QString::number(seasons) +
-                        QStringLiteral(" Saisons wurde der Herbstmeister auch Deutscher Meister")});
+    const QString summary = QStringLiteral(" In ") + QString::number(same) +
+                            QStringLiteral(" von ") + QString::number(seasons) +
+                            QStringLiteral(" Saisons wurde der Herbstmeister auch Deutscher Meister");
+    evaluation.addLine(QString(), summary, {summary.trimmed()});
     evaluation.lines.push_back({QString(), rule});
     evaluation.lines.push_back({QString(), QString()});
     return evaluation;

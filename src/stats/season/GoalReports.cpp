@@ -80,14 +80,20 @@ SeasonStatResult goalsPerMatchday(const Season& season)
     text.addLine(repeated('-', 64));
     // The records: the earliest matchday keeps a tied record; a matchday
     // counts as soon as one of its games has a result.
+    FieldTable& fields = report.fields;
+    fields.columns = {FieldColumn::number(QStringLiteral("Spieltag")),
+                      FieldColumn::text(QStringLiteral("Datum")),
+                      FieldColumn::number(QStringLiteral("Tore"))};
     std::optional<int> highDay, lowDay;
     for (int m = 1; m <= days; ++m) {
         const QString head = QLatin1Char(' ') + paddedNumber(m, 2) + QStringLiteral(". SpTg: ");
         if (games[m] == 0) {
             text.addLine(head + QStringLiteral("am ") + season.matchdayDate(m));
+            fields.rows.push_back({QString::number(m), season.matchdayDate(m), QString()});
             continue;
         }
         text.addLine(head + goalBar(goals[m]) + paddedNumber(goals[m], 2));
+        fields.rows.push_back({QString::number(m), QString(), QString::number(goals[m])});
         if (!highDay || goals[m] > goals[*highDay])
             highDay = m;
         if (!lowDay || goals[m] < goals[*lowDay])
@@ -107,11 +113,23 @@ SeasonStatResult goalsPerMatchday(const Season& season)
                      QStringLiteral(" Spielen "),
                  bold);
     // The average is cut after its sixth character, not rounded: 2.9215… shows " 2.921".
-    text.addLine(
-        QStringLiteral(" Durchschnitt: ") +
-            (QLatin1Char(' ') + shortDecimal(double(total) / played, QLatin1Char('.'))).left(6) +
-            QStringLiteral(" Tore pro Spiel "),
-        bold);
+    const QString average =
+        (QLatin1Char(' ') + shortDecimal(double(total) / played, QLatin1Char('.'))).left(6);
+    text.addLine(QStringLiteral(" Durchschnitt: ") + average + QStringLiteral(" Tore pro Spiel "),
+                 bold);
+    // Under the matchdays the files give the records and totals: what they
+    // are in the first column, where or in how many games in the second.
+    auto summary = [&](const QString& name, const QString& where, const QString& value) {
+        fields.rows.push_back({name, where, value});
+    };
+    summary(QStringLiteral("Tor - Rekord"), QString::number(*highDay) + QStringLiteral(". Spieltag"),
+            QString::number(goals[*highDay]));
+    summary(QStringLiteral("Minus-Rekord"), QString::number(*lowDay) + QStringLiteral(". Spieltag"),
+            QString::number(goals[*lowDay]));
+    summary(QStringLiteral("Gesamt"), QString::number(played) + QStringLiteral(" Spielen"),
+            QString::number(total));
+    summary(QStringLiteral("Durchschnitt"), QString(),
+            average.trimmed().replace(QLatin1Char('.'), QLatin1Char(',')));
     text.addLine(repeated('-', 64));
     return report;
 }
@@ -128,12 +146,17 @@ TextReport resultFrequencies(const Season& season)
     forEachCountedGame(season, [&](const SeasonGame& game) {
         const Score& s = game.score;
         ++counts[size_t(s.home) * size + s.away];
-        if (s.home > s.away)
+        switch (homeOutcome(s)) {
+        case GameOutcome::Win:
             ++homeWins;
-        else if (s.home == s.away)
+            break;
+        case GameOutcome::Draw:
             ++draws;
-        else
+            break;
+        case GameOutcome::Defeat:
             ++awayWins;
+            break;
+        }
     });
 
     TextReport report;
@@ -151,22 +174,32 @@ TextReport resultFrequencies(const Season& season)
     {
         int count;
         QString text;
+        QString result; // "h:a"
     };
     std::vector<Ranked> ranked;
     for (int h = 0; h < size; ++h) {
         for (int a = 0; a < size; ++a) {
             const int c = counts[size_t(h) * size + a];
             if (c > 0)
-                ranked.push_back({c, QStringLiteral(" Ergebnis ") + paddedNumber(h, 2) +
-                                         QLatin1Char(':') + paddedNumber(a, 2) +
-                                         QStringLiteral(" = ") + paddedNumber(c, 4) +
-                                         QStringLiteral(" mal ")});
+                ranked.push_back({c,
+                                  QStringLiteral(" Ergebnis ") + paddedNumber(h, 2) +
+                                      QLatin1Char(':') + paddedNumber(a, 2) + QStringLiteral(" = ") +
+                                      paddedNumber(c, 4) + QStringLiteral(" mal "),
+                                  pairField(h, a)});
         }
     }
     sortDescending(ranked, [](const Ranked& r) { return r.count; });
-    for (size_t i = 0; i < ranked.size(); ++i)
+    // The files hold the ranked results and the distribution; the matrix
+    // between them is the same counts in another order.
+    FieldTable& fields = report.fields;
+    fields.columns = {FieldColumn::number(QStringLiteral("Platz")),
+                      FieldColumn::pair(QStringLiteral("Heimtore"), QStringLiteral("Gasttore")),
+                      FieldColumn::number(QStringLiteral("Anzahl"))};
+    for (size_t i = 0; i < ranked.size(); ++i) {
         text.addLine(QStringLiteral(" Platz ") + paddedNumber(long(i) + 1, 2) +
                      QStringLiteral(":   ") + ranked[i].text);
+        fields.rows.push_back({QString::number(i + 1), ranked[i].result, QString::number(ranked[i].count)});
+    }
     text.addLine(line63);
     for (int i = 0; i < 3; ++i)
         text.addLine(QStringLiteral(" "));
@@ -198,6 +231,9 @@ TextReport resultFrequencies(const Season& season)
     text.addLine(QStringLiteral("Heimsiege ......... : ") + paddedNumber(homeWins, 4));
     text.addLine(QStringLiteral("Unentschieden ..... : ") + paddedNumber(draws, 4));
     text.addLine(QStringLiteral("Auswärtssiege ..... : ") + paddedNumber(awayWins, 4));
+    fields.rows.push_back({QStringLiteral("Heimsiege"), QString(), QString::number(homeWins)});
+    fields.rows.push_back({QStringLiteral("Unentschieden"), QString(), QString::number(draws)});
+    fields.rows.push_back({QStringLiteral("Auswärtssiege"), QString(), QString::number(awayWins)});
     text.addLine(line63);
     return report;
 }
@@ -208,6 +244,7 @@ TextReport highestScoringGames(const Season& season)
     {
         int goals;
         QString text;
+        QStringList fields;
     };
     std::vector<Game> found;
     forEachCountedGame(season, [&](const SeasonGame& game) {
@@ -216,11 +253,15 @@ TextReport highestScoringGames(const Season& season)
         const int a = game.away;
         const int goals = game.score.home + game.score.away;
         if (goals >= 6)
-            found.push_back({goals, paddedNumber(m, 2) + QStringLiteral(". Spieltag: ") +
-                                        leftIn(season.team(h).longName, kNameColumn) +
-                                        QStringLiteral(" - ") +
-                                        leftIn(season.team(a).longName, kNameColumn) +
-                                        QStringLiteral("  ") + season.result(h, a)});
+            found.push_back({goals,
+                             paddedNumber(m, 2) + QStringLiteral(". Spieltag: ") +
+                                 leftIn(season.team(h).longName, kNameColumn) +
+                                 QStringLiteral(" - ") +
+                                 leftIn(season.team(a).longName, kNameColumn) +
+                                 QStringLiteral("  ") + season.result(h, a),
+                             {QString::number(m), season.team(h).longName.trimmed(),
+                              season.team(a).longName.trimmed(),
+                              pairField(game.score.home, game.score.away)}});
     });
     sortDescending(found, [](const Game& g) { return g.goals; });
 
@@ -232,8 +273,15 @@ TextReport highestScoringGames(const Season& season)
     text.addLine(QStringLiteral(" Die torreichsten Spiele der Saison mit mindestens 6 Toren "),
                  boldStyle());
     text.addLine(repeated('-', 60));
-    for (const Game& g : found)
+    report.fields.columns = {
+        FieldColumn::number(QStringLiteral("Spieltag")),
+        FieldColumn::text(QStringLiteral("Heim-Mannschaft")),
+        FieldColumn::text(QStringLiteral("Gast-Mannschaft")),
+        FieldColumn::pair(QStringLiteral("Heimtore"), QStringLiteral("Gasttore"))};
+    for (const Game& g : found) {
         text.addLine(g.text);
+        report.fields.rows.push_back(g.fields);
+    }
     text.highlight(shownName(season.favouriteLong()), true, std::nullopt, Qt::CaseInsensitive);
     return report;
 }

@@ -192,16 +192,12 @@ TextReport longestSeries(const Season& season, SeriesKind kind)
     forEachCountedGame(season, [&](const SeasonGame& game) {
         const Score& s = game.score;
         const int m = game.matchday;
-        series[game.home][m - 1] = QLatin1Char(s.home > s.away    ? 'S'
-                                               : s.home == s.away ? 'U'
-                                                                  : 'N');
-        series[game.away][m - 1] = QLatin1Char(s.home > s.away    ? 'N'
-                                               : s.home == s.away ? 'U'
-                                                                  : 'S');
+        series[game.home][m - 1] = QLatin1Char(outcomeLetter(homeOutcome(s)));
+        series[game.away][m - 1] = QLatin1Char(outcomeLetter(awayOutcome(s)));
     });
-    const QChar letter = QLatin1Char(kind == SeriesKind::Wins    ? 'S'
-                                     : kind == SeriesKind::Draws ? 'U'
-                                                                 : 'N');
+    const QChar letter = QLatin1Char(outcomeLetter(kind == SeriesKind::Wins    ? GameOutcome::Win
+                                                   : kind == SeriesKind::Draws ? GameOutcome::Draw
+                                                                               : GameOutcome::Defeat));
     const QString word = kind == SeriesKind::Wins    ? QStringLiteral(" Siege ")
                          : kind == SeriesKind::Draws ? QStringLiteral(" Unentschieden ")
                                                      : QStringLiteral(" Niederlagen ");

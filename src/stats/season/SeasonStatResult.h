@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/FieldColumns.h"
 #include "text/StyledText.h"
 
 #include <QString>
@@ -41,6 +42,9 @@ struct TextReport
     QString fontFamily; // a fixed-pitch family; the window maps it to one that exists
     double pointSize = 12;
     bool indented = false; // every paragraph indented by 200 twips
+    // The report's lines of data field by field, for the exports; headings,
+    // rules and blanks have no row.
+    FieldTable fields = {};
 };
 
 // Positions (rows 1 … n) against matchdays (columns 1 … 2n − 2) of one club.

@@ -34,7 +34,7 @@ void ExportActions::exportTable()
 {
     const ExportTable table = m_source();
     const QString path = m_dialogs.saveFile(&m_window, QStringLiteral(" Exportieren "),
-                                            QDir::home().filePath(proposedExportName(table)),
+                                            proposedExportPath(proposedExportName(table)),
                                             exportFilters());
     if (path.isEmpty())
         return;
@@ -55,9 +55,19 @@ void ExportActions::copyTable()
 
 QString proposedExportName(const ExportTable& table)
 {
-    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|]+"));
-    QString name = QString(table.caption).replace(forbidden, QStringLiteral("-")).simplified();
+    const QString name = fileNameOf(table.caption);
     return name.isEmpty() ? QStringLiteral("Tabelle") : name;
+}
+
+QString fileNameOf(const QString& text)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|]+"));
+    return QString(text).replace(forbidden, QStringLiteral("-")).simplified();
+}
+
+QString proposedExportPath(const QString& name)
+{
+    return QDir::home().filePath(name);
 }
 
 } // namespace torvio

@@ -46,5 +46,10 @@ private:
 // The file name a save dialog proposes for a table: its caption without the
 // characters file names do not take.
 QString proposedExportName(const ExportTable& table);
+// A text as a file name: the characters file names do not take replaced.
+QString fileNameOf(const QString& text);
+// Where a save dialog for an export (a table, a chart) opens: the name in
+// the folder exports go to.
+QString proposedExportPath(const QString& name);
 
 } // namespace torvio

@@ -1,6 +1,8 @@
 #include "ui/editor/TeamsTab.h"
 
+#include "season/EntryRules.h"
 #include "season/NewSeason.h"
+#include "season/TeamRegister.h"
 #include "standings/CarryOverUpdate.h"
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
@@ -351,13 +353,23 @@ void TeamsTab::newClubInput(QTreeWidgetItem* neu)
     const auto shortName = askClubName(EditorTexts::newTeamShort);
     if (!shortName || shortName->isEmpty())
         return;
-    // Quotes would end a name early in the season file.
-    QString cleanLong = *longName;
-    cleanLong.remove(QLatin1Char('"'));
-    QString cleanShort = shortName->left(5);
-    cleanShort.remove(QLatin1Char('"'));
-    neu->setText(0, cleanLong.trimmed());
-    neu->setText(1, cleanShort.trimmed());
+    // The short name's field holds five characters, as the season file
+    // does; then the register's own rules: a short name of capitals or
+    // digits not in use, a long name the files can hold and not yet there.
+    const RegisterEntry entry{shortName->trimmed().left(kMaxShortNameLength).toUpper(),
+                              longName->trimmed()};
+    TeamRegister known;
+    for (int i = 0; i < m_register->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_register->topLevelItem(i);
+        if (item != neu && item->text(0) != kNeu)
+            known.append({item->text(1), item->text(0)});
+    }
+    if (const QString problem = newClubProblem(entry, known); !problem.isEmpty()) {
+        m_dialogs.message(this, QStringLiteral(" %1 ").arg(problem), MessageIcon::Exclamation);
+        return;
+    }
+    neu->setText(0, entry.longName);
+    neu->setText(1, entry.shortName);
     m_register->addTopLevelItem(new QTreeWidgetItem(QStringList{kNeu, kNeu}));
 }
 
@@ -410,13 +422,8 @@ void TeamsTab::enterDeduction()
         m_dialogs.input(this, QStringLiteral("Punktabzug für ") + row->text(LongName), QString());
     if (!text)
         return;
-    bool digits = !text->isEmpty();
-    for (QChar c : *text)
-        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    bool ok = false;
-    const int value = text->toInt(&ok);
-    // The file holds a 16-bit number: more is refused like any other bad input.
-    if (!digits || !ok || value > 32767) {
+    int value = 0;
+    if (!parseDeduction(*text, &value)) {
         m_dialogs.message(this, EditorTexts::invalidInput, MessageIcon::Stop);
         return;
     }

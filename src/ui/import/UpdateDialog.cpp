@@ -156,6 +156,9 @@ void UpdateDialog::arrived()
 
 namespace {
 
+// The time of the last update, for the status line. A store that cannot be
+// written loses only that line at the next start; the status line shows
+// the time now either way.
 void recordStand(Settings& settings, NetSource source)
 {
     settings.setText(SettingKey::UpdateStand,

@@ -14,8 +14,9 @@ ExportTable mainTabExport(const Season& season, const ShownTables& tables, MainT
         return standingsExport(season, tables.away);
     case MainTab::Plan:
         return matchdayPlanExport(season, planGames);
-    case MainTab::Table:
     case MainTab::Form:
+        return formCurveExport(season, tables.overall);
+    case MainTab::Table:
         break;
     }
     return standingsExport(season, tables.overall);

@@ -9,8 +9,8 @@ namespace torvio {
 class Season;
 
 // The table a tab of the main window shows, for export: the overall, home
-// or away table of the shown range (the form curves export the overall
-// table they belong to), or the games of the matchday plan.
+// or away table of the shown range, the form curves with the overall
+// figures beside them, or the games of the matchday plan.
 ExportTable mainTabExport(const Season& season, const ShownTables& tables, MainTab tab,
                           const QList<KickOff>& planGames);
 

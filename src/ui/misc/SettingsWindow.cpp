@@ -209,7 +209,11 @@ void SettingsWindow::apply()
     m_settings.setFontSize(std::round(m_preview.fontSize * 10000) / 10000);
     m_settings.setNumber(SettingKey::TabFontColor, m_preview.fontColour);
     m_updatePage->store(m_settings);
-    m_settings.sync();
+    // The window shows the new settings either way; the user hears when
+    // the next start will not have them.
+    if (const WriteResult written = m_settings.sync(); !written)
+        m_dialogs.message(this, QStringLiteral(" %1 ").arg(written.error().message),
+                          MessageIcon::Stop);
     m_apply->setEnabled(false);
     emit applied();
 }

@@ -100,12 +100,10 @@ FixtureListWindow::FixtureListWindow(AppState& state, Settings& settings, Dialog
     for (QWidget* w : std::initializer_list<QWidget*>{frame, period, format})
         fillReadable(*w, colourFromNumber(settings.colour(SettingKey::HGWinColor)));
     buildFixtureList();
-    // Exporting and copying the games of the chosen period as a table.
+    // Exporting and copying the games shown, as a table: the choices apply
+    // with "Neue Ausgabe", not before.
     new ExportActions(*this, dialogs, [this] {
-        const FixturePeriod period = m_options[1]->isChecked()   ? FixturePeriod::FirstHalf
-                                     : m_options[2]->isChecked() ? FixturePeriod::SecondHalf
-                                                                 : FixturePeriod::Season;
-        return fixtureListExport(m_state.season, period, m_longNames->isChecked());
+        return fixtureListExport(m_state.season, m_shownPeriod, m_shownLongNames);
     });
 }
 
@@ -185,11 +183,12 @@ void FixtureListWindow::addCommandButtons(QVBoxLayout& side)
 
 void FixtureListWindow::buildFixtureList()
 {
-    const FixturePeriod period = m_options[1]->isChecked()   ? FixturePeriod::FirstHalf
-                                 : m_options[2]->isChecked() ? FixturePeriod::SecondHalf
-                                                             : FixturePeriod::Season;
+    m_shownPeriod = m_options[1]->isChecked()   ? FixturePeriod::FirstHalf
+                    : m_options[2]->isChecked() ? FixturePeriod::SecondHalf
+                                                : FixturePeriod::Season;
+    m_shownLongNames = m_longNames->isChecked();
     QTextDocument* doc = m_text->document();
-    renderStyledText(torvio::buildFixtureList(m_state.season, period, m_longNames->isChecked()), *doc);
+    renderStyledText(torvio::buildFixtureList(m_state.season, m_shownPeriod, m_shownLongNames), *doc);
     QTextCursor all(doc);
     all.select(QTextCursor::Document);
     QTextBlockFormat indent;

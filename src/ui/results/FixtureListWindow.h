@@ -1,5 +1,7 @@
 #pragma once
 
+#include "standings/FixtureList.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -45,6 +47,9 @@ private:
     QTextEdit* m_text = nullptr;
     QRadioButton* m_options[3] = {};
     QCheckBox* m_longNames = nullptr;
+    // The choices the shown text was built with.
+    FixturePeriod m_shownPeriod = FixturePeriod::Season;
+    bool m_shownLongNames = true;
 };
 
 } // namespace torvio

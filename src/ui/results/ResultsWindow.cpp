@@ -284,10 +284,7 @@ void ResultsWindow::showTeamResults(int team)
     const QList<TeamGame> away = teamGames(season, team, Venue::Away);
     std::merge(home.begin(), home.end(), away.begin(), away.end(), std::back_inserter(games),
                [](const TeamGame& a, const TeamGame& b) { return a.matchday < b.matchday; });
-    int undated = 1;
-    while (undated <= season.matchdayCount() &&
-           season.matchdayDate(undated) != QLatin1String("Datum"))
-        ++undated;
+    const int undated = season.firstUndatedMatchday();
     for (const TeamGame& game : games) {
         if (game.matchday >= undated)
             break;

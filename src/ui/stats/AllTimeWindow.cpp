@@ -77,17 +77,20 @@ AllTimeWindow::AllTimeWindow(AppState& state, Settings& settings, Dialogs& dialo
     installHelpKey(*this, HelpTopic::allTimeStatistics);
     const QColor back = colourFromNumber(settings.colour(SettingKey::HGColor));
     const QColor windowBack = colourFromNumber(settings.colour(SettingKey::HGWinColor));
-    fillBackground(*this, back);
+    fillReadable(*this, back);
 
+    // The captions in black or white, whichever reads on the frames' colour.
     auto* frame1 = placed<QGroupBox>(this, "Frame1", twips(135, 315, 4470, 9330));
     frame1->setTitle(AllTimeTexts::frame1);
-    fillBackground(*frame1, windowBack);
+    fillReadable(*frame1, windowBack);
     buildCatalogue(frame1);
-    fillBackground(*m_includeCurrent, windowBack);
+    fillReadable(*m_includeCurrent, windowBack);
+    m_includeCurrent->setBackgroundRole(QPalette::Window); // a button fills with its own colour
 
     auto* frame2 = placed<QGroupBox>(this, "Frame2", twips(4770, 315, 10320, 8745));
     frame2->setTitle(AllTimeTexts::frame2);
-    fillBackground(*frame2, windowBack);
+    fillReadable(*frame2, windowBack);
+    m_chartBack = windowBack;
     buildEvaluation(frame2);
 
     auto* print = placed<QPushButton>(this, "cmdDruck", twips(10890, 9315, 1725, 420));
@@ -179,7 +182,7 @@ void AllTimeWindow::buildEvaluation(QWidget* frame)
     placeBetweenCaptionWords(*m_markFavourite, *m_favourite);
 
     // The chart of the club's placements and of the goal averages.
-    m_chart = new AllTimeChartButton(m_dialogs, frame);
+    m_chart = new AllTimeChartButton(m_dialogs, m_chartBack, frame);
     m_chart->setGeometry(twips(8340, 8280, 1800, 375));
 }
 

@@ -3,6 +3,7 @@
 #include "season/Clock.h"
 #include "stats/alltime/Evaluation.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDialog>
 
@@ -89,6 +90,7 @@ private:
     QLabel* m_away = nullptr;
     ProportionalResize* m_resize = nullptr;
     AllTimeChartButton* m_chart = nullptr;
+    QColor m_chartBack; // the frames' colour, which the chart window takes
 };
 
 } // namespace torvio

@@ -116,7 +116,8 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
             choice.team = def.panel == StatPanel::Placements ? chosenTeam() : 0;
             if (def.panel == StatPanel::Placements && choice.team == 0)
                 break;
-            return seasonStatExport(m_state.season, def, def.compute(m_state.season, choice));
+            return seasonStatExport(m_state.season, def, def.compute(m_state.season, choice),
+                                    choice);
         }
         return ExportTable();
     });
@@ -231,7 +232,9 @@ SeasonStatsWindow::SeasonStatsWindow(AppState& state, Settings& settings, Dialog
     m_charts = new SeasonChartPanels(season, dialogs, panelColour, this);
     m_charts->attach(*m_text, *m_grid, *m_chooser);
 
-    resize(kPanelWidth + 360, kPanelHeight + 90);
+    // Taller than the panels need: the chart under the placements grid gets
+    // a plot where the curves of 18 places stand apart.
+    resize(kPanelWidth + 360, kPanelHeight + 160);
     perform(QStringLiteral("no-defeat"));
 }
 

@@ -117,11 +117,12 @@ private slots:
         archive.add(s);
         QCOMPARE(texts(evaluate(17, archive.folder(), 1964)).first(),
                  QStringLiteral("  Saison 1964.65:  BETA = 9 Punkte  ( 3-Punkte-Regel )"));
-        // Kind 34: 16 goals in 12 games, cut, not rounded: 1,333 → "1,33".
+        // Kind 34: 16 goals in the 11 games played ("abc" is none), cut, not
+        // rounded: 1,4545… → "1,45".
         QCOMPARE(
             texts(evaluate(34, archive.folder(), 1963)),
             QStringList{QStringLiteral(
-                "Saison 1963.64:    1,33   Tore pro Spiel bei   16 Gesamt-Toren in  12 Spielen")});
+                "Saison 1963.64:    1,45   Tore pro Spiel bei   16 Gesamt-Toren in  11 Spielen")});
     }
 
     // A result that does not parse is a game not played: the eternal table,
@@ -211,7 +212,9 @@ private slots:
         archive.add(s);
         const QString betaLine =
             lineOf(evaluate(36, archive.folder(), 1963), QStringLiteral("1963.64"));
-        QVERIFY2(betaLine.startsWith(QStringLiteral("1963.64: Beta")), qPrintable(betaLine));
+        // (five of the twelve games are open: the season is still running)
+        QVERIFY2(betaLine.startsWith(QStringLiteral("1963.64 (laufend): Beta")),
+                 qPrintable(betaLine));
 
         s.year = 1964;
         s.teams[0] = QStringLiteral("\"AAA\",\"Alpha\",99,\"\"");
@@ -244,6 +247,40 @@ private slots:
     // A long name is found whole and cut to any of the name columns the
     // kinds give it (20, 23, 25 characters); a short name is not found in a
     // longer one's cut.
+    // A season with an open game ranks among the finished ones with its
+    // numbers so far; every line it has in a list of season totals says that
+    // it is still running, and no finished season's line does.
+    void runningSeasonMarked_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30,
+                         31, 32, 33, 34, 35, 36, 49})
+            QTest::addRow("kind %d", kind) << kind;
+    }
+    void runningSeasonMarked()
+    {
+        QFETCH(int, kind);
+        FixtureArchive archive;
+        archive.add(allHomeWins(1963));
+        FixtureSeason running = allHomeWins(1964);
+        running.results.erase({4, 1}); // matchday 6 still to play
+        archive.add(running);
+        const Evaluation e = evaluate(kind, archive.folder(), 1964);
+        int finished = 0, open = 0;
+        for (const EvaluationLine& line : e.lines) {
+            finished += line.text.contains(QStringLiteral("1963.64")) ? 1 : 0;
+            open += line.text.contains(QStringLiteral("1964.65")) ? 1 : 0;
+            QVERIFY2(!line.text.contains(QStringLiteral("1963.64 (laufend)")), qPrintable(line.text));
+            if (line.text.contains(QStringLiteral("1964.65")))
+                QVERIFY2(line.text.contains(QStringLiteral("1964.65 (laufend)")),
+                         qPrintable(line.text));
+            if (!line.fields.isEmpty() && line.text.contains(QStringLiteral("1964.65")))
+                QVERIFY(line.fields.contains(QStringLiteral("1964/65 (laufend)")));
+        }
+        QCOMPARE(finished, 1);
+        QCOMPARE(open, 1);
+    }
+
     void markingFindsCutNames_data()
     {
         QTest::addColumn<QString>("favourite");

@@ -1,9 +1,11 @@
 // "Exportieren …" (Ctrl+E) and Ctrl+C in every window that shows a table:
 // the file the save dialog names holds the format of its extension, the
-// clipboard the table as tab-separated text and as HTML, and both are the
-// bytes torvio-cli prints for the same table.
+// clipboard the table as tab-separated text and as HTML, both are the
+// bytes torvio-cli prints for the same table, and every row of them stands
+// in the window as it is shown.
 
 #include "export/SeasonExports.h"
+#include "standings/Table.h"
 #include "stats/alltime/Catalogue.h"
 #include "ui/main/PlanPage.h"
 #include "ui/results/FixtureListWindow.h"
@@ -13,6 +15,7 @@
 
 #include "common/CliRun.h"
 #include "common/Seasons.h"
+#include "common/ShownExport.h"
 #include "support/MainWindowHarness.h"
 
 #include <QApplication>
@@ -20,9 +23,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 using namespace torvio;
@@ -41,6 +47,7 @@ struct Case
     QStringList cli;
     std::function<ExportTable()> table;
     QWidget* focus = nullptr; // where the keys go; else where the window puts the focus
+    QWidget* shownIn = nullptr; // the list, grid or text that shows the table
 
     QByteArray expected(ExportFormat format) const
     {
@@ -63,10 +70,20 @@ Case openCase(const QString& name)
         h.settings->setText(SettingKey::Saison, kSeason);
         h.start();
         const bool plan = name.endsWith(QLatin1String("plan"));
-        h.window->tabs()->setCurrentIndex(plan ? 4 : 0);
+        const bool form = name.endsWith(QLatin1String("form"));
+        h.window->tabs()->setCurrentIndex(plan ? 4 : form ? 3 : 0);
+        c.shownIn = h.window->tabs()->currentWidget()->findChild<QTreeWidget*>();
         c.cli = plan ? QStringList{QStringLiteral("plan")} + season
                      : QStringList{QStringLiteral("table")} + season +
                            QStringList{QStringLiteral("--to"), QString::number(h.state.shownMatchday)};
+        if (form) {
+            const AppState& state = h.state;
+            c.table = [&state] {
+                return formCurveExport(state.season, computeTable(state.season, state.firstMatchday,
+                                                                  state.shownMatchday,
+                                                                  TableMode::Overall));
+            };
+        }
         c.window.reset(h.window.release());
         return c;
     }
@@ -77,30 +94,54 @@ Case openCase(const QString& name)
         auto* w = new ResultsWindow(u.state, *u.settings, u.dialogs, tab);
         w->slider()->setValue(7);
         w->teamChooser()->setCurrentIndex(3);
+        emit w->teamChooser()->activated(3); // as a choice of the user shows the club's games
         const Season& s = u.state.season;
-        if (tab == ResultsWindow::CrossTable)
+        if (tab == ResultsWindow::CrossTable) {
             c.cli = QStringList{QStringLiteral("crosstable")} + season;
-        else if (tab == ResultsWindow::Team)
+            c.shownIn = w->crossTable();
+        } else if (tab == ResultsWindow::Team) {
             c.table = [&s] { return teamResultsExport(s, 4); };
-        else
+            c.shownIn = w->teamView();
+        } else {
             c.table = [&s] { return matchdayResultsExport(s, 7); };
+            c.shownIn = w->matchdayView();
+        }
         c.window.reset(w);
     } else if (name == QLatin1String("fixtures")) {
         auto* w = new FixtureListWindow(u.state, *u.settings, u.dialogs);
         w->option(2)->setChecked(true);
         w->longNames()->setChecked(false);
+        w->buildFixtureList();
+        // Choices not yet applied change neither the text nor the export.
+        w->option(1)->setChecked(true);
+        w->longNames()->setChecked(true);
+        c.shownIn = w->text();
         // The text box keeps Ctrl+C for its selection.
         c.focus = w->longNames();
         c.cli = QStringList{QStringLiteral("fixtures")} + season +
                 QStringList{QStringLiteral("--half"), QStringLiteral("2"), QStringLiteral("--short")};
         c.window.reset(w);
-    } else if (name == QLatin1String("seasonstat")) {
+    } else if (name.startsWith(QLatin1String("seasonstat"))) {
+        // "seasonstat" a list, "seasonstat COMMAND" a report
+        const QString command = name.section(QLatin1Char(' '), 1);
+        const bool placements = command == QLatin1String("placements");
+        if (placements) // the window opens the placements on the favourite
+            u.state.season.favouriteShort = QStringLiteral("FCB");
         auto* w = new SeasonStatsWindow(u.state, *u.settings, u.dialogs);
-        w->perform(QStringLiteral("no-defeat"));
-        // A list with the focus copies the whole table, not its current row.
-        w->listView()->setCurrentItem(w->listView()->topLevelItem(1));
-        c.focus = w->listView();
-        c.cli = QStringList{QStringLiteral("seasonstat")} + season + QStringList{QStringLiteral("no-defeat")};
+        w->perform(command.isEmpty() ? QStringLiteral("no-defeat") : command);
+        if (command.isEmpty()) {
+            // A list with the focus copies the whole table, not its current row.
+            w->listView()->setCurrentItem(w->listView()->topLevelItem(1));
+            c.focus = w->listView();
+            c.shownIn = w->listView();
+        } else {
+            c.focus = w->findChild<QPushButton*>(QStringLiteral("cmdBeenden"));
+            c.shownIn = placements ? static_cast<QWidget*>(w->placementGrid()) : w->textBox();
+        }
+        c.cli = QStringList{QStringLiteral("seasonstat")} + season +
+                QStringList{command.isEmpty() ? QStringLiteral("no-defeat") : command};
+        if (placements)
+            c.cli << QStringLiteral("--team") << QStringLiteral("FCB");
         c.window.reset(w);
     } else {
         u.state.dataFolder = DataFolder(kData);
@@ -126,6 +167,40 @@ void pressOn(const Case& c, Qt::Key key)
     QTest::keyClick(target, key, Qt::ControlModifier);
 }
 
+// The lines a list, grid or text shows, cell after cell.
+QStringList shownLines(QWidget* widget)
+{
+    QStringList lines;
+    if (auto* list = qobject_cast<QTreeWidget*>(widget)) {
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (!list->isColumnHidden(c))
+                    cells << list->topLevelItem(r)->text(c);
+            lines << cells.join(QLatin1Char(' '));
+        }
+    } else if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells; // the row's own header first (the places of the placements)
+            if (grid->verticalHeaderItem(r))
+                cells << grid->verticalHeaderItem(r)->text();
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->item(r, c) && !grid->isColumnHidden(c))
+                    cells << grid->item(r, c)->text();
+            lines << cells.join(QLatin1Char(' '));
+        }
+    } else if (auto* text = qobject_cast<QTextEdit*>(widget)) {
+        // A game of the fixture list under the heading of its matchday.
+        QString heading;
+        for (const QString& line : text->toPlainText().split(QLatin1Char('\n'))) {
+            if (line.contains(QStringLiteral(". Spieltag")))
+                heading = line;
+            lines << heading + QLatin1Char(' ') + line;
+        }
+    }
+    return lines;
+}
+
 QString withoutCaption(QString html)
 {
     static const QRegularExpression caption(QStringLiteral("<caption>[^<]*</caption>\n"));
@@ -149,11 +224,16 @@ void TestExportActions::exportAndCopy_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("main window table, CSV") << "main" << "Tabelle.csv";
     QTest::newRow("main window plan, HTML") << "main plan" << "Plan.html";
+    QTest::newRow("main window form curves, CSV") << "main form" << "Form.csv";
     QTest::newRow("matchday results, TSV") << "results" << "Spieltag.tsv";
     QTest::newRow("a club's results, CSV") << "results team" << "Verein.csv";
     QTest::newRow("cross table, HTML") << "results cross" << "Kreuztabelle.html";
     QTest::newRow("fixture list, CSV") << "fixtures" << "Spielplan.csv";
     QTest::newRow("season statistic, HTML") << "seasonstat" << "Serie.html";
+    QTest::newRow("goals per matchday, CSV") << "seasonstat goals-per-matchday" << "Tore.csv";
+    QTest::newRow("result frequencies, HTML") << "seasonstat result-frequency" << "Haeufig.html";
+    QTest::newRow("highest-scoring games, TSV") << "seasonstat highest-scoring" << "Spiele.tsv";
+    QTest::newRow("placements, HTML") << "seasonstat placements" << "Platz.html";
     QTest::newRow("league membership, CSV") << "alltime" << "Zugehoerigkeit.csv";
 }
 
@@ -169,6 +249,9 @@ void TestExportActions::exportAndCopy()
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().kind, QStringLiteral("save"));
     QCOMPARE(dialogs.lastFilter, exportFilters());
+    if (window.endsWith(QLatin1String("placements"))) // named after its club
+        QVERIFY2(dialogs.lastFolder.contains(c.context->state.season.favouriteLong().trimmed()),
+                 qPrintable(dialogs.lastFolder));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), c.expected(exportFormatOfPath(path)));
@@ -180,6 +263,14 @@ void TestExportActions::exportAndCopy()
     QVERIFY(copied && copied->hasHtml());
     QCOMPARE(copied->text(), QString::fromUtf8(c.expected(ExportFormat::Tsv)));
     QCOMPARE(copied->html(), withoutCaption(QString::fromUtf8(c.expected(ExportFormat::Html))));
+
+    if (!c.shownIn)
+        return; // the membership grid marks what the file writes out
+    std::vector<QStringList> rows;
+    for (const QString& line : copied->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows.push_back(line.split(QLatin1Char('\t')));
+    const QString missing = rowsNotShown(shownLines(c.shownIn), rows);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void TestExportActions::cancelWritesNothing()

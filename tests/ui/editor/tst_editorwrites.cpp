@@ -127,7 +127,9 @@ private slots:
 
     // A typed club name that Windows-1252 cannot hold is refused with the
     // characters named and the nearest spelling offered; the file gets the
-    // name as finally typed, never a '?'.
+    // name as finally typed, never a '?'. A short name in use or a quote is
+    // refused by the register's rules, a short name typed in small letters
+    // is taken in capitals.
     void clubNamesFitTheSeasonFile_data()
     {
         QTest::addColumn<QStringList>("inputs"); // the input boxes in turn
@@ -140,13 +142,23 @@ private slots:
             << QStringList{EditorTexts::notInCodePage({"Ł", "ź"}, "Lódz Sport")} << "Lódz Sport"
             << "LODZ";
         QTest::newRow("short name")
-            << QStringList{"Widzew", "ŁKS", "LKS"}
+            << QStringList{"Widzew", "ŁKS", "lks"}
             << QStringList{EditorTexts::notInCodePage({"Ł"}, "LKS")} << "Widzew"
             << "LKS";
         QTest::newRow("no spelling to offer")
             << QStringList{"Klub ☺", "Klub", "KLUB"}
             << QStringList{EditorTexts::notInCodePage({"☺"}, QString())} << "Klub"
             << "KLUB";
+        // The register's rules hold here as for the import's new clubs.
+        QTest::newRow("a short name in use")
+            << QStringList{"Neuer Klub", "fck"}
+            << QStringList{" Den Kurznamen „FCK“ hat schon 1. FC Kaiserslautern. "} << QString()
+            << QString();
+        QTest::newRow("a quote in the name")
+            << QStringList{"Klub \"Nord\"", "KN"}
+            << QStringList{" „Klub \"Nord\"“ enthält ein Anführungszeichen oder einen "
+                           "Zeilenwechsel, die das Vereinsregister nicht halten kann. "}
+            << QString() << QString();
         QTest::newRow("cancelled after the message")
             << QStringList{"Łódź"} << QStringList{EditorTexts::notInCodePage({"Ł", "ź"}, "Lódz")}
             << QString() << QString();

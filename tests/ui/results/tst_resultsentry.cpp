@@ -23,9 +23,9 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("passes");
-        for (const char* ok : {"", "2:1", "10:0", "03:1", "12:", "1:2:3"})
+        for (const char* ok : {"", "2:1", "10:0", "03:1"})
             QTest::newRow(ok) << QString::fromLatin1(ok) << true;
-        for (const char* bad : {"21", ":12", "1:", "2:", "7", "1-2", "a:1"})
+        for (const char* bad : {"21", ":12", "1:", "2:", "7", "1-2", "a:1", "12:", "1:2:3", "100:0"})
             QTest::newRow(bad) << QString::fromLatin1(bad) << false;
     }
     void resultCheck()

@@ -208,7 +208,7 @@ private slots:
         QTreeWidget* result = list("lvAuswertung");
         QString latest;
         for (int i = 0; i < result->topLevelItemCount(); ++i)
-            if (result->topLevelItem(i)->text(1).startsWith(QStringLiteral(" 2025.26: ")))
+            if (result->topLevelItem(i)->text(1).startsWith(QStringLiteral(" 2025.26 (laufend): ")))
                 latest = result->topLevelItem(i)->text(1);
         QVERIFY(latest.contains(QStringLiteral(" 31 "))); // games played of 34
     }
