@@ -1,6 +1,6 @@
 #include "tipp/TipRound.h"
 
-#include "season/EntryRules.h"
+#include "season/Season.h"
 
 #include <QList>
 
@@ -116,7 +116,7 @@ QString playerNameProblem(const TipRound& round, const QString& name, int except
 
 bool isTipText(const QString& text)
 {
-    return !text.isEmpty() && checkResultText(text);
+    return isResult(text);
 }
 
 } // namespace torvio

@@ -74,8 +74,7 @@ private:
 inline constexpr int kMaxPlayerName = 30;
 QString playerNameProblem(const TipRound& round, const QString& name, int except = -1);
 
-// Whether a text is a tip: a result text as results entry takes it
-// ("2:1"), not empty.
+// Whether a text is a tip: a result of the program's one grammar ("2:1").
 bool isTipText(const QString& text);
 
 } // namespace torvio

@@ -39,6 +39,7 @@ private slots:
             row("home tipped, draw") << "1:0" << "2:2" << rule << wrong << 0;
             row("empty tip") << "" << "2:1" << rule << -1 << 0;
             row("tip that is no result") << "21" << "2:1" << rule << -1 << 0;
+            row("tip of three digits") << "100:0" << "2:1" << rule << -1 << 0;
             row("no result") << "2:1" << "" << rule << -1 << 0;
             row("neither") << "" << "" << rule << -1 << 0;
         }

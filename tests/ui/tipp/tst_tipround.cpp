@@ -171,6 +171,7 @@ private slots:
         QCOMPARE(h.cell(0, kAnna), reply == Dialogs::Answer::No ? QString() : QStringLiteral("2:3"));
 
         // closing: once more the question, Cancel keeps the window open
+        h.key(Qt::Key_Delete);
         h.enter({QStringLiteral("1:0")});
         h.dialogs.answers.enqueue(reply);
         QTest::mouseClick(h.button("cmdBeenden"), Qt::LeftButton);
