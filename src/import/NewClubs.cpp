@@ -211,10 +211,16 @@ QByteArray appendToRegister(const QByteArray& bytes, const QList<RegisterEntry>&
     return out;
 }
 
-WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries)
+namespace {
+
+// Appends entries to the file name of folder in the register's format; a
+// folder without the file starts from the one at basePath (or from nothing).
+WriteResult appendEntries(const DataFolder& folder, const QString& name, const QString& basePath,
+                          const QList<RegisterEntry>& entries)
 {
-    const QString name = DataFolder::registerFileName();
-    const QString existing = folder.find(name);
+    QString existing = folder.find(name);
+    if (existing.isEmpty())
+        existing = basePath;
     QByteArray bytes;
     if (!existing.isEmpty()) {
         const ReadResult<QByteArray> read = readWholeFile(existing);
@@ -225,21 +231,17 @@ WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& 
     return writeDataFile(folder, name, appendToRegister(bytes, entries));
 }
 
+} // namespace
+
+WriteResult addToRegister(const DataFolder& folder, const QList<RegisterEntry>& entries)
+{
+    return appendEntries(folder, DataFolder::registerFileName(), {}, entries);
+}
+
 WriteResult addToNameTable(const DataFolder& folder, const QString& tablePath,
                            const QList<RegisterEntry>& spellings)
 {
-    const QString name = ClubNames::fileName();
-    QString existing = folder.find(name);
-    if (existing.isEmpty())
-        existing = tablePath;
-    QByteArray bytes;
-    if (!existing.isEmpty()) {
-        const ReadResult<QByteArray> read = readWholeFile(existing);
-        if (!read)
-            return WriteError{read.error().file, read.error().message};
-        bytes = *read;
-    }
-    return writeDataFile(folder, name, appendToRegister(bytes, spellings));
+    return appendEntries(folder, ClubNames::fileName(), tablePath, spellings);
 }
 
 } // namespace torvio

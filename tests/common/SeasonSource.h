@@ -30,3 +30,18 @@ inline torvio::SourceSeason sourceOfSeason(const torvio::Season& season,
     });
     return source;
 }
+
+// The season after season as a source would list it early on: the same
+// clubs and pairings a year later, played up to matchday playedUpTo.
+inline torvio::SourceSeason nextSeasonSource(const torvio::Season& season,
+                                             const std::function<QString(const QString&)>& spelling,
+                                             int playedUpTo)
+{
+    torvio::SourceSeason next = sourceOfSeason(season, spelling);
+    next.startYear = season.startYear() + 1;
+    for (torvio::SourceGame& game : next.games) {
+        game.date = game.date.addYears(1);
+        game.played = game.played && game.matchday <= playedUpTo;
+    }
+    return next;
+}

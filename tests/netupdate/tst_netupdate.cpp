@@ -240,12 +240,8 @@ private slots:
         HttpServer server;
         ImportFolder folder({QStringLiteral("Liga2025.26")});
         const FixedClock today(QDate(2026, 12, 13));
-        SourceSeason next = sourceOfSeason(shippedSeason(QStringLiteral("Liga2025.26")), sourceSpelling);
-        next.startYear = 2026;
-        for (SourceGame& game : next.games) {
-            game.date = game.date.addYears(1);
-            game.played = game.played && game.matchday <= 14;
-        }
+        const SourceSeason next =
+            nextSeasonSource(shippedSeason(QStringLiteral("Liga2025.26")), sourceSpelling, 14);
         server.serve("/case/getmatchdata/bl1/2026", {200, writeOpenLigaDb(next)});
         const CliOutput r = runCli({QStringLiteral("update"), QStringLiteral("--data"),
                                     folder.data.path(), QStringLiteral("--base-url"),

@@ -262,12 +262,8 @@ private slots:
     void runningSeasonIsCreated()
     {
         const FixedClock today(QDate(2026, 12, 13));
-        SourceSeason next = sourceOfSeason(shippedSeason(QStringLiteral("Liga2025.26")), sourceSpelling);
-        next.startYear = 2026;
-        for (SourceGame& game : next.games) {
-            game.date = game.date.addYears(1);
-            game.played = game.played && game.matchday <= 14;
-        }
+        const SourceSeason next =
+            nextSeasonSource(shippedSeason(QStringLiteral("Liga2025.26")), sourceSpelling, 14);
         MainWindowHarness h;
         h.copyIn({QStringLiteral("alleteams.dat"), ClubNames::fileName(), QStringLiteral("Liga2025.26")});
         HttpServer server;
