@@ -41,7 +41,7 @@ void writeColumns(QTextStream& out, const QString& left, const QString& right)
 
 QString choicesText(const Command& command)
 {
-    const QString operand = QString::fromLatin1(command.operands).section(QLatin1Char(' '), -1);
+    const QString operand = command.choicesOperandName();
     const QStringList choices = command.choices();
     bool numbers = false;
     choices.last().toInt(&numbers);

@@ -11,7 +11,7 @@ struct Command;
 QString versionLine();
 // What the exit statuses mean, one line.
 QString exitStatusText();
-// The words the last operand of the command takes: "STAT: no-defeat, …",
+// The words an operand of the command takes: "STAT: no-defeat, …",
 // "KIND: eine Zahl von 1 bis 49".
 QString choicesText(const Command& command);
 // The usage of the whole tool: every command's synopsis and summary.
