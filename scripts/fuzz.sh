@@ -25,6 +25,7 @@ run fuzz_archive tests/fixtures/Daten/* data/Daten/Liga1963.64 data/Daten/Liga20
 run fuzz_register data/Daten/alleteams.dat
 run fuzz_carryover tests/fixtures/carryover/*
 run fuzz_rtf tests/fixtures/notes/*
+run fuzz_tips tests/fixtures/tipps/*
 # The seeds all bear the name 1-bundesliga.txt: one copy per season folder.
 mkdir -p build-fuzz/corpus/fuzz_import
 for f in tests/fixtures/openfootball/*/1-bundesliga.txt; do

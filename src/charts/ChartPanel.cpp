@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,13 +189,12 @@ bool ChartPanel::save()
 {
     if (m_picture.isEmpty())
         return false;
-    // Named after the chart, where exports go; the dialog service adds the
-    // chosen format's extension where missing. Saved on white, as printed.
+    // Named after the chart, where exports go; saved on white, as printed.
     const QString name = fileNameOf(m_picture.fileName.isEmpty() ? m_picture.title
                                                                  : m_picture.fileName);
-    const QString file = m_dialogs.saveFile(this, saveTitle(),
-                                            proposedExportPath(name + QStringLiteral(".png")),
-                                            saveFilter());
+    QString file = m_dialogs.saveFile(this, saveTitle(),
+                                      proposedExportPath(name + QStringLiteral(".png")),
+                                      saveFilter());
     if (file.isEmpty())
         return false;
     QString error;

@@ -30,6 +30,11 @@ QString Command::synopsis() const
     return parts.join(QLatin1Char(' '));
 }
 
+QString Command::choicesOperandName() const
+{
+    return QString::fromLatin1(operands).section(QLatin1Char(' '), choicesOperand, choicesOperand);
+}
+
 const Option* Command::option(QStringView optionName) const
 {
     for (const Option& o : options) {

@@ -56,12 +56,17 @@ struct Command
     std::span<const Option> options;
     int minOperands;
     int maxOperands; // -1: any number
-    // The words the last operand takes (the statistics, the kinds), or null.
+    // The words an operand takes (the statistics, the kinds), or null.
     QStringList (*choices)();
     int (*run)(const Arguments& arguments, QTextStream& out, QTextStream& err);
+    // The operand the choices are for, counted from 0; -1 for the last.
+    int choicesOperand = -1;
     // What each of the choices names, in their order, where a choice is a
     // bare number (the kinds); the option --list prints them.
     QStringList (*choiceNames)() = nullptr;
+
+    // The operand the choices are for, as the synopsis names it ("STAT").
+    QString choicesOperandName() const;
 
     // The synopsis line: torvio-cli NAME, the required options, the operands,
     // the optional options in brackets.

@@ -68,6 +68,14 @@ constexpr Option kAllTimeOptions[] = {
     {"list", nullptr, "nur die Statistikarten mit Nummer und Namen ausgeben"},
 };
 
+constexpr Option kTippOptions[] = {
+    kData,
+    {"player", "NAME", "enter: der Spieler, dessen Tipps es sind"},
+    {"matchday", "N", "enter: der Spieltag der Tipps"},
+    {"to", "N", "table: der Stand nach diesem Spieltag (ohne: nach dem letzten gespielten)"},
+    kFormat,
+};
+
 constexpr Option kChartOptions[] = {
     kData,
     {"out", "FILE", "die Grafik: .png, .svg oder .pdf", true},
@@ -127,7 +135,7 @@ const Command kCommands[] = {
      "Die Auswertung an der Stelle KIND des Katalogs der ewigen Statistiken: die Überschrift, "
      "jede gezeigte Zeile und, wo es eine gibt, die Kreuztabelle. Saisondateien, die sich nicht "
      "lesen lassen, werden auf der Fehlerausgabe gemeldet.",
-     kAllTimeOptions, 1, 1, &kindNumbers, &allTimeCommand, &kindNames},
+     kAllTimeOptions, 1, 1, &kindNumbers, &allTimeCommand, -1, &kindNames},
     {"import", "Ergebnisse aus einer Football.TXT-Datei übernehmen", "FILE",
      "Liest eine Saison im offenen Format Football.TXT (UTF-8) und meldet, was sie an der "
      "Saisondatei derselben Saison ändern würde: eingetragene Ergebnisse, gesetzte "
@@ -158,7 +166,7 @@ const Command kCommands[] = {
      kUpdateOptions, 0, 0, nullptr, &updateCommand},
     {"undo", "eine geschriebene Datei auf ihre vorige Fassung zurücksetzen", "FILE",
      "Setzt die Datei FILE des Datenordners (eine Saisondatei, alleteams.dat, vereinsnamen.dat, "
-     "Info- oder Bestteams-Datei) auf die Fassung vor ihrer letzten Änderung zurück, die in "
+     "Info-, Tipps- oder Bestteams-Datei) auf die Fassung vor ihrer letzten Änderung zurück, die in "
      "Daten/Sicherung liegt; hat die Änderung die Datei angelegt, wird sie entfernt. Die "
      "ersetzte Fassung kommt ebenfalls in die Sicherung, so dass sich auch undo zurücknehmen "
      "lässt. Exit-Status 1, wenn es keine vorige Fassung gibt oder nicht geschrieben werden "
@@ -171,6 +179,22 @@ const Command kCommands[] = {
      "club-history, die Abschlussplätze und Punkte eines Vereins; goals-per-game, die Tore pro "
      "Spiel jeder Saison.",
      kChartOptions, 2, 2, &chartKindNames, &chartCommand},
+    {"tipp", "die Tipprunde einer Saison: Spieler, Tipps, Stand", "SEASONFILE ACTION [ARG...]",
+     "Die Tipprunde der Saison steht in der Datei TippsJJJJ.JJ neben der Saisondatei (UTF-8); "
+     "eine Saison ohne diese Datei hat keine Tipprunde. players: die Spieler, einer je Zeile. "
+     "add-player NAME: nimmt einen Spieler auf (legt die Datei an, wenn es sie noch nicht gibt). "
+     "enter --player NAME --matchday N TIP...: die Tipps eines Spielers zu einem Spieltag, einer "
+     "je Spiel in der Reihenfolge des Spieltagsplans, als Ergebnis wie 2:1 oder - für keinen "
+     "Tipp; eine falsche Zahl von Tipps oder ein unlesbarer Tipp beendet mit Exit-Status 1, und "
+     "es wird nichts geschrieben. table: der Stand der Tipprunde nach dem Spieltag von --to "
+     "(ohne: nach dem letzten gespielten) mit Platz, Spieler, Punkten, exakten Tipps, "
+     "Differenz- und Tendenztreffern und der Zahl der gewerteten Tipps. matchday N: jedes Spiel "
+     "des Spieltags mit Ergebnis, dem Tipp jedes Spielers und seinen Punkten, darunter die "
+     "Punkte des Spieltags. Gewertet wird nach der Regel der Datei: 3-2-1 (3 Punkte für das "
+     "genaue Ergebnis, 2 für die richtige Tordifferenz, 1 für die richtige Tendenz) oder 4-3-2; "
+     "ein leerer Tipp oder ein Spiel ohne Ergebnis zählt nicht. Jede geschriebene Fassung "
+     "kommt nach Daten/Sicherung und lässt sich mit undo zurückholen.",
+     kTippOptions, 2, -1, &tipActionNames, &tippCommand, 1},
 };
 
 } // namespace

@@ -29,6 +29,9 @@ int importCommand(const Arguments& arguments, QTextStream& out, QTextStream& err
 int chartCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int updateCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
 int undoCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+int tippCommand(const Arguments& arguments, QTextStream& out, QTextStream& err);
+// The actions of tipp: players, add-player, enter, table, matchday.
+QStringList tipActionNames();
 
 // Plans the games of a result file against the data folder, prints the
 // report and writes as --write and --overwrite say (import and update).

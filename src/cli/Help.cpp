@@ -41,7 +41,7 @@ void writeColumns(QTextStream& out, const QString& left, const QString& right)
 
 QString choicesText(const Command& command)
 {
-    const QString operand = QString::fromLatin1(command.operands).section(QLatin1Char(' '), -1);
+    const QString operand = command.choicesOperandName();
     const QStringList choices = command.choices();
     if (command.choiceNames)
         return operand + QStringLiteral(": die Nummer einer der %1 Statistikarten (torvio-cli %2 --list):")

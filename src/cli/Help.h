@@ -11,9 +11,9 @@ struct Command;
 QString versionLine();
 // What the exit statuses mean, one line.
 QString exitStatusText();
-// The words the last operand of the command takes: "STAT: no-defeat, …";
-// for numbers that name something, the sentence before their list:
-// "KIND: die Nummer einer der 49 Statistikarten (…):".
+// The words an operand of the command takes: "STAT: no-defeat, …"; for
+// numbers that name something, the sentence before their list: "KIND: die
+// Nummer einer der 49 Statistikarten (…):".
 QString choicesText(const Command& command);
 // Those numbers with what they name, one a line (" 1  Längste …"); empty
 // for a command whose choices are words.

@@ -128,14 +128,16 @@ QString bashCompletion()
                            .arg(QLatin1String(command.name), options.join(QLatin1Char(' ')),
                                 valued.join(QLatin1Char(' ')));
         // Season files for a SEASONFILE or FILE operand of the data folder,
-        // the fixed words for the last one where the table has them, with
-        // what each number names; import reads a file from anywhere; a
-        // command without operands gets nothing.
+        // the fixed words for the operand the table has them for, with what
+        // each number names; import reads a file from anywhere; other
+        // operands take free words; a command without operands gets nothing.
         const QStringList operands =
             QString::fromLatin1(command.operands).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype choicesAt =
+            command.choicesOperand >= 0 ? command.choicesOperand : operands.size() - 1;
         for (qsizetype i = 0; i < operands.size(); ++i) {
             QString action = QStringLiteral("files");
-            if (command.choices && i == operands.size() - 1) {
+            if (command.choices && i == choicesAt) {
                 action = QStringLiteral("words=\"") + command.choices().join(QLatin1Char(' ')) +
                          QLatin1Char('"');
                 if (command.choiceNames) {
@@ -148,6 +150,8 @@ QString bashCompletion()
                 }
             } else if (operands[i] == QLatin1String("FILE")) {
                 action = QStringLiteral("any");
+            } else if (!operands[i].contains(QLatin1String("FILE"))) {
+                action = QStringLiteral("free");
             }
             const QString position = operands[i].endsWith(QLatin1String("...]"))
                                          ? QStringLiteral("*")
@@ -218,6 +222,7 @@ complete -F _torvio_cli torvio-cli
 )");
     operandCases.replace(QStringLiteral(") files ;;"), QStringLiteral(") files=files ;;"));
     operandCases.replace(QStringLiteral(") any ;;"), QStringLiteral(") files=any ;;"));
+    operandCases.replace(QStringLiteral(") free ;;"), QStringLiteral(") ;;"));
     script.replace(QStringLiteral("@NAMES@"), names.join(QLatin1Char(' ')));
     script.replace(QStringLiteral("@OPTIONS@"), optionCases);
     script.replace(QStringLiteral("@VALUES@"), valueCases);

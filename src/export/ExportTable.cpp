@@ -6,14 +6,14 @@ namespace {
 
 // The columns the tab-separated text shows.
 template<typename F>
-QString joinShown(const ExportTable& table, F cellText)
+QStringList shownColumns(const ExportTable& table, F cellText)
 {
     QStringList cells;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         if (!table.columns[c].joinedInText)
             cells << cellText(c);
     }
-    return cells.join(QLatin1Char('\t'));
+    return cells;
 }
 
 QString csvField(const QString& text)
@@ -128,19 +128,54 @@ ExportFormat exportFormatOfPath(const QString& path)
     return ExportFormat::Csv;
 }
 
-QString toTsv(const ExportTable& table)
+QStringList shownHeaders(const ExportTable& table)
 {
-    QString text = joinShown(table, [&](std::size_t c) {
+    return shownColumns(table, [&](std::size_t c) {
         const ExportColumn& column = table.columns[c];
         return column.textHeader.value_or(column.header);
     });
-    text += QLatin1Char('\n');
-    for (const auto& row : table.rows) {
-        text += joinShown(table, [&](std::size_t c) {
-            return c < row.size() ? row[c].text : QString();
-        });
-        text += QLatin1Char('\n');
+}
+
+QStringList shownCells(const ExportTable& table, std::size_t row)
+{
+    const auto& cells = table.rows.at(row);
+    return shownColumns(table,
+                        [&](std::size_t c) { return c < cells.size() ? cells[c].text : QString(); });
+}
+
+QStringList alignedLines(const ExportTable& table)
+{
+    std::vector<bool> numbers;
+    for (const ExportColumn& column : table.columns) {
+        if (!column.joinedInText)
+            numbers.push_back(column.kind == ExportColumn::Number);
     }
+    QList<QStringList> rows{shownHeaders(table)};
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        rows << shownCells(table, r);
+    std::vector<qsizetype> widths(numbers.size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QStringList padded;
+        for (qsizetype c = 0; c < row.size(); ++c)
+            padded << (numbers[c] ? row[c].rightJustified(widths[c]) : row[c].leftJustified(widths[c]));
+        QString line = padded.join(QStringLiteral("  "));
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        lines << line;
+    }
+    return lines;
+}
+
+QString toTsv(const ExportTable& table)
+{
+    QString text = shownHeaders(table).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        text += shownCells(table, r).join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }
 

@@ -87,6 +87,16 @@ QString exportFormatName(ExportFormat format);
 QString exportFilters();
 ExportFormat exportFormatOfPath(const QString& path);
 
+// The headers and the cells of a row as the window shows them: the columns
+// of the tab-separated text, joined columns merged.
+QStringList shownHeaders(const ExportTable& table);
+QStringList shownCells(const ExportTable& table, std::size_t row);
+// The table as lines of fixed-width text, for a terminal: the header row
+// and the rows as shown, each column as wide as its widest text, numbers to
+// the right, texts to the left, two blanks between columns, no blanks at
+// the end of a line. No caption.
+QStringList alignedLines(const ExportTable& table);
+
 // Tab-separated text: the header row and the rows as the window shows them,
 // joined columns merged, LF line ends. No caption.
 QString toTsv(const ExportTable& table);

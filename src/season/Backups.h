@@ -41,8 +41,9 @@ WriteResult writeDataFile(const DataFolder& folder, const QString& name, const Q
 QList<Backup> backups(const DataFolder& folder, const QString& fileName = {});
 
 // The change an undo takes back: the newest backup of a file the user
-// changes (season files, the register, the name table, the notes). The
-// carry-over files follow from the season files and are not offered.
+// changes (season files, the register, the name table, the notes, the
+// Tipprunde). The carry-over files follow from the season files and are not
+// offered.
 std::optional<Backup> lastChange(const DataFolder& folder);
 
 // Puts the backup's version back in place (or removes a file the change

@@ -56,6 +56,11 @@ public:
     {
         return QStringLiteral("Info") + seasonLabel;
     }
+    // The Tipprunde of the season (UTF-8, see tipp/TipsFile.h).
+    static QString tipsFileName(const QString& seasonLabel)
+    {
+        return QStringLiteral("Tipps") + seasonLabel;
+    }
     static bool isPlainFileName(const QString& name);
 
 private:

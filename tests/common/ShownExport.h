@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text/NameColumn.h"
-
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -41,7 +39,8 @@ inline std::vector<QStringList> csvRows(const QByteArray& bytes)
 // Whether a line of the window shows every cell of an exported row. The
 // files write what the lines show in a form a spreadsheet reads: a season
 // "1963/64" where the line has "1963.64", a decimal comma where a report
-// has a point, a name whole where the line cuts it to its column ("…").
+// has a point, a name whole where the line cuts it to its column (with an
+// ellipsis as its last character).
 inline bool lineShows(const QString& line, const QStringList& cells)
 {
     static const QRegularExpression season(QStringLiteral("^(\\d{4})/(\\d\\d)"));
@@ -51,8 +50,9 @@ inline bool lineShows(const QString& line, const QStringList& cells)
             continue;
         // (upper case as some lists write names; "-" for a count of 0)
         QStringList forms{c, QString(c).replace(season, QStringLiteral("\\1.\\2")),
-                          QString(c).replace(QLatin1Char(','), QLatin1Char('.')), shownName(c),
-                          c.toUpper(), shownName(c).toUpper()};
+                          QString(c).replace(QLatin1Char(','), QLatin1Char('.')), c.left(20),
+                          c.toUpper(), c.left(20).toUpper(), c.left(19) + QChar(0x2026),
+                          c.left(19).toUpper() + QChar(0x2026)};
         if (c == QLatin1String("0"))
             forms << QStringLiteral("-");
         bool found = false;

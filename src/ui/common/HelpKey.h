@@ -19,6 +19,7 @@ inline const QString seasonStatistics = QStringLiteral("06a Saisonstatistiken");
 inline const QString allTimeStatistics = QStringLiteral("06b Gesamtstatistiken");
 inline const QString settings = QStringLiteral("07 Konfigurieren");
 inline const QString update = QStringLiteral("08 Ergebnisse holen und importieren");
+inline const QString tipRound = QStringLiteral("09 Tipprunde");
 inline const QString whole = QStringLiteral("HILFE");
 } // namespace HelpTopic
 

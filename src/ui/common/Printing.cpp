@@ -109,10 +109,11 @@ bool PrintService::printGrid(const QTableWidget& grid, const GridPrintLayout& la
     return finished(printer, torvio::printGrid(grid, printer, layout) > 0);
 }
 
-bool PrintService::printPicture(const std::function<void(QPainter&, const QRectF&)>& paint)
+bool PrintService::printPicture(const std::function<void(QPainter&, const QRectF&)>& paint,
+                                QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageOrientation(orientation);
     if (!choosePrinterOrPdf(printer))
         return false;
     QPainter painter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QStringList>
 #include <QTextCursor>
 
@@ -56,9 +57,11 @@ public:
     // printer is installed, a PDF file instead.
     bool printGrid(const QTableWidget& grid, const GridPrintLayout& layout);
 
-    // A picture on one landscape page, painted into the page's rectangle:
-    // the print dialog; where no printer is installed, a PDF file instead.
-    bool printPicture(const std::function<void(QPainter&, const QRectF&)>& paint);
+    // A picture on one page (landscape unless asked otherwise), painted into
+    // the page's rectangle: the print dialog; where no printer is installed,
+    // a PDF file instead.
+    bool printPicture(const std::function<void(QPainter&, const QRectF&)>& paint,
+                      QPageLayout::Orientation orientation = QPageLayout::Landscape);
 
     static QString noPrinterQuestion();
     static QString pdfTitle() { return QStringLiteral(" Als PDF speichern "); }

@@ -30,6 +30,8 @@
 #include "ui/results/ResultsWindow.h"
 #include "ui/stats/AllTimeWindow.h"
 #include "ui/stats/SeasonStatsWindow.h"
+#include "ui/tipp/TipRoundWindow.h"
+#include "ui/tipp/TipTexts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -152,6 +154,7 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", [this] { openSeasonStats(); }},
         {MainTexts::cmdGesamtStat, "cmdGesamtStat", [this] { openAllTimeStatistics(); }},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", [this] { openEditor(2); }},
+        {MainTexts::cmdTipprunde, "cmdTipprunde", [this] { openTipRound(); }},
         {MainTexts::cmdEinstellen, "cmdEinstellen", [this] { openSettings(); }},
         {MainTexts::cmdBeenden, "cmdBeenden", [this] { close(); }},
     };
@@ -223,6 +226,7 @@ void MainWindow::buildMenu()
     output->addAction(QStringLiteral("&Mannschaft"), this, [this] { openResults(1); });
     output->addAction(QStringLiteral("&Kreuztabelle"), this, [this] { openResults(2); });
     output->addAction(QStringLiteral("Spiel&plan"), this, [this] { openFixtureList(); });
+    results->addAction(TipTexts::menuEntry, this, &MainWindow::openTipRound);
 
     QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
     stats->setObjectName(QStringLiteral("mnuStatistiken"));
@@ -490,6 +494,13 @@ void MainWindow::openResultsEntry()
     ResultsEntryDialog dialog(m_state, m_dialogs, this);
     dialog.exec();
     reloadAfterEditing();
+}
+
+void MainWindow::openTipRound()
+{
+    if (!requireSeason())
+        return;
+    torvio::openTipRound(this, m_state, m_settings, m_dialogs);
 }
 
 void MainWindow::openEditor(int tab)

@@ -52,6 +52,7 @@ public:
     void openSeasonFile();
     void toggleLastPlacement();
     void openResultsEntry();
+    void openTipRound();
     void openEditor(int tab); // 0 clubs, 2 season notes
     void openResults(int tab); // 0 matchdays, 1 a club's games, 2 cross table
     void openFixtureList();

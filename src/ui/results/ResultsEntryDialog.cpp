@@ -6,6 +6,7 @@
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
+#include "ui/common/ResultTyping.h"
 #include "ui/common/SeasonCaption.h"
 #include "ui/common/WindowStyle.h"
 
@@ -30,12 +31,6 @@ namespace {
 
 const QString kHeading = QStringLiteral(" Spieltags-Ergebnisse erfassen ");
 const QString kAskApply = QStringLiteral(" Soll/en die Ergebnis-Änderung/en übernommen werden ? ");
-const QString kRefused = QStringLiteral(" Unerlaubte Eingabe: '0123456789:'  !");
-QString wrongFormat(const QString& text)
-{
-    return QStringLiteral("Falsches Ergebnis-Format: ") + text +
-           QStringLiteral(" ! Bitte prüfen ! ");
-}
 const QStringList kScores = {
     QStringLiteral("0:0"), QStringLiteral("0:1"), QStringLiteral("0:2"), QStringLiteral("0:3"),
     QStringLiteral("0:4"), QStringLiteral("1:0"), QStringLiteral("1:1"), QStringLiteral("1:2"),
@@ -300,11 +295,8 @@ void ResultsEntryDialog::currentCellChanged(int row, int column, int previousRow
 
 bool ResultsEntryDialog::checkCell(int row)
 {
-    QTableWidgetItem* item = m_grid->item(row, kResultColumn);
-    if (!item || checkResultText(item->text()))
+    if (ResultTyping::checkCell(m_grid->item(row, kResultColumn), m_dialogs, this))
         return true;
-    m_dialogs.message(this, wrongFormat(item->text()), MessageIcon::Information);
-    item->setText(QString());
     setChanged(true);
     return false;
 }
@@ -313,54 +305,19 @@ bool ResultsEntryDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_grid || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
     const int row = m_grid->currentRow();
     QTableWidgetItem* cell = row >= 0 ? m_grid->item(row, kResultColumn) : nullptr;
-    switch (key->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Escape:
-    case Qt::Key_F1:
+    QString text = cell ? cell->text() : QString();
+    const ResultTyping::Outcome typed =
+        ResultTyping::typeKey(*static_cast<QKeyEvent*>(event), text, m_dialogs, this);
+    if (!typed.handled)
         return QDialog::eventFilter(watched, event);
-    case Qt::Key_Delete:
-        if (cell) {
-            cell->setText(QString());
-            setChanged(true);
-        }
-        return true;
-    case Qt::Key_Backspace:
-        if (cell && !cell->text().isEmpty()) {
-            cell->setText(cell->text().chopped(1));
-            setChanged(true);
-        }
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-        if (cell && checkCell(row))
-            moveToRow((row + 1) % m_grid->rowCount());
-        return true;
-    default:
-        break;
+    if (cell && typed.changed) {
+        cell->setText(text);
+        setChanged(true);
     }
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return QDialog::eventFilter(watched, event);
-    const QChar c = text.at(0);
-    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(':')) {
-        if (cell) {
-            cell->setText(cell->text() + c);
-            setChanged(true);
-        }
-    } else {
-        m_dialogs.message(this, kRefused, MessageIcon::Stop);
-    }
+    if (cell && typed.finish && checkCell(row))
+        moveToRow((row + 1) % m_grid->rowCount());
     return true;
 }
 
@@ -415,19 +372,9 @@ bool ResultsEntryDialog::settleChanges()
 {
     if (!hasChanges())
         return true;
-    if (m_asking) // a step or close request while the question is open
-        return false;
-    m_asking = true;
-    const Dialogs::Answer answer = m_dialogs.questionWithCancel(this, kAskApply);
-    bool settled = false;
-    if (answer == Dialogs::Answer::Yes) {
-        settled = apply(); // a failed write was reported; the edits stay on screen
-    } else if (answer == Dialogs::Answer::No) {
-        setChanged(false);
-        settled = true;
-    }
-    m_asking = false;
-    return settled;
+    return ResultTyping::settle(
+        m_dialogs, this, kAskApply, &m_asking, [this] { return apply(); },
+        [this] { setChanged(false); });
 }
 
 void ResultsEntryDialog::stepTo(int matchday)

@@ -99,9 +99,9 @@ private:
     QLabel* m_away = nullptr;
     ProportionalResize* m_resize = nullptr;
     AllTimeChartButton* m_chart = nullptr;
+    QColor m_chartBack; // the frames' colour, which the chart window takes
     std::function<void()> m_fetch;
     QSet<QString> m_said; // a missing season is said once per window, not for every kind
-    QColor m_chartBack; // the frames' colour, which the chart window takes
 };
 
 } // namespace torvio

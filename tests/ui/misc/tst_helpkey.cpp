@@ -13,6 +13,7 @@
 #include "ui/results/ResultsWindow.h"
 #include "ui/stats/AllTimeWindow.h"
 #include "ui/stats/SeasonStatsWindow.h"
+#include "ui/tipp/TipRoundWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,6 +102,9 @@ private slots:
         QTest::newRow("settings") << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
             return new SettingsWindow(c.state, *c.settings, c.dialogs, owner);
         }) << HelpTopic::settings;
+        QTest::newRow("Tipprunde") << WindowFactory([](UiContext& c, QWidget* owner) -> QDialog* {
+            return new TipRoundWindow(c.state, *c.settings, c.dialogs, TipRound(), owner);
+        }) << HelpTopic::tipRound;
     }
     void f1OpensTheTopicOfTheWindow()
     {
