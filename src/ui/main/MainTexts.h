@@ -11,17 +11,16 @@ inline const QString windowTitle = QStringLiteral("Torvio – Fußball-Bundeslig
 // letter, menu titles included.
 inline const QString cmdOpenSaison = QStringLiteral("Saisondatei &laden");
 inline const QString cmdEditSaison = QStringLiteral("Saisondatei &bearbeiten");
-inline const QString cmdErgInput = QStringLiteral("Ergebnis- Ein&gabe");
+inline const QString cmdErgInput = QStringLiteral("E&rgebnis- Eingabe");
 inline const QString cmdSpieltage = QStringLiteral("Spiel&tage");
 inline const QString cmdMannschaft = QStringLiteral("&Mannschaft");
-inline const QString cmdKreuztabelle = QStringLiteral("Kreu&ztabelle");
+inline const QString cmdKreuztabelle = QStringLiteral("&Kreuztabelle");
 inline const QString cmdSpielplan = QStringLiteral("Spiel&plan");
 inline const QString cmdSaisonStat = QStringLiteral("Saison- St&atistiken");
-inline const QString cmdGesamtStat = QStringLiteral("Gesamt- Statisti&ken");
+inline const QString cmdGesamtStat = QStringLiteral("&Gesamt- Statistiken");
 inline const QString cmdSaisonInfo = QStringLiteral("Sais&on- Info");
 inline const QString cmdEinstellen = QStringLiteral("E&instellen");
 inline const QString cmdBeenden = QStringLiteral("Bee&nden");
-inline const QString cmdTipprunde = QStringLiteral("Tipp&runde");
 
 inline const QString previousSeasonTip = QStringLiteral(" Vorherige Saison");
 inline const QString nextSeasonTip = QStringLiteral(" Nächste Saison ");

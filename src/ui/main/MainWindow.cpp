@@ -154,7 +154,6 @@ void MainWindow::buildButtons(QWidget* central)
         {MainTexts::cmdSaisonStat, "cmdSaisonStat", [this] { openSeasonStats(); }},
         {MainTexts::cmdGesamtStat, "cmdGesamtStat", [this] { openAllTimeStatistics(); }},
         {MainTexts::cmdSaisonInfo, "cmdSaisonInfo", [this] { openEditor(2); }},
-        {MainTexts::cmdTipprunde, "cmdTipprunde", [this] { openTipRound(); }},
         {MainTexts::cmdEinstellen, "cmdEinstellen", [this] { openSettings(); }},
         {MainTexts::cmdBeenden, "cmdBeenden", [this] { close(); }},
     };
@@ -226,7 +225,10 @@ void MainWindow::buildMenu()
     output->addAction(QStringLiteral("&Mannschaft"), this, [this] { openResults(1); });
     output->addAction(QStringLiteral("&Kreuztabelle"), this, [this] { openResults(2); });
     output->addAction(QStringLiteral("Spiel&plan"), this, [this] { openFixtureList(); });
-    results->addAction(TipTexts::menuEntry, this, &MainWindow::openTipRound);
+    // In the menu only: every letter of its name is the access key of a
+    // button of the row already.
+    results->addAction(TipTexts::menuEntry, this, &MainWindow::openTipRound)
+        ->setObjectName(QStringLiteral("mnuTipprunde"));
 
     QMenu* stats = bar->addMenu(QStringLiteral("&Statistiken"));
     stats->setObjectName(QStringLiteral("mnuStatistiken"));

@@ -271,7 +271,7 @@ private slots:
             shown = window->shownMatchday();
             window->reject();
         });
-        QTest::mouseClick(main.window->findChild<QPushButton*>(QStringLiteral("cmdTipprunde")), Qt::LeftButton);
+        main.window->findChild<QAction*>(QStringLiteral("mnuTipprunde"))->trigger();
         QCOMPARE(shown, tipOpeningMatchday(main.state.season));
         QCOMPARE(shown, main.state.season.lastPlayedMatchday() + 1);
 
