@@ -126,7 +126,8 @@ QString HelpViewer::linkAt(const QPoint& viewportPosition) const
 
 bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_box->viewport()) {
+    const bool byMouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress;
+    if (byMouse && watched == m_box->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (linkAt(mouse->position().toPoint()).isEmpty())
