@@ -2,6 +2,8 @@
 
 #include "season/Season.h"
 #include "standings/CrossTable.h"
+#include "standings/FixtureList.h"
+#include "standings/GameWalk.h"
 #include "standings/Table.h"
 #include "standings/TableText.h"
 #include "standings/TeamGames.h"
@@ -129,15 +131,12 @@ ExportTable matchdayResultsExport(const Season& season, int matchday)
     out.caption = QStringLiteral("%1. Spieltag am %2").arg(matchday).arg(season.matchdayDate(matchday)) +
                   seasonPart(season);
     const int favourite = season.favouriteIndex();
-    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-        const int h = season.homeTeam(g, matchday);
-        const int a = season.awayTeam(g, matchday);
-        out.addTextRow({h > 0 ? season.team(h).longName : QString(),
-                        a > 0 ? season.team(a).longName : QString(),
-                        h > 0 && a > 0 ? season.result(h, a) : QString()});
-        if (favourite > 0 && (h == favourite || a == favourite))
+    forEachGameSlot(season, matchday, matchday, [&](const SeasonGame& game) {
+        out.addTextRow({game.home > 0 ? season.team(game.home).longName : QString(),
+                        game.away > 0 ? season.team(game.away).longName : QString(), *game.result});
+        if (favourite > 0 && (game.home == favourite || game.away == favourite))
             out.markLastRowFavourite();
-    }
+    });
     return out;
 }
 
@@ -190,35 +189,18 @@ ExportTable crossTableExport(const Season& season)
 
 ExportTable fixtureListExport(const Season& season, FixturePeriod period, bool longNames)
 {
+    const FixtureGames games = fixtureGames(season, period, longNames);
     ExportTable out;
-    const int n = season.teamCount();
-    int first = 1;
-    int last = season.matchdayCount();
-    out.caption = QStringLiteral("Spielplan komplett");
-    if (period == FixturePeriod::FirstHalf) {
-        last = n - 1;
-        out.caption = QStringLiteral("Spielplan Hinrunde");
-    } else if (period == FixturePeriod::SecondHalf) {
-        first = n;
-        out.caption = QStringLiteral("Spielplan Rückrunde");
-    }
-    out.caption += seasonPart(season);
+    out.caption = games.title + seasonPart(season);
     out.addColumn(QStringLiteral("Spieltag"), ExportColumn::Number);
     out.addColumn(QStringLiteral("Datum"));
     addGameColumns(out, QStringLiteral("Ergebnis"));
-    auto name = [&](int team) {
-        if (team < 1)
-            return QString();
-        return longNames ? season.team(team).longName : season.team(team).shortName;
-    };
     const int favourite = season.favouriteIndex();
-    for (int m = first; m <= last; ++m) {
-        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-            const int h = season.homeTeam(g, m);
-            const int a = season.awayTeam(g, m);
-            out.addTextRow({QString::number(m), season.matchdayDate(m), name(h), name(a),
-                            h > 0 && a > 0 ? season.result(h, a) : QString()});
-            if (favourite > 0 && (h == favourite || a == favourite))
+    for (const FixtureMatchday& matchday : games.matchdays) {
+        for (const FixtureGame& game : matchday.games) {
+            out.addTextRow({QString::number(matchday.number), matchday.date, game.homeName,
+                            game.awayName, game.result});
+            if (favourite > 0 && (game.home == favourite || game.away == favourite))
                 out.markLastRowFavourite();
         }
     }

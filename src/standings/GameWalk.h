@@ -20,12 +20,13 @@ struct SeasonGame
     Score score;                     // the goals; set for counted games only
 };
 
-// Every paired game of matchdays first … last (cut to the season), matchday by
-// matchday in game order, played or not: both slots hold a club and the clubs
-// differ. A game that is not paired is no game.
+// Every game place of matchdays first … last (cut to the season), matchday by
+// matchday in game order, as the lists of a matchday show them: home or away
+// is 0 where no club is placed yet, and the result is empty there.
 template <class Visit>
-void forEachPairedGame(const Season& season, int first, int last, Visit&& visit)
+void forEachGameSlot(const Season& season, int first, int last, Visit&& visit)
 {
+    static const QString none;
     const int from = std::max(first, 1);
     const int to = std::min(last, season.matchdayCount());
     for (int m = from; m <= to; ++m) {
@@ -35,12 +36,22 @@ void forEachPairedGame(const Season& season, int first, int last, Visit&& visit)
             game.game = g;
             game.home = season.homeTeam(g, m);
             game.away = season.awayTeam(g, m);
-            if (game.home == 0 || game.away == 0 || game.home == game.away)
-                continue;
-            game.result = &season.result(game.home, game.away);
+            game.result = game.home > 0 && game.away > 0 ? &season.result(game.home, game.away) : &none;
             visit(game);
         }
     }
+}
+
+// Every paired game of matchdays first … last (cut to the season), matchday by
+// matchday in game order, played or not: both slots hold a club and the clubs
+// differ. A game that is not paired is no game.
+template <class Visit>
+void forEachPairedGame(const Season& season, int first, int last, Visit&& visit)
+{
+    forEachGameSlot(season, first, last, [&](const SeasonGame& game) {
+        if (game.home != 0 && game.away != 0 && game.home != game.away)
+            visit(game);
+    });
 }
 
 // The counted games of matchdays first … last: the paired games whose result

@@ -1,5 +1,6 @@
 #include "standings/MatchdayPlan.h"
 
+#include "standings/GameWalk.h"
 #include "standings/TableText.h"
 #include "text/FixedWidth.h"
 #include "text/NameColumn.h"
@@ -48,16 +49,14 @@ QList<KickOff> kickOffList(const Season& season)
         return games;
     const QString seasonDate = season.matchdayDate(d);
     const QDate date = parseSeasonDate(seasonDate);
-    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+    forEachGameSlot(season, d, d, [&](const SeasonGame& game) {
         KickOff k;
         k.date = date;
         k.dateText = date.isValid() ? date.toString(QStringLiteral("dd.MM.yy")) : seasonDate;
-        const int h = season.homeTeam(g, d);
-        const int a = season.awayTeam(g, d);
-        k.home = h > 0 ? season.team(h).longName : QString();
-        k.away = a > 0 ? season.team(a).longName : QString();
+        k.home = game.home > 0 ? season.team(game.home).longName : QString();
+        k.away = game.away > 0 ? season.team(game.away).longName : QString();
         games.append(k);
-    }
+    });
     return games;
 }
 

@@ -3,6 +3,7 @@
 #include "season/EntryRules.h"
 #include "season/SeasonStore.h"
 #include "standings/CarryOverUpdate.h"
+#include "standings/GameWalk.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HelpKey.h"
@@ -234,9 +235,8 @@ void ResultsEntryDialog::showMatchday(int matchday)
     m_grid->setUpdatesEnabled(false);
     m_grid->clearContents();
     const QString favourite = season.favouriteShort;
-    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-        const int h = season.homeTeam(g, matchday);
-        const int a = season.awayTeam(g, matchday);
+    forEachGameSlot(season, matchday, matchday, [&](const SeasonGame& game) {
+        const int g = game.game;
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -251,12 +251,12 @@ void ResultsEntryDialog::showMatchday(int matchday)
             item->setFont(font);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         };
-        setName(0, h);
-        setName(1, a);
+        setName(0, game.home);
+        setName(1, game.away);
         QTableWidgetItem* result = m_grid->item(g - 1, kResultColumn);
-        result->setText(h > 0 && a > 0 ? season.result(h, a) : QString());
+        result->setText(*game.result);
         result->setTextAlignment(Qt::AlignCenter);
-    }
+    });
     m_shownResults.clear();
     for (int row = 0; row < m_grid->rowCount(); ++row)
         m_shownResults << (m_grid->item(row, kResultColumn) ? m_grid->item(row, kResultColumn)->text()
@@ -341,13 +341,11 @@ bool ResultsEntryDialog::apply()
     // only the cells the user changed are written.
     const auto current = loadSeason(m_state.dataFolder, m_state.season.seasonFileName);
     Season season = current ? *current : m_state.season;
-    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-        const int h = season.homeTeam(g, m_matchday);
-        const int a = season.awayTeam(g, m_matchday);
-        const QString typed = m_grid->item(g - 1, kResultColumn)->text();
-        if (h > 0 && a > 0 && typed != m_shownResults.value(g - 1))
-            season.setResult(h, a, typed);
-    }
+    forEachGameSlot(season, m_matchday, m_matchday, [&](const SeasonGame& game) {
+        const QString typed = m_grid->item(game.game - 1, kResultColumn)->text();
+        if (game.home > 0 && game.away > 0 && typed != m_shownResults.value(game.game - 1))
+            season.setResult(game.home, game.away, typed);
+    });
     const WriteResult written = saveSeason(m_state.dataFolder, season);
     if (!written) {
         m_dialogs.message(this,

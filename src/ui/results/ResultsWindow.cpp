@@ -3,7 +3,6 @@
 #include "export/SeasonExports.h"
 #include "season/Settings.h"
 #include "standings/CrossTable.h"
-#include "standings/TeamGames.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/ExportActions.h"
@@ -33,7 +32,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <iterator>
 
 namespace torvio {
 
@@ -258,18 +256,15 @@ void ResultsWindow::fillMatchday(int matchday)
     m_number->setText(QStringLiteral("%1. Spieltag").arg(matchday));
     m_date->setText(dateText);
     m_weekday->setText(date.isValid() ? longWeekday(date.dayOfWeek()) : dateText);
+    // The rows the export builds, so that what is shown is what is exported.
+    const ExportTable games = matchdayResultsExport(season, matchday);
     const QString favourite = season.favouriteLong();
-    for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
-        const int h = season.homeTeam(g, matchday);
-        const int a = season.awayTeam(g, matchday);
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, h > 0 ? season.team(h).longName : QString());
-        item->setText(1, a > 0 ? season.team(a).longName : QString());
-        item->setText(2, h > 0 && a > 0 ? season.result(h, a) : QString());
+    for (std::size_t row = 0; row < games.rows.size(); ++row) {
+        auto* item = new QTreeWidgetItem(shownCells(games, row));
         item->setTextAlignment(2, Qt::AlignCenter);
         m_matchdayView->addTopLevelItem(item);
-        for (int c = 0; c < 2; ++c) {
-            if (!favourite.isEmpty() && item->text(c) == favourite) {
+        for (int c = 0; c < 2 && games.isFavouriteRow(row); ++c) {
+            if (item->text(c) == favourite) {
                 setBold(item, c, true);
                 item->setSelected(true);
             }
@@ -280,24 +275,16 @@ void ResultsWindow::fillMatchday(int matchday)
 void ResultsWindow::showTeamResults(int team)
 {
     const Season& season = m_state.season;
-    // Home and away games in matchday order, up to the first matchday
-    // without a date.
-    QList<TeamGame> games;
-    const QList<TeamGame> home = teamGames(season, team, Venue::Home);
-    const QList<TeamGame> away = teamGames(season, team, Venue::Away);
-    std::merge(home.begin(), home.end(), away.begin(), away.end(), std::back_inserter(games),
-               [](const TeamGame& a, const TeamGame& b) { return a.matchday < b.matchday; });
-    const int undated = season.firstUndatedMatchday();
-    for (const TeamGame& game : games) {
-        if (game.matchday >= undated)
-            break;
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, game.date);
-        item->setText(1, season.team(game.home).longName);
-        item->setText(2, season.team(game.away).longName);
-        item->setText(3, game.result);
+    if (team < 1 || team > season.teamCount())
+        return;
+    // The rows the export builds: home and away games in matchday order, up
+    // to the first matchday without a date.
+    const ExportTable games = teamResultsExport(season, team);
+    const QString name = season.team(team).longName;
+    for (std::size_t row = 0; row < games.rows.size(); ++row) {
+        auto* item = new QTreeWidgetItem(shownCells(games, row));
         item->setTextAlignment(3, Qt::AlignCenter);
-        setBold(item, game.home == team ? 1 : 2, true);
+        setBold(item, item->text(1) == name ? 1 : 2, true);
         m_teamView->addTopLevelItem(item);
     }
 }
