@@ -151,6 +151,15 @@ inline QString notInCodePage(const QStringList& characters, const QString& propo
 inline const QString pairingTip = QStringLiteral(" Setzen der Spielpaarungen durch Anklicken der Mannschaften ");
 inline const QString clearMarks = QStringLiteral("Alle Markierungen löschen");
 inline const QString alreadyPlaced = QStringLiteral(" Die Mannschaft ist bereits gesetzt ! ");
+// A club placed on a matchday of the second half would be dropped: its
+// pairings are those of the first half with home and away exchanged.
+inline QString mirroredMatchday(int matchday, int firstHalfMatchday)
+{
+    return QStringLiteral(" Die Paarungen des %1. Spieltags folgen aus dem %2. Spieltag, mit Heim- und "
+                          "Gastrecht getauscht. Setzen Sie die Mannschaften dort. ")
+        .arg(matchday)
+        .arg(firstHalfMatchday);
+}
 inline const QString calendarTip = QStringLiteral(" Kalender öffnen / schließen ");
 inline const QString chooseMatchday = QStringLiteral(" Spieltag wählen ");
 

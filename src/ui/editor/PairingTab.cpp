@@ -280,6 +280,12 @@ bool PairingTab::placeClub(int team)
 {
     if (team < 1 || team > m_clubs->topLevelItemCount() || m_pairing.empty())
         return false;
+    const Season& season = m_state.season;
+    if (m_matchday > season.firstHalfMatchdays()) {
+        m_dialogs.message(this, EditorTexts::mirroredMatchday(m_matchday, m_matchday - season.firstHalfMatchdays()),
+                          MessageIcon::Information);
+        return false;
+    }
     QTreeWidgetItem* club = m_clubs->topLevelItem(team - 1);
     if (club->checkState(0) == Qt::Checked) {
         m_dialogs.message(this, EditorTexts::alreadyPlaced, MessageIcon::Stop);

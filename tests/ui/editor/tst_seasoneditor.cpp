@@ -443,6 +443,12 @@ private slots:
         pairing->step(17); // matchday 18 mirrors matchday 1
         QCOMPARE(pairing->grid()->item(0, 0)->text(), away);
         QCOMPARE(pairing->grid()->item(0, 1)->text(), home);
+        // A club placed there would be dropped: the user is told where to place it.
+        h.click(h.child("cmdDelMark"));
+        h.dialogs.shown.clear();
+        h.clickClubs(pairing, {5});
+        QCOMPARE(h.dialogs.messages(), QStringList{EditorTexts::mirroredMatchday(18, 1)});
+        QCOMPARE(pairing->grid()->item(0, 0)->text(), away);
         pairing->step(-17);
         pairing->chooseSlot(1, 0);
         h.click(h.child("cmdDelMark"));
