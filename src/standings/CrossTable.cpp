@@ -15,7 +15,7 @@ CrossCell crossCell(const Season& season, int row, int column)
         return {CrossCell::Result, result};
     const int m = matchdayOfPairing(season, row, column);
     if (m == 0)
-        return {CrossCell::Unpaired, QStringLiteral("Datum")};
+        return {CrossCell::Unpaired, Season::placeholderDate()};
     return {CrossCell::Date, season.matchdayDate(m)};
 }
 

@@ -1,4 +1,6 @@
 #include "season/DataFolder.h"
+#include "season/EntryRules.h"
+#include "season/SeasonCheck.h"
 #include "common/Seasons.h"
 #include "standings/Table.h"
 #include "standings/TableText.h"
@@ -6,6 +8,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +51,35 @@ private slots:
             QVERIFY(!t.rows[i].lastPlacement);
         }
         QCOMPARE(overallRowTexts(t.rows[0], t).at(1), QString());
+    }
+
+    // One verdict on a result text wherever one is read: typed in, checked
+    // in a file, counted in a table, written by an import.
+    void oneGrammarForAResult_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isResult");
+        for (const char* ok : {"2:1", "0:0", "10:0", "03:1", "99:99"})
+            QTest::newRow(ok) << QString::fromLatin1(ok) << true;
+        for (const char* bad : {"12:", ":1", "1:2:3", "100:0", "1-2", "a:1", " 2:1", "2 :1", "+1:0", "7"})
+            QTest::newRow(bad) << QString::fromLatin1(bad) << false;
+    }
+    void oneGrammarForAResult()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isResult);
+        QCOMPARE(checkResultText(text), isResult); // results entry
+        Season s = roundRobin(4, QStringLiteral("Liga2000.01"), 3);
+        s.setResult(1, 2, text);
+        QCOMPARE(checkSeason(s).isEmpty(), isResult); // the file check
+        const Table t = computeTable(s, 1, s.matchdayCount(), TableMode::Overall);
+        QCOMPARE(rowOf(t, 1).overall.games, isResult ? 1 : 0); // counting
+        // The import writes the goals it read as digits only as a result.
+        const QRegularExpressionMatch goals =
+            QRegularExpression(QStringLiteral("^(\\d+):(\\d+)$")).match(text);
+        if (goals.hasMatch())
+            QCOMPARE(!resultText(Score{goals.captured(1).toInt(), goals.captured(2).toInt()}).isEmpty(),
+                     isResult);
     }
 
     // Tables over matchdays 3 to 5 of a season with six played matchdays,

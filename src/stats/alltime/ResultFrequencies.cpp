@@ -24,12 +24,17 @@ ResultCounts countResults(const EvaluationInput& input, QStringList* messages)
             const int a = g.score.away;
             if (h <= ResultCounts::kMaxGoals && a <= ResultCounts::kMaxGoals)
                 ++counts.count[size_t(h)][size_t(a)];
-            if (h > a)
+            switch (homeOutcome(g.score)) {
+            case GameOutcome::Win:
                 ++counts.homeWins;
-            else if (h == a)
+                break;
+            case GameOutcome::Draw:
                 ++counts.draws;
-            else
+                break;
+            case GameOutcome::Defeat:
                 ++counts.awayWins;
+                break;
+            }
         });
     });
     return counts;
