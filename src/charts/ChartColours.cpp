@@ -1,6 +1,6 @@
 #include "charts/ChartPicture.h"
 
-#include "ui/common/Contrast.h"
+#include "text/StyledText.h"
 
 #include <cmath>
 
@@ -45,8 +45,9 @@ ChartColours ChartColours::on(const QColor& background)
 {
     ChartColours c;
     c.background = background;
-    c.text = textColourOn(background);
-    const bool dark = c.text == QColor(Qt::white);
+    const QColor rgb = background.toRgb();
+    const bool dark = isDarkColour({rgb.red(), rgb.green(), rgb.blue()});
+    c.text = dark ? QColor(Qt::white) : QColor(Qt::black);
     c.grid = dark ? QColor(110, 110, 110) : QColor(200, 200, 200);
     // Blue, vermilion, bluish green, reddish purple, then yellow-orange and
     // sky blue: apart for most colour visions; deep on light backgrounds,

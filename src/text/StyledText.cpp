@@ -2,6 +2,12 @@
 
 namespace torvio {
 
+bool isDarkColour(Rgb colour)
+{
+    const double brightness = 0.299 * colour.red + 0.587 * colour.green + 0.114 * colour.blue;
+    return brightness < 140;
+}
+
 QString StyledLine::text() const
 {
     QString out;

@@ -18,6 +18,10 @@ struct Rgb
     bool operator==(const Rgb&) const = default;
 };
 
+// Whether white text reads better than black on the colour: by its perceived
+// brightness (ITU-R BT.601 weights), below 140 of 255.
+bool isDarkColour(Rgb colour);
+
 // A font as a report declares it: the family it names and whether its
 // characters are all of one width. What the machine shows for the family
 // is the windows' business; exports write the declared values.

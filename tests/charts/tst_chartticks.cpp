@@ -5,7 +5,7 @@
 // here depends on the fonts installed: sizes are compared with sizes, and
 // what is cut is what the chart itself cut.
 #include "charts/ChartFile.h"
-#include "charts/ChartPanel.h"
+#include "ui/charts/ChartPanel.h"
 #include "charts/ChartParts.h"
 #include "charts/Pictures.h"
 #include "common/Seasons.h"

@@ -1,9 +1,9 @@
 // The charts of the season statistics window: reached by Tab, walked by the
 // arrow keys with the values in the line below, clubs added and removed
 // with the chooser, saved and printed.
-#include "charts/AllTimeChartButton.h"
-#include "charts/ChartPanel.h"
-#include "charts/SeasonChartPanels.h"
+#include "ui/charts/AllTimeChartButton.h"
+#include "ui/charts/ChartPanel.h"
+#include "ui/charts/SeasonChartPanels.h"
 #include "common/Seasons.h"
 #include "common/Shots.h"
 #include "common/UiContext.h"

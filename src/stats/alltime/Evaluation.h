@@ -105,6 +105,14 @@ enum class Pick
 };
 
 struct CatalogueKind;
+
+// The chart a kind's list can also be shown as ("Grafik …").
+enum class KindChart {
+    None,
+    ClubHistory, // the chosen club's final places and points in every season
+    LeagueGoals, // the league's goals per game in every season
+};
+
 // An evaluation with its parameters bound: what a catalogue row runs.
 using Evaluate = std::function<Evaluation(const EvaluationInput&, const CatalogueKind&)>;
 
@@ -119,6 +127,7 @@ struct CatalogueKind
     bool redFirstLine = false;
     TeamChoice choice = TeamChoice::None;
     bool marksFavourite = true; // the pairing and placement lists are never marked
+    KindChart chart = KindChart::None;
     Evaluate evaluate;
 
     int kindCode() const { return 5550 + position; }

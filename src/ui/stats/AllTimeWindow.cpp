@@ -1,6 +1,6 @@
 #include "ui/stats/AllTimeWindow.h"
 
-#include "charts/AllTimeChartButton.h"
+#include "ui/charts/AllTimeChartButton.h"
 #include "export/StatsExports.h"
 #include "season/Settings.h"
 #include "stats/alltime/Archive.h"

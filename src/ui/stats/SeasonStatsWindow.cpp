@@ -1,6 +1,6 @@
 #include "ui/stats/SeasonStatsWindow.h"
 
-#include "charts/SeasonChartPanels.h"
+#include "ui/charts/SeasonChartPanels.h"
 #include "export/StatsExports.h"
 #include "richtext/StyledDocument.h"
 #include "season/Settings.h"

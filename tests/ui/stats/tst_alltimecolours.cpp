@@ -4,8 +4,8 @@
 #include "AllTimeWindowTest.h"
 #include "common/Shots.h"
 
-#include "charts/AllTimeChartButton.h"
-#include "charts/ChartPanel.h"
+#include "ui/charts/AllTimeChartButton.h"
+#include "ui/charts/ChartPanel.h"
 #include "season/Settings.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Contrast.h"

@@ -26,13 +26,10 @@ public:
     // Opens the chart window (also what a click does); nullptr when disabled.
     ChartPanel* open();
 
-    static constexpr int kClubPlacements = 38;
-    static constexpr int kGoalAverages = 34;
-
 private:
     Dialogs& m_dialogs;
     QColor m_background;
-    int m_position = 0;
+    alltime::KindChart m_chart = alltime::KindChart::None;
     alltime::EvaluationInput m_input;
 };
 

@@ -1,6 +1,6 @@
-#include "charts/SeasonChartPanels.h"
+#include "ui/charts/SeasonChartPanels.h"
 
-#include "charts/ChartPanel.h"
+#include "ui/charts/ChartPanel.h"
 #include "charts/Pictures.h"
 #include "season/Season.h"
 

@@ -1,4 +1,4 @@
-#include "charts/ChartPanel.h"
+#include "ui/charts/ChartPanel.h"
 
 #include "charts/ChartFile.h"
 #include "charts/ChartParts.h"

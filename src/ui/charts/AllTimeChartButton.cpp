@@ -1,7 +1,8 @@
-#include "charts/AllTimeChartButton.h"
+#include "ui/charts/AllTimeChartButton.h"
 
-#include "charts/ChartPanel.h"
+#include "ui/charts/ChartPanel.h"
 #include "charts/Pictures.h"
+#include "stats/alltime/Catalogue.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 
@@ -22,10 +23,11 @@ AllTimeChartButton::AllTimeChartButton(Dialogs& dialogs, const QColor& backgroun
 
 void AllTimeChartButton::shown(int position, const alltime::EvaluationInput& input)
 {
-    m_position = position;
+    const alltime::CatalogueKind* kind = alltime::kindAt(position);
+    m_chart = kind ? kind->chart : alltime::KindChart::None;
     m_input = input;
-    setEnabled(position == kGoalAverages ||
-               (position == kClubPlacements && !input.chosen.homeShort.isEmpty()));
+    setEnabled(m_chart == alltime::KindChart::LeagueGoals ||
+               (m_chart == alltime::KindChart::ClubHistory && !input.chosen.homeShort.isEmpty()));
 }
 
 ChartPanel* AllTimeChartButton::open()
@@ -33,7 +35,7 @@ ChartPanel* AllTimeChartButton::open()
     if (!isEnabled())
         return nullptr;
     ChartPicture picture;
-    if (m_position == kClubPlacements) {
+    if (m_chart == alltime::KindChart::ClubHistory) {
         const alltime::ClubHistory history =
             alltime::clubHistory(m_input.folder, m_input.lastYear, m_input.chosen.homeShort);
         picture = clubHistoryPicture(history, m_input.chosen.homeLong.trimmed());
