@@ -32,6 +32,12 @@ rm work/vereinsnamen.dat
   --base-url "file://$repo/tests/fixtures/openfootball" | grep -q 'schon auf dem Stand' \
   || fail "installed torvio-cli update"
 ldd "$tmp/usr/bin/torvio-cli" | grep -q Network && fail "installed torvio-cli loads Qt Network"
+# What the tool loads while it works, libraries opened later included: no
+# Qt Gui, no widgets (those are for torvio and torvio-chart), no Qt Network
+# (that is for torvio-fetch).
+LD_DEBUG=files "$tmp/usr/bin/torvio-cli" alltime --data "$share/torvio/Daten" 37 >/dev/null 2>loaded.txt
+grep -q 'file=.*libQt6Core' loaded.txt || fail "LD_DEBUG shows no library loaded"
+grep -E 'file=.*libQt6(Gui|Widgets|Network)' loaded.txt && fail "installed torvio-cli loads Qt Gui or Qt Network"
 
 # Charts: the installed tool finds its chart program in lib/torvio and
 # draws without a display.
