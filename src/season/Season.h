@@ -132,6 +132,19 @@ constexpr GameOutcome awayOutcome(const Score& score)
 {
     return outcomeOf(score.away, score.home);
 }
+// How many games of a set ended in a home win, a draw and an away win.
+struct OutcomeCounts
+{
+    long long homeWins = 0;
+    long long draws = 0;
+    long long awayWins = 0;
+
+    void add(const Score& score)
+    {
+        const GameOutcome outcome = homeOutcome(score);
+        ++(outcome == GameOutcome::Win ? homeWins : outcome == GameOutcome::Draw ? draws : awayWins);
+    }
+};
 // The letter series and form lines write for an outcome: "S", "U", "N"
 // (Sieg, Unentschieden, Niederlage), or in lower case.
 constexpr char outcomeLetter(GameOutcome outcome, bool lowerCase = false)

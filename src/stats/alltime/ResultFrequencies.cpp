@@ -24,17 +24,7 @@ ResultCounts countResults(const EvaluationInput& input, QStringList* messages)
             const int a = g.score.away;
             if (h <= ResultCounts::kMaxGoals && a <= ResultCounts::kMaxGoals)
                 ++counts.count[size_t(h)][size_t(a)];
-            switch (homeOutcome(g.score)) {
-            case GameOutcome::Win:
-                ++counts.homeWins;
-                break;
-            case GameOutcome::Draw:
-                ++counts.draws;
-                break;
-            case GameOutcome::Defeat:
-                ++counts.awayWins;
-                break;
-            }
+            counts.add(g.score);
         });
     });
     return counts;

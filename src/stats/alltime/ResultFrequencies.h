@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/Season.h"
 #include "stats/alltime/Evaluation.h"
 
 #include <array>
@@ -9,13 +10,10 @@ namespace torvio::alltime {
 // How often each result occurred over the seasons read: [home][away] goals
 // 0 … 15; a result with more goals for one side is not in the matrix but in
 // the three outcome counts.
-struct ResultCounts
+struct ResultCounts : OutcomeCounts
 {
     static constexpr int kMaxGoals = 15;
     std::array<std::array<long long, kMaxGoals + 1>, kMaxGoals + 1> count{};
-    long long homeWins = 0;
-    long long draws = 0;
-    long long awayWins = 0;
 };
 
 ResultCounts countResults(const EvaluationInput& input, QStringList* messages);

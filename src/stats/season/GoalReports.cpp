@@ -142,21 +142,11 @@ TextReport resultFrequencies(const Season& season)
         size = std::max({size, game.score.home + 1, game.score.away + 1});
     });
     std::vector<int> counts(size_t(size) * size, 0);
-    int homeWins = 0, draws = 0, awayWins = 0;
+    OutcomeCounts outcomes;
     forEachCountedGame(season, [&](const SeasonGame& game) {
         const Score& s = game.score;
         ++counts[size_t(s.home) * size + s.away];
-        switch (homeOutcome(s)) {
-        case GameOutcome::Win:
-            ++homeWins;
-            break;
-        case GameOutcome::Draw:
-            ++draws;
-            break;
-        case GameOutcome::Defeat:
-            ++awayWins;
-            break;
-        }
+        outcomes.add(s);
     });
 
     TextReport report;
@@ -228,12 +218,12 @@ TextReport resultFrequencies(const Season& season)
 
     text.addLine(QStringLiteral("Ergebnisverteilung nach Heimsieg/Ue/Auswärtssieg"), bold);
     text.addLine(QStringLiteral(" "));
-    text.addLine(QStringLiteral("Heimsiege ......... : ") + paddedNumber(homeWins, 4));
-    text.addLine(QStringLiteral("Unentschieden ..... : ") + paddedNumber(draws, 4));
-    text.addLine(QStringLiteral("Auswärtssiege ..... : ") + paddedNumber(awayWins, 4));
-    fields.rows.push_back({QStringLiteral("Heimsiege"), QString(), QString::number(homeWins)});
-    fields.rows.push_back({QStringLiteral("Unentschieden"), QString(), QString::number(draws)});
-    fields.rows.push_back({QStringLiteral("Auswärtssiege"), QString(), QString::number(awayWins)});
+    text.addLine(QStringLiteral("Heimsiege ......... : ") + paddedNumber(outcomes.homeWins, 4));
+    text.addLine(QStringLiteral("Unentschieden ..... : ") + paddedNumber(outcomes.draws, 4));
+    text.addLine(QStringLiteral("Auswärtssiege ..... : ") + paddedNumber(outcomes.awayWins, 4));
+    fields.rows.push_back({QStringLiteral("Heimsiege"), QString(), QString::number(outcomes.homeWins)});
+    fields.rows.push_back({QStringLiteral("Unentschieden"), QString(), QString::number(outcomes.draws)});
+    fields.rows.push_back({QStringLiteral("Auswärtssiege"), QString(), QString::number(outcomes.awayWins)});
     text.addLine(line63);
     return report;
 }
