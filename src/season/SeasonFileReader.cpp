@@ -13,12 +13,23 @@ QString repairName(const QString& name)
     QString repaired = name;
     for (QChar& c : repaired) {
         switch (c.unicode()) {
-        case 0x00FF: c = QLatin1Char(' '); break;   // byte 0xFF
-        case 0x0081: c = QChar(0x00FC); break;      // byte 0x81 → ü
-        case 0x201D: c = QChar(0x00F6); break;      // byte 0x94 → ö
-        case 0x201E: c = QChar(0x00E4); break;      // byte 0x84 → ä
-        case 0x00E1: c = QChar(0x00DF); break;      // byte 0xE1 → ß
-        default: break;
+        case 0x00FF:
+            c = QLatin1Char(' ');
+            break; // byte 0xFF
+        case 0x0081:
+            c = QChar(0x00FC);
+            break; // byte 0x81 → ü
+        case 0x201D:
+            c = QChar(0x00F6);
+            break; // byte 0x94 → ö
+        case 0x201E:
+            c = QChar(0x00E4);
+            break; // byte 0x84 → ä
+        case 0x00E1:
+            c = QChar(0x00DF);
+            break; // byte 0xE1 → ß
+        default:
+            break;
         }
     }
     return repaired.trimmed();
@@ -39,7 +50,7 @@ ReadResult<Season> SeasonFileReader::readFile(const QString& path)
     return read(*bytes, QFileInfo(path).fileName());
 }
 
-ReadResult<Season> SeasonFileReader::read(const QByteArray& bytes, const QString& fileName)
+ReadResult<Season> SeasonFileReader::read(QByteArrayView bytes, const QString& fileName)
 {
     m_error = ReadError{fileName, 0, {}};
     const QString text = decodeWindows1252OrUtf8(bytes);
@@ -79,19 +90,21 @@ ReadResult<Season> SeasonFileReader::read(const QByteArray& bytes, const QString
         return m_error;
     if (!next(named(QStringLiteral("Lieblingsverein"))))
         return m_error;
-    season.favouriteShort = plainText(line).left(5).toString();
+    const bool standard = m_mode == Mode::Standard;
+    season.favouriteShort = (standard ? plainText(line).left(5) : plainText(line)).toString();
 
     for (int i = 1; i <= teamCount; ++i) {
         if (!next([i] { return QStringLiteral("Mannschaft %1").arg(i); }))
             return m_error;
-        Team team;
+        Team& team = season.team(i);
         QString expected;
         if (!parseTeamLine(line, &team, &expected))
             return fail(cursor.lineNumber(),
                         QStringLiteral("Mannschaft %1: %2").arg(i).arg(expected));
-        team.shortName = repairName(team.shortName.left(5));
-        team.longName = repairName(team.longName);
-        season.team(i) = team;
+        if (standard) {
+            team.shortName = repairName(team.shortName.left(5));
+            team.longName = repairName(team.longName);
+        }
     }
     for (int m = 1; m <= season.matchdayCount(); ++m) {
         if (!next([m] { return QStringLiteral("Datum des %1. Spieltags").arg(m); }))

@@ -172,6 +172,30 @@ private slots:
         QCOMPARE(season.error().file, QStringLiteral("Liga1968.69"));
         QTEST(season.error().line, "line");
         QVERIFY(!season.error().message.isEmpty());
+        // The archive's lenient mode refuses the same file the same way.
+        SeasonFileReader lenient(SeasonFileReader::Mode::Lenient);
+        const auto archived = lenient.read(bytes, QStringLiteral("Liga1968.69"));
+        QVERIFY(!archived);
+        QCOMPARE(archived.error().toString(), season.error().toString());
+    }
+
+    // The lenient mode takes every name as it stands; the rest of the season
+    // is the same.
+    void lenientModeKeepsNames()
+    {
+        const QByteArray bytes = fileBytes(kFixtures + QStringLiteral("/Liga1968.69"));
+        SeasonFileReader lenient(SeasonFileReader::Mode::Lenient);
+        const auto read = lenient.read(bytes, QStringLiteral("Liga1968.69"));
+        QVERIFY(read);
+        QCOMPARE(read->team(1).longName, QStringLiteral("Alpha M\u0081nchen"));
+        QCOMPARE(read->team(2).longName, QStringLiteral("Beta\u00FFStadt\u00FF"));
+        QCOMPARE(read->team(3).shortName, QStringLiteral("CCCCCCC"));
+        Season repaired = *read;
+        for (int i = 1; i <= repaired.teamCount(); ++i) {
+            repaired.team(i).shortName = repairName(repaired.team(i).shortName.left(5));
+            repaired.team(i).longName = repairName(repaired.team(i).longName);
+        }
+        QCOMPARE(repaired, fixture());
     }
 
     void missingFileIsAnError()
