@@ -200,14 +200,45 @@ QString resultText(const Score& score)
     return QStringLiteral("%1:%2").arg(score.home).arg(score.away);
 }
 
+namespace {
+
+// "2009.10" for 2009, written into out, which holds seven characters; false
+// for a year that has not four digits.
+bool writeLabel(int startYear, char16_t* out)
+{
+    if (startYear < 1000 || startYear > 9999)
+        return false;
+    auto digit = [](int value) { return char16_t(u'0' + value % 10); };
+    const int next = (startYear + 1) % 100;
+    out[0] = digit(startYear / 1000);
+    out[1] = digit(startYear / 100);
+    out[2] = digit(startYear / 10);
+    out[3] = digit(startYear);
+    out[4] = u'.';
+    out[5] = digit(next / 10);
+    out[6] = digit(next);
+    return true;
+}
+
+} // namespace
+
+// Both written by hand rather than with arg(): the all-time statistics name
+// every season they read, and formatting the names cost as much as reading.
 QString seasonFileNameForStartYear(int startYear)
 {
-    return QStringLiteral("Liga") + seasonLabelForStartYear(startYear);
+    char16_t name[11] = {u'L', u'i', u'g', u'a'};
+    if (!writeLabel(startYear, name + 4))
+        return QStringLiteral("Liga") + seasonLabelForStartYear(startYear);
+    return QString(reinterpret_cast<const QChar*>(name), 11);
 }
 
 QString seasonLabelForStartYear(int startYear)
 {
-    return QStringLiteral("%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10, QLatin1Char('0'));
+    char16_t label[7];
+    if (!writeLabel(startYear, label))
+        return QStringLiteral("%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10,
+                                                          QLatin1Char('0'));
+    return QString(reinterpret_cast<const QChar*>(label), 7);
 }
 
 QString seasonLabel(const QString& seasonFileName)

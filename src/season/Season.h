@@ -92,6 +92,10 @@ public:
     bool operator==(const Season&) const = default;
 
 private:
+    // The reader fills a season straight into the storage below, in its
+    // order, having checked every value itself.
+    friend class SeasonFileReader;
+
     void checkTeam(int index) const;
     void checkMatchday(int matchday) const;
 
