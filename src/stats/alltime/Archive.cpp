@@ -4,8 +4,6 @@
 #include "season/SeasonFileReader.h"
 #include "standings/CarryOverUpdate.h"
 
-#include <QFile>
-
 namespace torvio::alltime {
 
 int lastSeasonYear(const QDate& today, bool includeCurrent)
@@ -62,13 +60,10 @@ ReadResult<ArchiveSeason> readArchiveSeason(QByteArrayView bytes, int startYear)
 ReadResult<ArchiveSeason> loadArchiveSeason(const DataFolder& folder, int startYear)
 {
     const QString name = seasonFileNameForStartYear(startYear);
-    const QString path = folder.find(name);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const ReadResult<NamedBytes> file = folder.read(name);
+    if (!file)
         return ReadError{name, 0, QStringLiteral("Datei nicht gefunden")};
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return readArchiveSeason(bytes, startYear);
+    return readArchiveSeason(file->bytes, startYear);
 }
 
 void walkSeasons(const DataFolder& folder, int lastYear, QStringList* messages,
