@@ -70,6 +70,10 @@ expected=(/usr/bin/torvio /usr/bin/torvio-cli /usr/lib/torvio/torvio-chart
 for f in "${expected[@]}"; do
   grep -qx "$f" files.txt || fail "package lacks $f"
 done
+# The copyright file states the program's own licence beside the data's.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/torvio/copyright >copyright.txt
+grep -q "GNU General Public License" copyright.txt || fail "copyright lacks the program's licence"
+grep -q "MIT License" copyright.txt || fail "copyright lacks the data's licence"
 if grep -v '^/usr/' files.txt | grep -vqx '/'; then fail "package installs outside /usr"; fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6svg6 qt6-translations-l10n fonts-dejavu-core; do

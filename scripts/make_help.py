@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds the help file data/Torvio.rtf from its text doc/Torvio-Hilfe.txt.
+"""Builds the help file data/Torvio.rtf from its text doc/Torvio-Hilfe.txt;
+with --check only tells whether the shipped file is the one the text makes.
 
 The text is plain UTF-8 with a few marks:
   @@ TOPIC      starts the section of a help topic: a "°" and the marker TOPIC_
@@ -112,8 +113,16 @@ def main():
     source = (ROOT / 'doc' / 'Torvio-Hilfe.txt').read_text(encoding='utf-8')
     if '\u00b0' in source.replace('@@', ''):
         sys.exit('The help text must not contain "\u00b0": it ends a section.')
-    rtf = build(source)
-    (ROOT / 'data' / 'Torvio.rtf').write_bytes(rtf.encode('ascii'))
+    rtf = build(source).encode('ascii')
+    target = ROOT / 'data' / 'Torvio.rtf'
+    # --check: the shipped help file must be the one the text makes, so
+    # that an edit of either shows.
+    if sys.argv[1:] == ['--check']:
+        if target.read_bytes() != rtf:
+            sys.exit('data/Torvio.rtf is not made from doc/Torvio-Hilfe.txt: '
+                     'edit the text and run scripts/make_help.py')
+        return
+    target.write_bytes(rtf)
 
 
 if __name__ == '__main__':

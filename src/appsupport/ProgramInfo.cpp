@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 
 namespace torvio {
 
@@ -45,19 +44,85 @@ QString programUsage()
     return text + QLatin1Char('\n') + QString::fromUtf8(kFolderRule) + QLatin1Char('\n');
 }
 
-int answerProgramInfo(int argc, char** argv)
+namespace {
+
+// The options Qt takes from any program's command line, with a value or
+// without; a session restored by the desktop passes -session, for example.
+bool isQtOption(QString argument, bool* takesValue)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::fputs(programUsage().toUtf8().constData(), stdout);
+    static const QStringList valued{
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),  QStringLiteral("style"),
+        QStringLiteral("stylesheet"),    QStringLiteral("session"),
+        QStringLiteral("display"),       QStringLiteral("geometry"),
+        QStringLiteral("title"),         QStringLiteral("name"),
+        QStringLiteral("visual"),        QStringLiteral("ncols"),
+        QStringLiteral("qmljsdebugger")};
+    static const QStringList plain{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                   QStringLiteral("sync"), QStringLiteral("cmap")};
+    argument = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? argument : argument.left(equals);
+    *takesValue = equals < 0 && valued.contains(name);
+    return valued.contains(name) || plain.contains(name);
+}
+
+} // namespace
+
+int answerProgramInfo(const QStringList& arguments, QString* out, QString* err)
+{
+    const QString folder = QStringLiteral("--folder");
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            *out = programUsage();
             return 0;
         }
-        if (!std::strcmp(argv[i], "--version")) {
-            std::printf("torvio %s\n", TORVIO_VERSION);
+        if (argument == QLatin1String("--version")) {
+            *out = QStringLiteral("torvio %1\n").arg(programVersion());
             return 0;
         }
     }
-    return -1;
+    // A wrong call is said before any window opens.
+    QString wrong;
+    for (qsizetype i = 0; i < arguments.size() && wrong.isEmpty(); ++i) {
+        const QString& argument = arguments[i];
+        bool takesValue = false;
+        if (argument == folder) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                wrong = QStringLiteral("Der Option „--folder“ fehlt ihr Wert DIR");
+            ++i;
+        } else if (argument.startsWith(folder + QLatin1Char('='))) {
+            if (argument.size() == folder.size() + 1)
+                wrong = QStringLiteral("Der Option „--folder“ fehlt ihr Wert DIR");
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            if (!isQtOption(argument, &takesValue))
+                wrong = QStringLiteral("Unbekannte Option „%1“").arg(argument);
+            else if (takesValue)
+                ++i;
+        } else {
+            wrong = QStringLiteral("Überzähliges Argument „%1“").arg(argument);
+        }
+    }
+    if (wrong.isEmpty())
+        return -1;
+    *err = wrong + QStringLiteral("\n\n") + programUsage();
+    return 2;
+}
+
+int answerProgramInfo(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString out, err;
+    const int status = answerProgramInfo(arguments, &out, &err);
+    std::fputs(out.toUtf8().constData(), stdout);
+    std::fputs(err.toUtf8().constData(), stderr);
+    return status;
 }
 
 QString roffEscaped(const QString& text)

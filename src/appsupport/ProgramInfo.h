@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace torvio {
 
@@ -11,9 +12,14 @@ QString programVersion();
 QString programUsage();
 
 // What torvio answers on its own command line without opening a window:
-// --help, -h and --version print to standard output and give 0; otherwise
-// -1, and the program starts.
+// --help, -h and --version print to standard output and give 0; a wrong
+// call (an unknown option, --folder without its folder, an argument the
+// program does not take) prints what is wrong and the usage to standard
+// error and gives 2; otherwise -1, and the program starts. Qt's own options
+// (-style, -session, …) pass.
 int answerProgramInfo(int argc, char** argv);
+// The same on arguments without the program's name, the texts returned.
+int answerProgramInfo(const QStringList& arguments, QString* out, QString* err);
 
 // The manual page torvio(1), in roff.
 QString programManualPage();

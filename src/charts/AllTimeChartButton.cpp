@@ -2,6 +2,7 @@
 
 #include "charts/ChartPanel.h"
 #include "charts/Pictures.h"
+#include "ui/common/HelpKey.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QDialog>
@@ -43,6 +44,7 @@ ChartPanel* AllTimeChartButton::open()
     dialog->setObjectName(QStringLiteral("frmGrafik"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QStringLiteral("Grafik"));
+    installHelpKey(*dialog, HelpTopic::allTimeStatistics);
     fillReadable(*dialog, m_background);
     auto* panel = new ChartPanel(m_dialogs, m_background);
     panel->setPicture(std::move(picture));

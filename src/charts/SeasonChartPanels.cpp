@@ -68,7 +68,10 @@ void SeasonChartPanels::attach(QWidget& report, QWidget& grid, QComboBox& choose
 
 bool SeasonChartPanels::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_chooser || m_chooser->view()->isVisible())
+    // Events also arrive while the chooser is being torn down, when it must
+    // not be asked anything: look at the event's type first.
+    const bool browse = event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel;
+    if (!browse || watched != m_chooser || m_chooser->view()->isVisible())
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {

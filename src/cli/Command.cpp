@@ -92,7 +92,14 @@ bool Command::parse(const QStringList& arguments, Arguments& parsed, QTextStream
         }
     }
     const qsizetype count = parsed.m_positional.size();
-    if (count < minOperands || (maxOperands >= 0 && count > maxOperands)) {
+    if (maxOperands >= 0 && count > maxOperands) {
+        err << "Überzähliges Argument „" << parsed.m_positional[maxOperands] << "“";
+        if (*operands)
+            err << " (erwartet: " << operands << ')';
+        err << '\n';
+        return false;
+    }
+    if (count < minOperands) {
         err << "Erwartet: " << operands << '\n';
         return false;
     }

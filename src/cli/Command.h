@@ -61,6 +61,9 @@ struct Command
     int (*run)(const Arguments& arguments, QTextStream& out, QTextStream& err);
     // The operand the choices are for, counted from 0; -1 for the last.
     int choicesOperand = -1;
+    // What each of the choices names, in their order, where a choice is a
+    // bare number (the kinds); the option --list prints them.
+    QStringList (*choiceNames)() = nullptr;
 
     // The operand the choices are for, as the synopsis names it ("STAT").
     QString choicesOperandName() const;

@@ -65,6 +65,7 @@ constexpr Option kAllTimeOptions[] = {
     {"last-year", "YYYY", "das Startjahr der letzten Saison (ohne: die laufende)"},
     {"favourite", "LONGNAME", "die Lieblingsmannschaft, deren Zeilen markiert werden"},
     kFormat,
+    {"list", nullptr, "nur die Statistikarten mit Nummer und Namen ausgeben"},
 };
 
 constexpr Option kTippOptions[] = {
@@ -94,9 +95,17 @@ QStringList seasonStatNames()
 QStringList kindNumbers()
 {
     QStringList numbers;
-    for (qsizetype k = 1; k <= qsizetype(alltime::catalogue().size()); ++k)
-        numbers << QString::number(k);
+    for (const alltime::CatalogueKind& kind : alltime::catalogue())
+        numbers << QString::number(kind.position);
     return numbers;
+}
+
+QStringList kindNames()
+{
+    QStringList names;
+    for (const alltime::CatalogueKind& kind : alltime::catalogue())
+        names << kind.text.trimmed();
+    return names;
 }
 
 const Command kCommands[] = {
@@ -126,7 +135,7 @@ const Command kCommands[] = {
      "Die Auswertung an der Stelle KIND des Katalogs der ewigen Statistiken: die Überschrift, "
      "jede gezeigte Zeile und, wo es eine gibt, die Kreuztabelle. Saisondateien, die sich nicht "
      "lesen lassen, werden auf der Fehlerausgabe gemeldet.",
-     kAllTimeOptions, 1, 1, &kindNumbers, &allTimeCommand},
+     kAllTimeOptions, 1, 1, &kindNumbers, &allTimeCommand, -1, &kindNames},
     {"import", "Ergebnisse aus einer Football.TXT-Datei übernehmen", "FILE",
      "Liest eine Saison im offenen Format Football.TXT (UTF-8) und meldet, was sie an der "
      "Saisondatei derselben Saison ändern würde: eingetragene Ergebnisse, gesetzte "

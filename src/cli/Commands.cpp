@@ -60,6 +60,10 @@ int tableCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
         err << "Spieltag von 0 bis " << season->matchdayCount() << " erwartet\n";
         return CallWrong;
     }
+    if (parser.isSet("from") && first > last) {
+        err << "--from " << first << " liegt hinter --to " << last << '\n';
+        return CallWrong;
+    }
     const QString modeName = parser.isSet("mode") ? parser.value("mode") : QStringLiteral("overall");
     TableMode mode;
     if (modeName == QLatin1String("overall"))

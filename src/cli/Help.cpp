@@ -43,12 +43,23 @@ QString choicesText(const Command& command)
 {
     const QString operand = command.choicesOperandName();
     const QStringList choices = command.choices();
-    bool numbers = false;
-    choices.last().toInt(&numbers);
-    if (numbers)
-        return operand + QStringLiteral(": eine Zahl von ") + choices.first() +
-               QStringLiteral(" bis ") + choices.last();
+    if (command.choiceNames)
+        return operand + QStringLiteral(": die Nummer einer der %1 Statistikarten (torvio-cli %2 --list):")
+                             .arg(choices.size())
+                             .arg(QLatin1String(command.name));
     return operand + QStringLiteral(": ") + choices.join(QStringLiteral(", "));
+}
+
+QStringList choiceLines(const Command& command)
+{
+    QStringList lines;
+    if (!command.choiceNames)
+        return lines;
+    const QStringList choices = command.choices();
+    const QStringList names = command.choiceNames();
+    for (qsizetype i = 0; i < choices.size() && i < names.size(); ++i)
+        lines << choices[i].rightJustified(2) + QStringLiteral("  ") + names[i];
+    return lines;
 }
 
 QString versionLine()
@@ -83,8 +94,11 @@ void writeCommandHelp(const Command& command, QTextStream& out)
     for (const Option& option : command.options)
         writeColumns(out, optionLabel(option), QString::fromUtf8(option.description));
     writeColumns(out, QStringLiteral("-h, --help"), QStringLiteral("diese Hilfe"));
-    if (command.choices)
+    if (command.choices) {
         out << '\n' << wrapped(choicesText(command), 78, QString());
+        for (const QString& line : choiceLines(command))
+            out << "  " << line << '\n';
+    }
     out << '\n' << wrapped(QStringLiteral("Exit-Status: ") + exitStatusText(), 78, QString());
 }
 

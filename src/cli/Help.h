@@ -11,9 +11,13 @@ struct Command;
 QString versionLine();
 // What the exit statuses mean, one line.
 QString exitStatusText();
-// The words an operand of the command takes: "STAT: no-defeat, …",
-// "KIND: eine Zahl von 1 bis 49".
+// The words an operand of the command takes: "STAT: no-defeat, …"; for
+// numbers that name something, the sentence before their list: "KIND: die
+// Nummer einer der 49 Statistikarten (…):".
 QString choicesText(const Command& command);
+// Those numbers with what they name, one a line (" 1  Längste …"); empty
+// for a command whose choices are words.
+QStringList choiceLines(const Command& command);
 // The usage of the whole tool: every command's synopsis and summary.
 void writeUsage(QTextStream& out);
 // One command's usage: synopsis, description, options.

@@ -40,6 +40,14 @@ QString roffSynopsis(const Command& command)
     return page;
 }
 
+// The text for the inside of double quotes in bash.
+QString bashQuoted(QString text)
+{
+    for (const char* special : {"\\", "\"", "$", "`"})
+        text.replace(QLatin1String(special), QLatin1Char('\\') + QLatin1String(special));
+    return text;
+}
+
 } // namespace
 
 QString cliManualPage()
@@ -67,8 +75,14 @@ QString cliManualPage()
     for (const Command& command : commands()) {
         page += QStringLiteral(".TP\n.B ") + text(command.name) + QLatin1Char('\n') +
                 text(command.description) + QLatin1Char('\n');
-        if (command.choices)
+        if (command.choices && !command.choiceNames)
             page += roffEscaped(choicesText(command)) + QStringLiteral(".\n");
+        if (command.choiceNames) {
+            page += QStringLiteral(".br\n") + roffEscaped(choicesText(command)) + QStringLiteral("\n.nf\n");
+            for (const QString& line : choiceLines(command))
+                page += roffEscaped(line) + QLatin1Char('\n');
+            page += QStringLiteral(".fi\n");
+        }
         page += QStringLiteral(".RS\n");
         for (const Option& o : command.options) {
             const QString name = QStringLiteral("\\-\\-") + text(o.name);
@@ -114,20 +128,31 @@ QString bashCompletion()
                            .arg(QLatin1String(command.name), options.join(QLatin1Char(' ')),
                                 valued.join(QLatin1Char(' ')));
         // Season files for a SEASONFILE or FILE operand of the data folder,
-        // the fixed words for the operand the table has them for; import
-        // reads a file from anywhere; other operands take free words.
-        const QStringList operands = QString::fromLatin1(command.operands).split(QLatin1Char(' '));
+        // the fixed words for the operand the table has them for, with what
+        // each number names; import reads a file from anywhere; other
+        // operands take free words; a command without operands gets nothing.
+        const QStringList operands =
+            QString::fromLatin1(command.operands).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const qsizetype choicesAt =
             command.choicesOperand >= 0 ? command.choicesOperand : operands.size() - 1;
         for (qsizetype i = 0; i < operands.size(); ++i) {
             QString action = QStringLiteral("files");
-            if (command.choices && i == choicesAt)
+            if (command.choices && i == choicesAt) {
                 action = QStringLiteral("words=\"") + command.choices().join(QLatin1Char(' ')) +
                          QLatin1Char('"');
-            else if (operands[i] == QLatin1String("FILE"))
+                if (command.choiceNames) {
+                    const QStringList choices = command.choices();
+                    const QStringList names = command.choiceNames();
+                    QStringList labels;
+                    for (qsizetype k = 0; k < choices.size() && k < names.size(); ++k)
+                        labels << QStringLiteral("[%1]=\"%2\"").arg(choices[k], bashQuoted(names[k]));
+                    action += QStringLiteral(" labels=(") + labels.join(QLatin1Char(' ')) + QLatin1Char(')');
+                }
+            } else if (operands[i] == QLatin1String("FILE")) {
                 action = QStringLiteral("any");
-            else if (!operands[i].contains(QLatin1String("FILE")))
+            } else if (!operands[i].contains(QLatin1String("FILE"))) {
                 action = QStringLiteral("free");
+            }
             const QString position = operands[i].endsWith(QLatin1String("...]"))
                                          ? QStringLiteral("*")
                                          : QString::number(i);
@@ -144,17 +169,25 @@ _torvio_cli()
         mapfile -t COMPREPLY < <(compgen -W "@NAMES@ help --help --version" -- "$cur")
         return
     fi
-    local command=${COMP_WORDS[1]} options="" valued="" words="" data="" operand=0 i
+    local command=${COMP_WORDS[1]} options="" valued="" words="" data="" operand=0 i word
+    local -a labels=()
     case $command in
 @OPTIONS@    esac
+    # An option's value follows it as the next word or after "=", which bash
+    # splits off as a word of its own.
     for ((i = 2; i < COMP_CWORD; i++)); do
-        if [[ " $valued " == *" ${COMP_WORDS[i]} "* ]]; then
-            [[ ${COMP_WORDS[i]} == --data ]] && data=${COMP_WORDS[i+1]}
+        word=${COMP_WORDS[i]}
+        if [[ " $valued " == *" $word "* ]]; then
+            [[ ${COMP_WORDS[i+1]} == = ]] && ((i++))
+            [[ $word == --data ]] && data=${COMP_WORDS[i+1]}
             ((i++))
-        elif [[ ${COMP_WORDS[i]} != -* ]]; then
+        elif [[ $word != -* ]]; then
             ((operand++))
         fi
     done
+    [[ $data == \~* ]] && data=$HOME${data:1}
+    [[ $cur == = ]] && cur=""
+    [[ $prev == = && COMP_CWORD -ge 3 ]] && prev=${COMP_WORDS[COMP_CWORD-2]}
     if [[ " $valued " == *" $prev "* ]]; then
         case $command:$prev in
 @VALUES@        *:--data) mapfile -t COMPREPLY < <(compgen -d -- "$cur") ;;
@@ -177,6 +210,13 @@ _torvio_cli()
         return
     fi
     [[ -n $words ]] && mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+    # Numbers that name something are listed with their names; the one
+    # number left is completed alone.
+    if ((${#labels[@]} > 0 && ${#COMPREPLY[@]} > 1)); then
+        for i in "${!COMPREPLY[@]}"; do
+            COMPREPLY[i]="${COMPREPLY[i]}  ${labels[${COMPREPLY[i]}]}"
+        done
+    fi
 }
 complete -F _torvio_cli torvio-cli
 )");

@@ -29,12 +29,19 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QString& first = arguments.first();
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {
-        // "help COMMAND" explains that command.
-        const Command* asked = arguments.size() > 1 ? findCommand(arguments[1]) : nullptr;
-        if (asked)
-            writeCommandHelp(*asked, out);
-        else
+        // "help COMMAND" explains that command; a command that does not
+        // exist is a wrong call.
+        if (arguments.size() < 2) {
             writeUsage(out);
+            return Ok;
+        }
+        const Command* asked = findCommand(arguments[1]);
+        if (!asked) {
+            err << "Unbekannter Befehl: " << arguments[1] << "\n\n";
+            writeUsage(err);
+            return CallWrong;
+        }
+        writeCommandHelp(*asked, out);
         return Ok;
     }
     if (first == QLatin1String("--version")) {
@@ -50,6 +57,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QStringList rest = arguments.mid(1);
     if (asksForHelp(rest)) {
         writeCommandHelp(*command, out);
+        return Ok;
+    }
+    // --list answers alone, as --help does: what the numbers stand for.
+    if (command->choiceNames && rest.contains(QLatin1String("--list"))) {
+        for (const QString& line : choiceLines(*command))
+            out << line << '\n';
         return Ok;
     }
     // A wrong call shows the command's usage after the message.

@@ -45,6 +45,40 @@ private slots:
         QTEST(range.found, "found");
     }
 
+    // torvio's own command line: help and version answer, a wrong call is
+    // said with the usage before any window, Qt's options and --folder DIR
+    // start the program.
+    void programArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said"); // the start of what is printed
+        QTest::newRow("none") << QStringList{} << -1 << "";
+        QTest::newRow("folder") << QStringList{"--folder", "/tmp"} << -1 << "";
+        QTest::newRow("folder=") << QStringList{"--folder=/tmp"} << -1 << "";
+        QTest::newRow("Qt's options") << QStringList{"-style", "fusion", "--platform=offscreen", "-reverse"} << -1 << "";
+        QTest::newRow("help") << QStringList{"--folder", "/tmp", "-h"} << 0 << "Aufruf: torvio";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "torvio ";
+        QTest::newRow("unknown option") << QStringList{"--foo"} << 2 << "Unbekannte Option „--foo“\n\nAufruf: torvio";
+        QTest::newRow("folder without its folder") << QStringList{"--folder"} << 2
+                                                   << "Der Option „--folder“ fehlt ihr Wert DIR\n\nAufruf: torvio";
+        QTest::newRow("folder= without its folder") << QStringList{"--folder="} << 2
+                                                    << "Der Option „--folder“ fehlt ihr Wert DIR\n";
+        QTest::newRow("an argument it takes not") << QStringList{"Liga2009.10"} << 2
+                                                  << "Überzähliges Argument „Liga2009.10“\n";
+    }
+    void programArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QString out, err;
+        QCOMPARE(answerProgramInfo(arguments, &out, &err), status);
+        const QString& text = status == 2 ? err : out;
+        QVERIFY2(said.isEmpty() ? text.isEmpty() : text.startsWith(said), qPrintable(text));
+        QVERIFY((status == 2 ? out : err).isEmpty());
+    }
+
     // The German README: where an installed program keeps its documents
     // first, then in the program folder, beside it, and through the data
     // link of a build folder.

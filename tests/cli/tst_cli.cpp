@@ -1,6 +1,7 @@
 #include "cli/Command.h"
 #include "cli/Help.h"
 #include "common/CliRun.h"
+#include "stats/alltime/Catalogue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -84,6 +85,17 @@ private slots:
         QTest::newRow("switch with a value")
             << QStringList{"table", "--data", kData, "Liga2009.10", "--tsv=1"} << 2 << 0
             << "Die Option „--tsv“ nimmt keinen Wert";
+        QTest::newRow("range backwards")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "--from", "5", "--to", "3"} << 2 << 0
+            << "--from 5 liegt hinter --to 3";
+        QTest::newRow("an extra argument")
+            << QStringList{"table", "--data", kData, "Liga2009.10", "Liga2010.11"} << 2 << 0
+            << "Überzähliges Argument „Liga2010.11“ (erwartet: SEASONFILE)";
+        QTest::newRow("an argument where none is taken")
+            << QStringList{"update", "--data", kData, "--season", "2024", "jetzt"} << 2 << 0
+            << "Überzähliges Argument „jetzt“";
+        QTest::newRow("help on an unknown command") << QStringList{"help", "tabel"} << 2 << 0
+                                                    << "Unbekannter Befehl: tabel";
     }
     void tableOptions()
     {
@@ -96,7 +108,9 @@ private slots:
         QCOMPARE(printed.split(QLatin1Char('\n')).value(line), text);
         QVERIFY((r.status == 0 ? r.err : r.out).isEmpty());
         // A wrong call shows the command's usage after the message.
-        if (r.status == 2 && args.first() != QLatin1String("nonsense"))
+        if (r.status == 2 && args.first() == QLatin1String("help"))
+            QVERIFY2(r.err.contains(QStringLiteral("\nBefehle:\n  table ")), qPrintable(r.err));
+        else if (r.status == 2 && args.first() != QLatin1String("nonsense"))
             QVERIFY2(r.err.contains(QStringLiteral("\nAufruf: torvio-cli ") + args.first() + u' '),
                      qPrintable(r.err));
     }
@@ -116,7 +130,7 @@ private slots:
         QTest::newRow("command -h among wrong options")
             << QStringList{"alltime", "--foo", "-h"}
             << "Aufruf: torvio-cli alltime --data DIR KIND [--team SHORT] [--team2 SHORT] "
-               "[--last-year YYYY] [--favourite LONGNAME] [--format tsv|csv|html]\n";
+               "[--last-year YYYY] [--favourite LONGNAME] [--format tsv|csv|html] [--list]\n";
         QTest::newRow("help COMMAND") << QStringList{"help", "plan"}
                                       << "Aufruf: torvio-cli plan --data DIR SEASONFILE "
                                          "[--format tsv|csv|html]\n";
@@ -166,6 +180,43 @@ private slots:
         }
     }
 
+    // Every kind by its number and name: in the command's help (either way
+    // asked), in --list, in the manual page and in the completion.
+    void kindsAreListed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator"); // between number and name
+        QTest::newRow("alltime --help") << runCli({QStringLiteral("alltime"), QStringLiteral("--help")}).out << "  ";
+        QTest::newRow("help alltime") << runCli({QStringLiteral("help"), QStringLiteral("alltime")}).out << "  ";
+        QTest::newRow("alltime --list") << runCli({QStringLiteral("alltime"), QStringLiteral("--list")}).out << "  ";
+        QTest::newRow("manual page") << cli::cliManualPage() << "  ";
+        QTest::newRow("completion") << cli::bashCompletion() << "]=\"";
+    }
+    void kindsAreListed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QCOMPARE(int(alltime::catalogue().size()), 49);
+        for (const alltime::CatalogueKind& kind : alltime::catalogue()) {
+            QString name = kind.text.trimmed();
+            if (separator == QLatin1String("  ") && text.startsWith(QLatin1String(".TH")))
+                name.replace(u'-', QStringLiteral("\\-"));
+            QVERIFY2(text.contains(QString::number(kind.position) + separator + name), qPrintable(name));
+        }
+        QVERIFY(!text.contains(QStringLiteral("eine Zahl von")));
+    }
+
+    void listingTheKinds()
+    {
+        const Output r = runCli({QStringLiteral("alltime"), QStringLiteral("--list")});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 49);
+        QCOMPARE(lines.first(), QStringLiteral(" 1  Längste Siegesserien"));
+        QCOMPARE(lines.last(), QStringLiteral("49  Herbstmeister - Deutscher Meister"));
+    }
+
     // The completion, run by bash, on the words typed so far.
     void completion_data()
     {
@@ -173,14 +224,29 @@ private slots:
         QTest::addColumn<QString>("offered");
         QTest::newRow("command") << QStringList{"se"} << "seasonstat";
         QTest::newRow("options of the command") << QStringList{"fixtures", "--"}
-                                                << "--data --format --half --help --short";
-        QTest::newRow("values of an option") << QStringList{"table", "--mode", ""} << "away home overall";
+                                                << "--data|--format|--half|--help|--short";
+        QTest::newRow("values of an option") << QStringList{"table", "--mode", ""} << "away|home|overall";
         QTest::newRow("season files of the data folder")
             << QStringList{"table", "--data", kFixtures, "Liga19"} << "Liga1968.69";
         QTest::newRow("statistic after the season")
             << QStringList{"seasonstat", "--data", kData, "Liga2009.10", "le"} << "leaders";
-        QTest::newRow("kind") << QStringList{"alltime", "--data", kData, "--team", "FCB", "4"}
-                              << "4 40 41 42 43 44 45 46 47 48 49";
+        QTest::newRow("kinds with their names")
+            << QStringList{"alltime", "--data", kData, "--team", "FCB", "4"}
+            << "4  Am längsten ohne Gegentor|40  Die höchsten Unentschieden|"
+               "41  Höchste Heim-Siege einer Mannschaft|42  Höchste Auswärts-Siege einer Mannschaft|"
+               "43  Höchste Heim-Niederlagen einer Mannschaft|"
+               "44  Höchste Auswärts-Niederlagen einer Mannschaft|"
+               "45  Ergebnisse sortiert nach Häufigkeit|46  Torreichste Spieltage|"
+               "47  Torärmste Spieltage|48  Ligazugehörigkeit|49  Herbstmeister - Deutscher Meister";
+        QTest::newRow("the one kind left: its number alone")
+            << QStringList{"alltime", "--data", kData, "37"} << "37";
+        // HOME is the fixtures' folder
+        QTest::newRow("data folder under ~")
+            << QStringList{"table", "--data", "~/Daten", "Liga19"} << "Liga1968.69";
+        QTest::newRow("data folder after =")
+            << QStringList{"table", "--data", "=", kFixtures, "Liga19"} << "Liga1968.69";
+        QTest::newRow("value after =") << QStringList{"table", "--mode", "=", ""} << "away|home|overall";
+        QTest::newRow("no operand, no files") << QStringList{"update", "--data", kFixtures, ""} << "";
     }
     void completion()
     {
@@ -195,6 +261,9 @@ private slots:
         for (const QString& word : QStringList{QStringLiteral("torvio-cli")} + words)
             quoted << u'\'' + word + u'\'';
         QProcess bash;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), QStringLiteral(TORVIO_FIXTURES));
+        bash.setProcessEnvironment(environment);
         bash.start(QStringLiteral("bash"),
                    {QStringLiteral("-c"),
                     QStringLiteral("source '%1'; COMP_WORDS=(%2); COMP_CWORD=%3; _torvio_cli; "
@@ -203,7 +272,7 @@ private slots:
                         .arg(words.size())});
         QVERIFY(bash.waitForFinished());
         QCOMPARE(bash.readAllStandardError(), QByteArray());
-        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).join(u' '),
+        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).join(u'|'),
                  offered);
     }
 

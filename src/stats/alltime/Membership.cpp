@@ -11,20 +11,6 @@ namespace {
 // The membership text of a club line starts after its name field.
 constexpr int kNameField = 22;
 
-// The register's long name of a club as its name field shows it, whole or
-// cut with an ellipsis.
-QString wholeName(const QString& field, const TeamRegister& teams)
-{
-    if (!field.endsWith(QChar(0x2026)))
-        return field;
-    const QString start = field.chopped(1);
-    for (const RegisterEntry& entry : teams) {
-        if (entry.longName.startsWith(start))
-            return entry.longName;
-    }
-    return field;
-}
-
 } // namespace
 
 Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& kind)
@@ -66,12 +52,11 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
                                                "0___.___0|0___.___1|0___.___2|0")});
     // The grid follows the list in its shown order.
     arrangeLines(evaluation, kind);
-    evaluation.grid = membershipGrid(evaluation.lines, seasons, input.teams);
+    evaluation.grid = membershipGrid(evaluation.lines, seasons);
     return evaluation;
 }
 
-EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons,
-                              const TeamRegister& teams)
+EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons)
 {
     EvaluationGrid grid;
     QStringList header{QStringLiteral("Team    /     Saison")};
@@ -88,7 +73,8 @@ EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seas
     for (size_t k = 1; k < lines.size(); ++k) {
         const EvaluationLine& line = lines[k];
         QStringList row(seasons + 2);
-        row[0] = wholeName(line.text.left(kNameField).trimmed(), teams) + QLatin1Char(' ');
+        row[0] = (line.fields.isEmpty() ? line.text.left(kNameField).trimmed() : line.fields.first()) +
+                 QLatin1Char(' ');
         // The character before the first season belongs to the name field.
         const QStringView part = QStringView(line.text).mid(kNameField - 1);
         for (qsizetype i = 1; i < part.size() && i <= seasons; ++i) {

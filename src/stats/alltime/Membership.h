@@ -12,8 +12,7 @@ Evaluation leagueMembership(const EvaluationInput& input, const CatalogueKind& k
 // The grid of kind 48 built from its arranged list (title first): the cell
 // texts ("l" for a season played, "-" for one not) and the season tooltips.
 // The grid has room for the clubs' long names, which the list's name field
-// may cut: they are taken whole from the register.
-EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons,
-                              const TeamRegister& teams);
+// may cut: they are taken whole from the lines' first field.
+EvaluationGrid membershipGrid(const std::vector<EvaluationLine>& lines, int seasons);
 
 } // namespace torvio::alltime

@@ -2,6 +2,7 @@
 
 #include "appsupport/HelpText.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,6 +33,25 @@ bool cutToTopic(QTextDocument& document, const QString& topic)
     removeRange(document, int(range.to), document.characterCount() - 1);
     removeRange(document, 0, int(range.from));
     return range.found;
+}
+
+void removeMarkers(QTextDocument& document)
+{
+    static const QRegularExpression marker(QStringLiteral("\u00b0[^\u00b0_\n]*_"));
+    QTextCursor cursor = document.find(marker);
+    while (!cursor.isNull()) {
+        cursor.removeSelectedText();
+        // A line that held only the marker goes with it.
+        if (cursor.block().text().trimmed().isEmpty() && document.blockCount() > 1) {
+            cursor.select(QTextCursor::BlockUnderCursor);
+            if (!cursor.hasSelection() || cursor.selectionStart() == 0) {
+                cursor.movePosition(QTextCursor::StartOfBlock);
+                cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+            }
+            cursor.removeSelectedText();
+        }
+        cursor = document.find(marker, cursor.position());
+    }
 }
 
 void replaceAll(QTextDocument& document, const QString& placeholder, const QString& text)

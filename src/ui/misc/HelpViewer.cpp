@@ -67,6 +67,7 @@ HelpViewer::HelpViewer(AppState& state, Settings& settings, Dialogs& dialogs, co
         resize(kWholeFileSize);
     else
         cutToTopic(*m_box->document(), topic);
+    removeMarkers(*m_box->document());
     m_box->moveCursor(QTextCursor::Start);
     m_plainText = m_box->document()->toPlainText();
     // Placed once for the opening size; from then on the title and the text
@@ -125,7 +126,8 @@ QString HelpViewer::linkAt(const QPoint& viewportPosition) const
 
 bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_box->viewport()) {
+    const bool byMouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress;
+    if (byMouse && watched == m_box->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (linkAt(mouse->position().toPoint()).isEmpty())

@@ -7,6 +7,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/misc/MiscTexts.h"
+#include "ui/common/HelpKey.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -54,6 +55,7 @@ InfoWindow::InfoWindow(const AppState& state, const Settings& settings, QWidget*
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(MiscTexts::productName);
+    installHelpKey(*this, HelpTopic::settings); // the help tells of this window there
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_address = projectAddress(state.programFolder, QCoreApplication::applicationDirPath());
 

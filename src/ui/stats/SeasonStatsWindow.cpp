@@ -355,7 +355,7 @@ void SeasonStatsWindow::fitListColumns()
 
 bool SeasonStatsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_list->viewport())
         fitListColumns();
     return QDialog::eventFilter(watched, event);
 }

@@ -4,6 +4,9 @@
 #include "ui/editor/SeasonEditor.h"
 #include "ui/main/MainWindow.h"
 #include "ui/misc/HelpViewer.h"
+#include "ui/misc/InfoWindow.h"
+#include "charts/AllTimeChartButton.h"
+#include "charts/ChartPanel.h"
 #include "ui/misc/SettingsWindow.h"
 #include "ui/results/FixtureListWindow.h"
 #include "ui/results/ResultsEntryDialog.h"
@@ -127,6 +130,36 @@ private slots:
         QVERIFY(c.dialogs.shown.isEmpty() || topic == HelpTopic::editSeason);
     }
 
+    // F1 in the info window and in the chart window of the all-time
+    // statistics: the sections that tell of them.
+    void f1InTheSmallerWindows()
+    {
+        UiContext c;
+        prepareProgramFolder(c);
+        QWidget owner;
+        auto* host = new RecordingHost(&owner);
+        owner.show();
+        InfoWindow info(c.state, *c.settings, &owner);
+        info.show();
+        info.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&info));
+        QTest::keyClick(&info, Qt::Key_F1);
+        QCOMPARE(host->topics, QStringList{HelpTopic::settings});
+        info.close();
+
+        c.state.dataFolder = DataFolder(QStringLiteral(TORVIO_DATA "/Daten"));
+        AllTimeWindow allTime(c.state, *c.settings, c.dialogs, &owner);
+        allTime.setToday(QDate(2026, 3, 1));
+        allTime.show();
+        allTime.chooseKind(34); // the goal averages, with their chart
+        ChartPanel* chart = allTime.chartButton()->open();
+        QVERIFY(chart);
+        chart->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chart->window()));
+        QTest::keyClick(chart->view(), Qt::Key_F1);
+        QCOMPARE(host->topics, (QStringList{HelpTopic::settings, HelpTopic::allTimeStatistics}));
+    }
+
     void withoutAHostF1DoesNothing()
     {
         QWidget alone;
@@ -208,7 +241,10 @@ private slots:
         QVERIFY(c.dialogs.shown.isEmpty());
         if (menu) {
             QCOMPARE(shownSize, QSize(533, 533));
-            QVERIFY(shownText.contains(QStringLiteral("07 Konfigurieren_")));
+            // every section, without the markers that find them
+            QVERIFY(shownText.contains(QStringLiteral("\nKonfigurieren\n")));
+            QVERIFY(!shownText.contains(QStringLiteral("07 Konfigurieren_")));
+            QVERIFY(!shownText.contains(QChar(0x00b0)));
         } else {
             QVERIFY(shownText.startsWith(QStringLiteral("Allgemeines")));
             QVERIFY(!shownText.contains(QStringLiteral("02 Saisondatei laden_")));

@@ -252,8 +252,13 @@ private slots:
         HelpViewer& v = h.open(HelpTopic::whole);
         saveShot(v, QStringLiteral("help-whole"));
         QCOMPARE(v.size(), QSize(533, 533));
-        for (const QString& topic : kTopics)
-            QVERIFY(h.text().contains(topic + QLatin1Char('_')));
+        // every section under its heading; the markers that find them are
+        // nothing for the reader
+        for (const QString& topic : kTopics) {
+            QVERIFY(h.text().contains(QLatin1Char('\n') + topic.section(QLatin1Char(' '), 1) + QLatin1Char('\n')));
+            QVERIFY(!h.text().contains(topic + QLatin1Char('_')));
+        }
+        QVERIFY(!h.text().contains(QChar(0x00b0)));
         // the controls are laid out anew for the size
         QVERIFY(v.textBox()->geometry().bottom() > 480);
         QVERIFY(v.textBox()->geometry().right() > 500);
