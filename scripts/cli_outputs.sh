@@ -16,7 +16,10 @@ call() {
   "$cli" "$@" >"$out/$name.out" 2>"$out/$name.err"
   echo $? >"$out/$name.rc"
 }
+# The running season and everything said about "today" depend on the date:
+# a fixed one, so that two runs on different days compare too.
 export TZ=UTC
+export TORVIO_TODAY=2026-12-13
 call help --help
 call check check --data "$data"
 call check-damaged check --data "$data" "$damaged"/*
