@@ -43,6 +43,15 @@ constexpr std::array<char16_t, 400> kShortResults = [] {
     return chars;
 }();
 
+// Those results as strings that refer to the table: copying one is copying
+// two pointers and a size.
+const std::array<QString, 100> kShortResultTexts = [] {
+    std::array<QString, 100> texts;
+    for (int i = 0; i < 100; ++i)
+        texts[i] = QString::fromRawData(reinterpret_cast<const QChar*>(&kShortResults[4 * i]), 3);
+    return texts;
+}();
+
 // A result of one-digit scores, the text of nearly every game, refers to the
 // table above instead of being allocated: a season keeps hundreds of
 // results, and an allocation (and later a reference count) for each was most
@@ -52,8 +61,7 @@ QString sharedResult(QByteArrayView text)
     auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     if (text.size() != 3 || text[1] != ':' || !digit(text[0]) || !digit(text[2]))
         return decodeWindows1252(text);
-    const int index = (text[0] - '0') * 10 + (text[2] - '0');
-    return QString::fromRawData(reinterpret_cast<const QChar*>(&kShortResults[4 * index]), 3);
+    return kShortResultTexts[size_t((text[0] - '0') * 10 + (text[2] - '0'))];
 }
 
 } // namespace
