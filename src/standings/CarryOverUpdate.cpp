@@ -28,12 +28,13 @@ bool isSeasonComplete(const Season& season)
 
 QList<RegisterEntry> stayingClubs(const Season& season)
 {
-    const Table table = computeTable(season, 1, season.matchdayCount(), TableMode::Overall);
+    const std::vector<StandingsRow> rows =
+        orderedTableRows(season, 1, season.matchdayCount(), TableMode::Overall);
     const int staying =
-        std::clamp(season.teamCount() - season.relegatedCount, 0, int(table.rows.size()));
+        std::clamp(season.teamCount() - season.relegatedCount, 0, int(rows.size()));
     QList<RegisterEntry> clubs;
     for (int i = 0; i < staying; ++i)
-        clubs.append({table.rows[i].shortName, table.rows[i].longName});
+        clubs.append({rows[i].shortName, rows[i].longName});
     return clubs;
 }
 

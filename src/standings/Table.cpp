@@ -75,7 +75,23 @@ std::vector<StandingsRow> orderedRows(const Season& season, const std::vector<Se
     return rows;
 }
 
+// The counted games of matchdays first … last in matchday order.
+std::vector<SeasonGame> gamesInRange(const Season& season, int first, int last)
+{
+    std::vector<SeasonGame> games;
+    games.reserve(size_t(season.matchdayCount()) * size_t(season.gamesPerMatchday()));
+    forEachCountedGame(season, first, last, [&](const SeasonGame& game) { games.push_back(game); });
+    return games;
+}
+
 } // namespace
+
+std::vector<StandingsRow> orderedTableRows(const Season& season, int first, int last,
+                                           TableMode mode)
+{
+    return orderedRows(season, gamesInRange(season, first == 0 ? 1 : first, last), last, mode,
+                       goalRuleForStartYear(season.startYear()), true);
+}
 
 Table computeTable(const Season& season, int first, int last, TableMode mode)
 {
@@ -88,10 +104,7 @@ Table computeTable(const Season& season, int first, int last, TableMode mode)
 
     // One walk serves both the table and the one before its last matchday:
     // the games come in matchday order.
-    std::vector<SeasonGame> games;
-    games.reserve(size_t(season.matchdayCount()) * size_t(season.gamesPerMatchday()));
-    forEachCountedGame(season, table.first, last,
-                       [&](const SeasonGame& game) { games.push_back(game); });
+    const std::vector<SeasonGame> games = gamesInRange(season, table.first, last);
     std::vector<int> earlierRank;
     if (last > 1) {
         const auto earlier = orderedRows(season, games, last - 1, mode, table.goalRule, false);

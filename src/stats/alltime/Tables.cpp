@@ -16,7 +16,7 @@ namespace {
 // The table of the season after a matchday, ranked as the main window ranks it.
 std::vector<StandingsRow> rankedRows(const Season& season, int lastMatchday)
 {
-    return computeTable(season, 1, lastMatchday, TableMode::Overall).rows;
+    return orderedTableRows(season, 1, lastMatchday, TableMode::Overall);
 }
 
 // The columns of a season line from the games on: " " + paddedNumber(games, 3) …
