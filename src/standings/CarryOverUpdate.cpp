@@ -23,7 +23,18 @@ QList<int> matchdaysWithOpenGames(const Season& season)
 
 bool isSeasonComplete(const Season& season)
 {
-    return season.matchdayCount() > 0 && matchdaysWithOpenGames(season).isEmpty();
+    // Every game of the first half and its return game of the second; the
+    // all-time statistics ask this of every season they read.
+    for (int m = 1; m <= season.firstHalfMatchdays(); ++m) {
+        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+            const int home = season.homeTeam(g, m);
+            const int away = season.awayTeam(g, m);
+            if (home == 0 || away == 0 || season.result(home, away).isEmpty() ||
+                season.result(away, home).isEmpty())
+                return false;
+        }
+    }
+    return season.matchdayCount() > 0;
 }
 
 QList<RegisterEntry> stayingClubs(const Season& season)
