@@ -2,6 +2,7 @@
 // all-time evaluation and every main-window refresh repeats.
 #include "season/DataFolder.h"
 #include "season/SeasonFileReader.h"
+#include "season/SeasonStore.h"
 #include "standings/Table.h"
 
 #include <benchmark/benchmark.h>
@@ -33,14 +34,13 @@ QList<QByteArray> allFiles()
     return files;
 }
 
+// Every season file read from the data folder as the program loads a season.
 void BM_LoadAllSeasonsFromDisk(benchmark::State& state)
 {
     const QStringList names = folder().seasonFiles();
     for (auto _ : state) {
-        for (const QString& name : names) {
-            SeasonFileReader reader;
-            benchmark::DoNotOptimize(reader.readFile(folder().find(name)));
-        }
+        for (const QString& name : names)
+            benchmark::DoNotOptimize(loadSeason(folder(), name));
     }
     state.counters["per_season_us"] = benchmark::Counter(
         double(names.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,

@@ -1,14 +1,40 @@
+// The season file reader. Oracles: what it reads writes back to the same
+// bytes and reads again to the same season; the encoding is recognised as
+// the full UTF-8 decoder would recognise it.
 #include "season/SeasonFileReader.h"
 #include "season/SeasonFileWriter.h"
 #include "text/Windows1252.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cstdlib>
 
 using namespace torvio;
 
+namespace {
+
+// What readsAsUtf8 decides, the slow way: a byte order mark, or at least one
+// non-ASCII byte and nothing the UTF-8 decoder calls an error.
+bool decodesAsUtf8(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    Q_UNUSED(decoded);
+    return !utf8.hasError();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (readsAsUtf8(bytes) != decodesAsUtf8(bytes))
+        std::abort(); // the quick look at the first non-ASCII byte decided wrongly
     SeasonFileReader reader;
     const auto season = reader.read(bytes, QStringLiteral("Liga2000.01"));
     if (!season) {

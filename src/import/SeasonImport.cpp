@@ -341,10 +341,10 @@ private:
         if (!m_result.ok() || !checkMatchdays(2 * (n - 1)) || !checkFirstHalf(n))
             return;
 
-        const Table table =
-            computeTable(*previous, 1, previous->matchdayCount(), TableMode::Overall);
+        const std::vector<StandingsRow> table =
+            orderedTableRows(*previous, 1, previous->matchdayCount(), TableMode::Overall);
         QStringList order;
-        for (const StandingsRow& row : table.rows) {
+        for (const StandingsRow& row : table) {
             if (clubs.contains(row.shortName))
                 order.append(row.shortName);
         }
@@ -358,7 +358,7 @@ private:
                              return sortKey(longName(a)) < sortKey(longName(b));
                          });
         order += promoted;
-        const QString champion = table.rows.empty() ? QString() : table.rows.front().shortName;
+        const QString champion = table.empty() ? QString() : table.front().shortName;
 
         Season& season = plan.season;
         season.resize(n);

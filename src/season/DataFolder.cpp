@@ -1,6 +1,7 @@
 #include "season/DataFolder.h"
 
 #include "season/Season.h"
+#include "season/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,24 @@ QString DataFolder::find(const QString& name) const
     return findEntry(m_path, name, QDir::Files);
 }
 
+ReadResult<NamedBytes> DataFolder::read(const QString& name) const
+{
+    const ReadError notFound{name, 0, QStringLiteral("Datei nicht gefunden")};
+    if (!isPlainFileName(name) || m_path.isEmpty())
+        return notFound;
+    // The name as given is the one find() prefers: tried first, it spares
+    // looking at the file twice before reading it.
+    if (std::optional<QByteArray> bytes = readRegularFile(m_path + QLatin1Char('/') + name))
+        return NamedBytes{name, *std::move(bytes)};
+    const QString path = find(name);
+    if (path.isEmpty())
+        return notFound;
+    ReadResult<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return bytes.error();
+    return NamedBytes{QFileInfo(path).fileName(), *std::move(bytes)};
+}
+
 QString DataFolder::pathForWriting(const QString& name) const
 {
     if (!isPlainFileName(name) || m_path.isEmpty())
@@ -83,9 +102,8 @@ QStringList DataFolder::seasonFiles() const
         if (seasonStartYear(entry) != 0)
             names.append(entry);
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.mid(4).compare(b.mid(4)) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.mid(4).compare(b.mid(4)) < 0; });
     return names;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "season/Outcome.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +12,13 @@ namespace torvio {
 inline constexpr int kFirstSeasonYear = 1963;
 // The last start year a season file name can hold.
 inline constexpr int kLastSeasonYear = 2999;
+
+// A file's bytes and its name in the folder (the letter case on disk).
+struct NamedBytes
+{
+    QString name;
+    QByteArray bytes;
+};
 
 // The folder Daten below the program folder, with every file the program
 // keeps: season files, the register, carry-over files and season notes.
@@ -30,6 +40,11 @@ public:
     // when there is none or the name is not a plain file name.
     QString find(const QString& name) const;
     bool contains(const QString& name) const { return !find(name).isEmpty(); }
+
+    // The file that find() finds, read whole, with the name it has in the
+    // folder; the error of readWholeFile, or "Datei nicht gefunden" (line 0,
+    // the name asked for) when there is no such file.
+    ReadResult<NamedBytes> read(const QString& name) const;
 
     // Where to write a file of that name: the existing file in whatever case
     // it is spelled, else a new file of exactly that name. Empty when the

@@ -16,22 +16,9 @@ void Season::resize(int teamCount)
     m_results.assign(size_t(teamCount) * teamCount, QString());
 }
 
-void Season::checkTeam(int index) const
+void Season::outOfRange(const char* what, int value)
 {
-    if (index < 1 || index > m_teamCount)
-        throw std::out_of_range("team index " + std::to_string(index));
-}
-
-void Season::checkMatchday(int matchday) const
-{
-    if (matchday < 1 || matchday > matchdayCount())
-        throw std::out_of_range("matchday " + std::to_string(matchday));
-}
-
-const Team& Season::team(int index) const
-{
-    checkTeam(index);
-    return m_teams[index - 1];
+    throw std::out_of_range(what + (" " + std::to_string(value)));
 }
 
 Team& Season::team(int index)
@@ -52,19 +39,6 @@ void Season::setMatchdayDate(int matchday, const QString& date)
     m_dates[matchday - 1] = date;
 }
 
-int Season::pairing(int slot, int matchday) const
-{
-    checkMatchday(matchday);
-    if (slot < 1 || slot > m_teamCount)
-        throw std::out_of_range("slot " + std::to_string(slot));
-    const int half = firstHalfMatchdays();
-    if (matchday <= half)
-        return m_pairings[size_t(matchday - 1) * m_teamCount + slot - 1];
-    // Second half: the same game of matchday k with home and away exchanged.
-    const int mirrored = (slot % 2 == 1) ? slot + 1 : slot - 1;
-    return m_pairings[size_t(matchday - half - 1) * m_teamCount + mirrored - 1];
-}
-
 void Season::setPairing(int slot, int matchday, int team)
 {
     if (matchday < 1 || matchday > firstHalfMatchdays())
@@ -76,13 +50,6 @@ void Season::setPairing(int slot, int matchday, int team)
     m_pairings[size_t(matchday - 1) * m_teamCount + slot - 1] = team;
 }
 
-const QString& Season::result(int home, int away) const
-{
-    checkTeam(home);
-    checkTeam(away);
-    return m_results[size_t(home - 1) * m_teamCount + away - 1];
-}
-
 void Season::setResult(int home, int away, const QString& result)
 {
     checkTeam(home);
@@ -92,10 +59,16 @@ void Season::setResult(int home, int away, const QString& result)
 
 QString Season::gameResult(int game, int matchday) const
 {
+    return gameResultRef(game, matchday);
+}
+
+const QString& Season::gameResultRef(int game, int matchday) const
+{
+    static const QString none;
     const int h = homeTeam(game, matchday);
     const int a = awayTeam(game, matchday);
     if (h == 0 || a == 0)
-        return {};
+        return none;
     return result(h, a);
 }
 
@@ -103,7 +76,7 @@ int Season::lastPlayedMatchday() const
 {
     for (int m = matchdayCount(); m >= 1; --m) {
         for (int g = 1; g <= gamesPerMatchday(); ++g) {
-            if (!gameResult(g, m).isEmpty())
+            if (!gameResultRef(g, m).isEmpty())
                 return m;
         }
     }
@@ -113,7 +86,7 @@ int Season::lastPlayedMatchday() const
 bool Season::isMatchdayComplete(int matchday) const
 {
     for (int g = 1; g <= gamesPerMatchday(); ++g) {
-        if (gameResult(g, matchday).isEmpty())
+        if (gameResultRef(g, matchday).isEmpty())
             return false;
     }
     return gamesPerMatchday() > 0;
@@ -171,7 +144,12 @@ int Season::startYear() const
 
 bool parseResult(QStringView text, Score* score)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    // A result is a few characters: no call into the library to find the colon.
+    qsizetype colon = 0;
+    while (colon < text.size() && text[colon] != QLatin1Char(':'))
+        ++colon;
+    if (colon == text.size())
+        colon = -1;
     const auto goals = [](QStringView digits, int* value) {
         if (digits.isEmpty() || digits.size() > 2)
             return false;
@@ -200,14 +178,45 @@ QString resultText(const Score& score)
     return QStringLiteral("%1:%2").arg(score.home).arg(score.away);
 }
 
+namespace {
+
+// "2009.10" for 2009, written into out, which holds seven characters; false
+// for a year that has not four digits.
+bool writeLabel(int startYear, char16_t* out)
+{
+    if (startYear < 1000 || startYear > 9999)
+        return false;
+    auto digit = [](int value) { return char16_t(u'0' + value % 10); };
+    const int next = (startYear + 1) % 100;
+    out[0] = digit(startYear / 1000);
+    out[1] = digit(startYear / 100);
+    out[2] = digit(startYear / 10);
+    out[3] = digit(startYear);
+    out[4] = u'.';
+    out[5] = digit(next / 10);
+    out[6] = digit(next);
+    return true;
+}
+
+} // namespace
+
+// Both written by hand rather than with arg(): the all-time statistics name
+// every season they read, and formatting the names cost as much as reading.
 QString seasonFileNameForStartYear(int startYear)
 {
-    return QStringLiteral("Liga") + seasonLabelForStartYear(startYear);
+    char16_t name[11] = {u'L', u'i', u'g', u'a'};
+    if (!writeLabel(startYear, name + 4))
+        return QStringLiteral("Liga") + seasonLabelForStartYear(startYear);
+    return QString(reinterpret_cast<const QChar*>(name), 11);
 }
 
 QString seasonLabelForStartYear(int startYear)
 {
-    return QStringLiteral("%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10, QLatin1Char('0'));
+    char16_t label[7];
+    if (!writeLabel(startYear, label))
+        return QStringLiteral("%1.%2").arg(startYear).arg((startYear + 1) % 100, 2, 10,
+                                                          QLatin1Char('0'));
+    return QString(reinterpret_cast<const QChar*>(label), 7);
 }
 
 QString seasonLabel(const QString& seasonFileName)

@@ -92,8 +92,25 @@ public:
     bool operator==(const Season&) const = default;
 
 private:
-    void checkTeam(int index) const;
-    void checkMatchday(int matchday) const;
+    // The reader fills a season straight into the storage below, in its
+    // order, having checked every value itself.
+    friend class SeasonFileReader;
+
+    // Inline, with the throw out of line: the game walks of every table and
+    // statistic read pairings and results through these checks.
+    void checkTeam(int index) const
+    {
+        if (index < 1 || index > m_teamCount)
+            outOfRange("team index", index);
+    }
+    void checkMatchday(int matchday) const
+    {
+        if (matchday < 1 || matchday > matchdayCount())
+            outOfRange("matchday", matchday);
+    }
+    [[noreturn]] static void outOfRange(const char* what, int value);
+    // gameResult() without the copy, for the loops over every game.
+    const QString& gameResultRef(int game, int matchday) const;
 
     int m_teamCount = 0;
     std::vector<Team> m_teams;          // [team − 1]
@@ -101,6 +118,32 @@ private:
     std::vector<int> m_pairings;        // [(matchday − 1) * n + slot − 1], first half
     std::vector<QString> m_results;     // [(home − 1) * n + away − 1]
 };
+
+inline const Team& Season::team(int index) const
+{
+    checkTeam(index);
+    return m_teams[size_t(index - 1)];
+}
+
+inline int Season::pairing(int slot, int matchday) const
+{
+    checkMatchday(matchday);
+    if (slot < 1 || slot > m_teamCount)
+        outOfRange("slot", slot);
+    const int half = firstHalfMatchdays();
+    if (matchday <= half)
+        return m_pairings[size_t(matchday - 1) * m_teamCount + slot - 1];
+    // Second half: the same game of matchday k with home and away exchanged.
+    const int mirrored = (slot % 2 == 1) ? slot + 1 : slot - 1;
+    return m_pairings[size_t(matchday - half - 1) * m_teamCount + mirrored - 1];
+}
+
+inline const QString& Season::result(int home, int away) const
+{
+    checkTeam(home);
+    checkTeam(away);
+    return m_results[size_t(home - 1) * m_teamCount + away - 1];
+}
 
 // The goals of a result.
 struct Score

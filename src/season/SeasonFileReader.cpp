@@ -6,22 +6,74 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace torvio {
+
+namespace {
+
+// The code page 437 character a byte of a name stands for, or 0 when the
+// byte means what Windows-1252 says.
+char16_t repaired(char16_t c)
+{
+    switch (c) {
+    case 0x00FF:
+        return u' '; // byte 0xFF
+    case 0x0081:
+        return 0x00FC; // byte 0x81 → ü
+    case 0x201D:
+        return 0x00F6; // byte 0x94 → ö
+    case 0x201E:
+        return 0x00E4; // byte 0x84 → ä
+    case 0x00E1:
+        return 0x00DF; // byte 0xE1 → ß
+    default:
+        return 0;
+    }
+}
+
+// The results of one-digit scores, "0:0" … "9:9", each followed by a null.
+constexpr std::array<char16_t, 400> kShortResults = [] {
+    std::array<char16_t, 400> chars{};
+    for (int i = 0; i < 100; ++i) {
+        chars[4 * i] = char16_t(u'0' + i / 10);
+        chars[4 * i + 1] = u':';
+        chars[4 * i + 2] = char16_t(u'0' + i % 10);
+    }
+    return chars;
+}();
+
+// Those results as strings that refer to the table: copying one is copying
+// two pointers and a size.
+const std::array<QString, 100> kShortResultTexts = [] {
+    std::array<QString, 100> texts;
+    for (int i = 0; i < 100; ++i)
+        texts[i] = QString::fromRawData(reinterpret_cast<const QChar*>(&kShortResults[4 * i]), 3);
+    return texts;
+}();
+
+// A result of one-digit scores, the text of nearly every game, refers to the
+// table above instead of being allocated: a season keeps hundreds of
+// results, and an allocation (and later a reference count) for each was most
+// of the reading time.
+QString sharedResult(QByteArrayView text)
+{
+    auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    if (text.size() != 3 || text[1] != ':' || !digit(text[0]) || !digit(text[2]))
+        return decodeWindows1252(text);
+    return kShortResultTexts[size_t((text[0] - '0') * 10 + (text[2] - '0'))];
+}
+
+} // namespace
 
 QString repairName(const QString& name)
 {
-    QString repaired = name;
-    for (QChar& c : repaired) {
-        switch (c.unicode()) {
-        case 0x00FF: c = QLatin1Char(' '); break;   // byte 0xFF
-        case 0x0081: c = QChar(0x00FC); break;      // byte 0x81 → ü
-        case 0x201D: c = QChar(0x00F6); break;      // byte 0x94 → ö
-        case 0x201E: c = QChar(0x00E4); break;      // byte 0x84 → ä
-        case 0x00E1: c = QChar(0x00DF); break;      // byte 0xE1 → ß
-        default: break;
-        }
+    QString repairedName = name;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (const char16_t c = repaired(name[i].unicode()))
+            repairedName[i] = QChar(c); // detaches only when there is something to repair
     }
-    return repaired.trimmed();
+    return repairedName.trimmed();
 }
 
 ReadError SeasonFileReader::fail(int line, const QString& message)
@@ -39,12 +91,12 @@ ReadResult<Season> SeasonFileReader::readFile(const QString& path)
     return read(*bytes, QFileInfo(path).fileName());
 }
 
-ReadResult<Season> SeasonFileReader::read(const QByteArray& bytes, const QString& fileName)
+ReadResult<Season> SeasonFileReader::read(QByteArrayView bytes, const QString& fileName)
 {
     m_error = ReadError{fileName, 0, {}};
-    const QString text = decodeWindows1252OrUtf8(bytes);
-    SeasonLines cursor(text);
-    QStringView line;
+    const std::optional<QByteArray> recoded = utf8AsWindows1252(bytes);
+    SeasonLines cursor(recoded ? QByteArrayView(*recoded) : bytes);
+    QByteArrayView line;
     // What an item is, named only when the item is missing or wrong.
     auto next = [&](auto&& what) {
         if (cursor.take(&line))
@@ -79,25 +131,33 @@ ReadResult<Season> SeasonFileReader::read(const QByteArray& bytes, const QString
         return m_error;
     if (!next(named(QStringLiteral("Lieblingsverein"))))
         return m_error;
-    season.favouriteShort = plainText(line).left(5).toString();
+    const bool standard = m_mode == Mode::Standard;
+    const QByteArrayView favourite = plainText(line);
+    season.favouriteShort = decodeWindows1252(
+        standard ? favourite.first(qMin<qsizetype>(favourite.size(), 5)) : favourite);
 
     for (int i = 1; i <= teamCount; ++i) {
         if (!next([i] { return QStringLiteral("Mannschaft %1").arg(i); }))
             return m_error;
-        Team team;
+        Team& team = season.team(i);
         QString expected;
         if (!parseTeamLine(line, &team, &expected))
             return fail(cursor.lineNumber(),
                         QStringLiteral("Mannschaft %1: %2").arg(i).arg(expected));
-        team.shortName = repairName(team.shortName.left(5));
-        team.longName = repairName(team.longName);
-        season.team(i) = team;
+        if (standard) {
+            team.shortName = repairName(team.shortName.left(5));
+            team.longName = repairName(team.longName);
+        }
     }
+    // Dates, pairings and results come in the order the season stores them,
+    // and every value is checked here: they go straight into the storage.
+    QString* date = season.m_dates.data();
     for (int m = 1; m <= season.matchdayCount(); ++m) {
         if (!next([m] { return QStringLiteral("Datum des %1. Spieltags").arg(m); }))
             return m_error;
-        season.setMatchdayDate(m, plainText(line).toString());
+        *date++ = decodeWindows1252(plainText(line));
     }
+    int* pairing = season.m_pairings.data();
     for (int m = 1; m <= season.firstHalfMatchdays(); ++m) {
         for (int slot = 1; slot <= teamCount; ++slot) {
             int team = 0;
@@ -111,17 +171,19 @@ ReadResult<Season> SeasonFileReader::read(const QByteArray& bytes, const QString
                             QStringLiteral("%1: Mannschaftsnummer von 0 bis %2 erwartet")
                                 .arg(what())
                                 .arg(teamCount));
-            season.setPairing(slot, m, team);
+            *pairing++ = team;
         }
     }
+    QString* results = season.m_results.data();
     for (int h = 1; h <= teamCount; ++h) {
         for (int a = 1; a <= teamCount; ++a) {
             if (!next(
                     [h, a] { return QStringLiteral("Ergebnis (Heim %1, Gast %2)").arg(h).arg(a); }))
                 return m_error;
-            const QStringView result = plainText(line);
+            const QByteArrayView result = plainText(line);
             if (!result.isEmpty())
-                season.setResult(h, a, result.toString());
+                *results = sharedResult(result);
+            ++results;
         }
     }
     return season;

@@ -9,11 +9,11 @@ namespace torvio {
 
 ReadResult<Season> loadSeason(const DataFolder& folder, const QString& fileName)
 {
-    const QString path = folder.find(fileName);
-    if (path.isEmpty())
-        return ReadError{fileName, 0, QStringLiteral("Datei nicht gefunden")};
+    const ReadResult<NamedBytes> file = folder.read(fileName);
+    if (!file)
+        return file.error();
     SeasonFileReader reader;
-    ReadResult<Season> loaded = reader.readFile(path);
+    ReadResult<Season> loaded = reader.read(file->bytes, file->name);
     if (loaded)
         loaded->seasonFileName = fileName;
     return loaded;

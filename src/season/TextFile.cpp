@@ -6,6 +6,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace torvio {
 
 QStringList splitLines(const QString& text)
@@ -60,8 +68,55 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     return {};
 }
 
+std::optional<QByteArray> readRegularFile(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // Four system calls: QFile spends twice as many, which costs more than
+    // reading a season file when the all-time statistics read all of them.
+    // Only a regular file is opened, so that a pipe never blocks.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // One byte more than the size known, so that a file that grew since is
+    // read on to its end.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    bool failed = false;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        size += got;
+        if (size == qsizetype(info.st_size) && size < bytes.size())
+            break; // all the bytes the size promised, and no more came
+    }
+    ::close(fd);
+    if (failed)
+        return std::nullopt;
+    if (size == 0)
+        return QByteArray(); // as QFile::readAll gives it
+    bytes.truncate(size);
+    return bytes;
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
+#endif
+}
+
 ReadResult<QByteArray> readWholeFile(const QString& path)
 {
+    if (std::optional<QByteArray> bytes = readRegularFile(path))
+        return *std::move(bytes);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ReadError{

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace torvio {
 
 // Splits text into lines. CR LF is what the program writes; LF alone and CR
@@ -23,5 +25,9 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Reads a whole file; an error when it cannot be opened.
 ReadResult<QByteArray> readWholeFile(const QString& path);
+// Reads a whole regular file the shortest way the system offers; nothing
+// when the path is no regular file or anything goes wrong, and no error is
+// worded (readWholeFile words it).
+std::optional<QByteArray> readRegularFile(const QString& path);
 
 } // namespace torvio

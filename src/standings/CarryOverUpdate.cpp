@@ -23,17 +23,29 @@ QList<int> matchdaysWithOpenGames(const Season& season)
 
 bool isSeasonComplete(const Season& season)
 {
-    return season.matchdayCount() > 0 && matchdaysWithOpenGames(season).isEmpty();
+    // Every game of the first half and its return game of the second; the
+    // all-time statistics ask this of every season they read.
+    for (int m = 1; m <= season.firstHalfMatchdays(); ++m) {
+        for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
+            const int home = season.homeTeam(g, m);
+            const int away = season.awayTeam(g, m);
+            if (home == 0 || away == 0 || season.result(home, away).isEmpty() ||
+                season.result(away, home).isEmpty())
+                return false;
+        }
+    }
+    return season.matchdayCount() > 0;
 }
 
 QList<RegisterEntry> stayingClubs(const Season& season)
 {
-    const Table table = computeTable(season, 1, season.matchdayCount(), TableMode::Overall);
+    const std::vector<StandingsRow> rows =
+        orderedTableRows(season, 1, season.matchdayCount(), TableMode::Overall);
     const int staying =
-        std::clamp(season.teamCount() - season.relegatedCount, 0, int(table.rows.size()));
+        std::clamp(season.teamCount() - season.relegatedCount, 0, int(rows.size()));
     QList<RegisterEntry> clubs;
     for (int i = 0; i < staying; ++i)
-        clubs.append({table.rows[i].shortName, table.rows[i].longName});
+        clubs.append({rows[i].shortName, rows[i].longName});
     return clubs;
 }
 

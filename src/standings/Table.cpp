@@ -9,40 +9,40 @@ namespace torvio {
 
 namespace {
 
-struct Tally
-{
-    Block home;
-    Block away;
-    QString curve;
-};
-
-// One pass of the computation: counters, totals and the ordering.
-std::vector<StandingsRow> orderedRows(const Season& season, int first, int last, TableMode mode,
-                                      GoalRule rule)
+// One pass of the computation over the counted games up to matchday last:
+// counters, totals and the ordering. Names and form curves only for a table
+// that is shown (withText); the table before the last matchday gives ranks.
+std::vector<StandingsRow> orderedRows(const Season& season, const std::vector<SeasonGame>& games,
+                                      int last, TableMode mode, GoalRule rule, bool withText)
 {
     const int n = season.teamCount();
     const int ppw = season.pointsPerWin == 2 ? 2 : 3;
-    std::vector<Tally> tally(n + 1);
-    for (Tally& t : tally)
-        t.curve = QString(season.matchdayCount(), QLatin1Char('.'));
-
-    forEachCountedGame(season, first, last, [&](const SeasonGame& game) {
-        const Score& score = game.score;
-        tally[game.home].home.addGame(score.home, score.away, ppw);
-        tally[game.away].away.addGame(score.away, score.home, ppw);
-        // home games in lower case, away games in capitals
-        tally[game.home].curve[game.matchday - 1] = QLatin1Char(outcomeLetter(homeOutcome(score), true));
-        tally[game.away].curve[game.matchday - 1] = QLatin1Char(outcomeLetter(awayOutcome(score)));
-    });
-
-    std::vector<StandingsRow> rows;
-    rows.reserve(n);
+    std::vector<StandingsRow> rows(static_cast<size_t>(n));
+    std::vector<QChar*> curves(size_t(n) + 1, nullptr);
     for (int i = 1; i <= n; ++i) {
-        const Team& t = season.team(i);
-        StandingsRow row;
+        StandingsRow& row = rows[size_t(i - 1)];
         row.team = i;
-        row.home = tally[i].home;
-        row.away = tally[i].away;
+        if (withText) {
+            row.formCurve = QString(season.matchdayCount(), QLatin1Char('.'));
+            curves[size_t(i)] = row.formCurve.data();
+        }
+    }
+    for (const SeasonGame& game : games) {
+        if (game.matchday > last)
+            break;
+        const Score& score = game.score;
+        rows[size_t(game.home - 1)].home.addGame(score.home, score.away, ppw);
+        rows[size_t(game.away - 1)].away.addGame(score.away, score.home, ppw);
+        if (withText) {
+            // home games in lower case, away games in capitals
+            curves[size_t(game.home)][game.matchday - 1] =
+                QLatin1Char(outcomeLetter(homeOutcome(score), true));
+            curves[size_t(game.away)][game.matchday - 1] =
+                QLatin1Char(outcomeLetter(awayOutcome(score)));
+        }
+    }
+    for (StandingsRow& row : rows) {
+        const Team& t = season.team(row.team);
         if (mode == TableMode::Home)
             row.away = Block{};
         else if (mode == TableMode::Away)
@@ -55,11 +55,11 @@ std::vector<StandingsRow> orderedRows(const Season& season, int first, int last,
             o.minusPoints = 0;
         }
         row.deduction = t.deduction;
-        row.marker = t.marker;
-        row.shortName = t.shortName;
-        row.longName = t.longName;
-        row.formCurve = tally[i].curve;
-        rows.push_back(std::move(row));
+        if (withText) {
+            row.marker = t.marker;
+            row.shortName = t.shortName;
+            row.longName = t.longName;
+        }
     }
     std::stable_sort(rows.begin(), rows.end(), [rule](const StandingsRow& a, const StandingsRow& b) {
         if (a.overall.points != b.overall.points)
@@ -75,7 +75,23 @@ std::vector<StandingsRow> orderedRows(const Season& season, int first, int last,
     return rows;
 }
 
+// The counted games of matchdays first … last in matchday order.
+std::vector<SeasonGame> gamesInRange(const Season& season, int first, int last)
+{
+    std::vector<SeasonGame> games;
+    games.reserve(size_t(season.matchdayCount()) * size_t(season.gamesPerMatchday()));
+    forEachCountedGame(season, first, last, [&](const SeasonGame& game) { games.push_back(game); });
+    return games;
+}
+
 } // namespace
+
+std::vector<StandingsRow> orderedTableRows(const Season& season, int first, int last,
+                                           TableMode mode)
+{
+    return orderedRows(season, gamesInRange(season, first == 0 ? 1 : first, last), last, mode,
+                       goalRuleForStartYear(season.startYear()), true);
+}
 
 Table computeTable(const Season& season, int first, int last, TableMode mode)
 {
@@ -86,14 +102,17 @@ Table computeTable(const Season& season, int first, int last, TableMode mode)
     table.pointsPerWin = season.pointsPerWin == 2 ? 2 : 3;
     table.goalRule = goalRuleForStartYear(season.startYear());
 
+    // One walk serves both the table and the one before its last matchday:
+    // the games come in matchday order.
+    const std::vector<SeasonGame> games = gamesInRange(season, table.first, last);
     std::vector<int> earlierRank;
     if (last > 1) {
-        const auto earlier = orderedRows(season, table.first, last - 1, mode, table.goalRule);
+        const auto earlier = orderedRows(season, games, last - 1, mode, table.goalRule, false);
         earlierRank.assign(season.teamCount() + 1, 0);
         for (const StandingsRow& row : earlier)
             earlierRank[row.team] = row.rank;
     }
-    table.rows = orderedRows(season, table.first, last, mode, table.goalRule);
+    table.rows = orderedRows(season, games, last, mode, table.goalRule, true);
     if (!earlierRank.empty()) {
         for (StandingsRow& row : table.rows)
             row.lastPlacement = earlierRank[row.team];

@@ -48,6 +48,10 @@ struct Table
 // ordered by points, goal value, goals scored; teams equal in all three keep
 // their team order. With last ≥ 2, each row carries its rank after last − 1.
 Table computeTable(const Season& season, int first, int last, TableMode mode);
+// The rows of computeTable without the ranks after last − 1 (lastPlacement
+// stays empty), for a caller that needs the order only: half the work.
+std::vector<StandingsRow> orderedTableRows(const Season& season, int first, int last,
+                                           TableMode mode);
 
 // The home and away parts of a row's form curve: the home part drops the
 // away letters S U N, the away part the home letters s u n.

@@ -9,29 +9,6 @@ GoalRule goalRuleForStartYear(int startYear)
     return startYear <= 1968 ? GoalRule::Quotient : GoalRule::Difference;
 }
 
-void Block::addGame(int own, int other, int pointsPerWin)
-{
-    const bool twoPoints = pointsPerWin == 2;
-    ++games;
-    goalsFor += own;
-    goalsAgainst += other;
-    switch (outcomeOf(own, other)) {
-    case GameOutcome::Win:
-        ++wins;
-        points += twoPoints ? 2 : 3;
-        break;
-    case GameOutcome::Draw:
-        ++draws;
-        points += 1;
-        minusPoints += twoPoints ? 1 : 0;
-        break;
-    case GameOutcome::Defeat:
-        ++losses;
-        minusPoints += twoPoints ? 2 : 0;
-        break;
-    }
-}
-
 Block& Block::operator+=(const Block& o)
 {
     games += o.games;

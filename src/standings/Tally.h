@@ -1,5 +1,7 @@
 #pragma once
 
+#include "season/Season.h"
+
 #include <optional>
 
 namespace torvio {
@@ -39,5 +41,29 @@ struct Block
     long long goalKey(GoalRule rule) const;
 };
 Block operator+(Block a, const Block& b);
+
+// Inline: every table and statistic calls it for each game it counts.
+inline void Block::addGame(int own, int other, int pointsPerWin)
+{
+    const bool twoPoints = pointsPerWin == 2;
+    ++games;
+    goalsFor += own;
+    goalsAgainst += other;
+    switch (outcomeOf(own, other)) {
+    case GameOutcome::Win:
+        ++wins;
+        points += twoPoints ? 2 : 3;
+        break;
+    case GameOutcome::Draw:
+        ++draws;
+        points += 1;
+        minusPoints += twoPoints ? 1 : 0;
+        break;
+    case GameOutcome::Defeat:
+        ++losses;
+        minusPoints += twoPoints ? 2 : 0;
+        break;
+    }
+}
 
 } // namespace torvio

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace torvio {
@@ -52,6 +53,30 @@ char32_t strokeBase(char32_t u)
     return 0;
 }
 
+// Whether any byte is in 0x80 … 0x9F, eight bytes at a time: a byte whose
+// top three bits are 100 becomes zero after masking and flipping, and the
+// usual test finds a zero byte in a word.
+bool holdsC1Byte(QByteArrayView bytes)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    constexpr quint64 kTop3 = 0xE0E0E0E0E0E0E0E0ULL;
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        const quint64 x = (word & kTop3) ^ kHighBits;
+        if ((x - kOnes) & ~x & kHighBits)
+            return true;
+    }
+    for (; i < n; ++i) {
+        if ((static_cast<unsigned char>(bytes[i]) & 0xE0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList charactersOutsideWindows1252(QStringView text)
@@ -91,11 +116,18 @@ QString nearestWindows1252(QStringView text)
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *dst++ = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+    if (bytes.isEmpty())
+        return QString(0, Qt::Uninitialized);
+    // Latin-1 but for 0x80 … 0x9F: Qt's fast conversion, then those bytes
+    // mended, which most texts do not hold at all.
+    QString out = QString::fromLatin1(bytes);
+    if (holdsC1Byte(bytes)) {
+        QChar* dst = out.data();
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if ((b & 0xE0) == 0x80)
+                dst[i] = QChar(kHigh[b - 0x80]);
+        }
     }
     return out;
 }
@@ -126,15 +158,28 @@ bool readsAsUtf8(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return true;
-    bool nonAscii = false;
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            nonAscii = true;
-            break;
-        }
-    }
-    if (!nonAscii)
+    const qsizetype n = bytes.size();
+    qsizetype first = 0;
+    while (first < n && static_cast<unsigned char>(bytes[first]) < 0x80)
+        ++first;
+    if (first == n)
         return false;
+    // Most files are Windows-1252 and give themselves away at their first
+    // non-ASCII byte: ü (0xFC) cannot begin a UTF-8 character, ä (0xE4) or ß
+    // (0xDF) is followed by a letter instead of a continuation byte. Only
+    // a file that passes this goes through the full decoder.
+    const auto lead = static_cast<unsigned char>(bytes[first]);
+    const int continuations = lead < 0xC2   ? -1
+                              : lead < 0xE0 ? 1
+                              : lead < 0xF0 ? 2
+                              : lead < 0xF5 ? 3
+                                            : -1;
+    if (continuations < 0)
+        return false;
+    for (int k = 1; k <= continuations; ++k) {
+        if (first + k >= n || (static_cast<unsigned char>(bytes[first + k]) & 0xC0) != 0x80)
+            return false;
+    }
     // Stateless: a sequence cut off at the end is an error too; else a file
     // ending in the first byte of a character would count as UTF-8, and
     // anything appended to it would turn the whole file to Windows-1252.
@@ -144,16 +189,23 @@ bool readsAsUtf8(QByteArrayView bytes)
     return !utf8.hasError();
 }
 
-QString decodeWindows1252OrUtf8(QByteArrayView bytes)
+std::optional<QByteArray> utf8AsWindows1252(QByteArrayView bytes)
 {
     if (!readsAsUtf8(bytes))
-        return decodeWindows1252(bytes);
+        return std::nullopt;
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     // a character cut off at the end (possible after a byte order mark)
     // becomes '?' like any other broken one, rather than vanishing
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bom ? bytes.sliced(3) : bytes);
-    return decodeWindows1252(encodeWindows1252(text));
+    return encodeWindows1252(text);
+}
+
+QString decodeWindows1252OrUtf8(QByteArrayView bytes)
+{
+    if (const std::optional<QByteArray> recoded = utf8AsWindows1252(bytes))
+        return decodeWindows1252(*recoded);
+    return decodeWindows1252(bytes);
 }
 
 } // namespace torvio

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace torvio {
 
 // Windows-1252, the code page of every season file, the register, the
@@ -23,6 +25,11 @@ QString decodeWindows1252(QByteArrayView bytes);
 QString decodeWindows1252OrUtf8(QByteArrayView bytes);
 // Whether decodeWindows1252OrUtf8 takes these bytes as UTF-8.
 bool readsAsUtf8(QByteArrayView bytes);
+// The Windows-1252 bytes of a file that reads as UTF-8 (what
+// decodeWindows1252OrUtf8 decodes it to, encoded again); nothing for a file
+// that is Windows-1252 already. A reader that works on the bytes themselves
+// takes these in their place.
+std::optional<QByteArray> utf8AsWindows1252(QByteArrayView bytes);
 
 // Characters outside the code page become '?'.
 QByteArray encodeWindows1252(QStringView text);

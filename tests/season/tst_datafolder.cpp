@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace torvio;
 
 namespace {
@@ -26,6 +30,7 @@ private slots:
     {
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("asked");
+        QTest::newRow("exact") << "Liga2009.10" << "Liga2009.10";
         QTest::newRow("Liga/liga") << "Liga2009.10" << "liga2009.10";
         QTest::newRow("Liga/LIGA") << "Liga2009.10" << "LIGA2009.10";
         QTest::newRow("alleteams") << "alleteams.dat" << "Alleteams.dat";
@@ -40,6 +45,37 @@ private slots:
         const DataFolder folder(dir.path());
         QCOMPARE(folder.find(asked), dir.filePath(onDisk));
         QCOMPARE(folder.pathForWriting(asked), dir.filePath(onDisk));
+        const ReadResult<NamedBytes> read = folder.read(asked);
+        QVERIFY2(read, qPrintable(read.error().toString()));
+        QCOMPARE(read->name, onDisk);
+        QCOMPARE(read->bytes, QByteArray("x"));
+    }
+
+    // What find() does not find, read() does not read: a folder or a pipe by
+    // the name, a missing file, a path. A pipe is never opened, so reading
+    // does not wait for a writer.
+    void readsOnlyWhatItFinds_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("folder") << "Liga2009.10";
+        QTest::newRow("pipe") << "Liga2010.11";
+        QTest::newRow("missing") << "Liga2011.12";
+        QTest::newRow("path") << "../Liga2009.10";
+    }
+    void readsOnlyWhatItFinds()
+    {
+        QFETCH(QString, asked);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Liga2009.10")));
+#ifdef Q_OS_UNIX
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Liga2010.11"))).constData(),
+                         0600) == 0);
+#endif
+        const DataFolder folder(dir.path());
+        QVERIFY(folder.find(asked).isEmpty());
+        const ReadResult<NamedBytes> read = folder.read(asked);
+        QVERIFY(!read);
+        QCOMPARE(read.error().toString(), asked + QStringLiteral(": Datei nicht gefunden"));
     }
 
     void refusesPathsAndListsSeasons()

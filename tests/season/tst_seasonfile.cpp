@@ -1,6 +1,9 @@
 #include "season/DataFolder.h"
 #include "season/SeasonFileReader.h"
 #include "season/SeasonFileWriter.h"
+#include "season/SeasonLines.h"
+#include "season/TextFile.h"
+#include "text/Windows1252.h"
 
 #include "common/Seasons.h"
 #include "common/WriteFaults.h"
@@ -172,6 +175,91 @@ private slots:
         QCOMPARE(season.error().file, QStringLiteral("Liga1968.69"));
         QTEST(season.error().line, "line");
         QVERIFY(!season.error().message.isEmpty());
+        // The archive's lenient mode refuses the same file the same way.
+        SeasonFileReader lenient(SeasonFileReader::Mode::Lenient);
+        const auto archived = lenient.read(bytes, QStringLiteral("Liga1968.69"));
+        QVERIFY(!archived);
+        QCOMPARE(archived.error().toString(), season.error().toString());
+    }
+
+    // The lenient mode takes every name as it stands; the rest of the season
+    // is the same.
+    void lenientModeKeepsNames()
+    {
+        const QByteArray bytes = fileBytes(kFixtures + QStringLiteral("/Liga1968.69"));
+        SeasonFileReader lenient(SeasonFileReader::Mode::Lenient);
+        const auto read = lenient.read(bytes, QStringLiteral("Liga1968.69"));
+        QVERIFY(read);
+        QCOMPARE(read->team(1).longName, QStringLiteral("Alpha M\u0081nchen"));
+        QCOMPARE(read->team(2).longName, QStringLiteral("Beta\u00FFStadt\u00FF"));
+        QCOMPARE(read->team(3).shortName, QStringLiteral("CCCCCCC"));
+        Season repaired = *read;
+        for (int i = 1; i <= repaired.teamCount(); ++i) {
+            repaired.team(i).shortName = repairName(repaired.team(i).shortName.left(5));
+            repaired.team(i).longName = repairName(repaired.team(i).longName);
+        }
+        QCOMPARE(repaired, fixture());
+    }
+
+    // The line cursor splits as splitLines does, whatever control bytes stand
+    // in a line and wherever a line end falls in the eight bytes it looks at.
+    void linesSplitAsTextFilesDo_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("CR LF") << QByteArray("a\r\nbb\r\n");
+        QTest::newRow("LF and CR alone, an empty line") << QByteArray("a\nb\r\rc");
+        QTest::newRow("CR at the very end") << QByteArray("a line of twenty ch\r");
+        QTest::newRow("control bytes inside lines")
+            << QByteArray("1:0\t\r\n\x0b\x0c x\x01\x0e\r\n\x00z", 16);
+        QTest::newRow("line ends at every place of a word")
+            << QByteArray("1234567\r\n12345678\n123456789\r\n1\r2\n\n");
+        QTest::newRow("no line end") << QByteArray("abcdefghijklmnopq");
+        QTest::newRow("bytes above 0x7F") << QByteArray("M\xfcnchen \x81\x94\r\n\xff\xfe\x8d");
+    }
+    void linesSplitAsTextFilesDo()
+    {
+        QFETCH(QByteArray, text);
+        SeasonLines lines(text);
+        QByteArrayView line;
+        QStringList taken;
+        while (lines.take(&line))
+            taken << decodeWindows1252(line);
+        QCOMPARE(taken, splitLines(decodeWindows1252(text)));
+        QCOMPARE(lines.lineNumber(), taken.size());
+    }
+
+    // A number line: whatever the quick path takes, it takes as the general
+    // conversion does, and the rest goes to the general conversion.
+    void numbersReadAsTheConversionReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("digit") << QByteArray("5");
+        QTest::newRow("blanks around") << QByteArray(" 18 ");
+        QTest::newRow("leading zeros") << QByteArray("  007  ");
+        QTest::newRow("nine digits") << QByteArray("123456789");
+        QTest::newRow("ten digits") << QByteArray("1234567890");
+        QTest::newRow("beyond int") << QByteArray("99999999999");
+        QTest::newRow("plus") << QByteArray("+5");
+        QTest::newRow("minus") << QByteArray("-3");
+        QTest::newRow("blank after the sign") << QByteArray(" - 3");
+        QTest::newRow("tabs") << QByteArray("\t7\t");
+        QTest::newRow("no-break space") << QByteArray("\xa0" "5");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("blanks only") << QByteArray("  ");
+        QTest::newRow("two numbers") << QByteArray("1 2");
+        QTest::newRow("hexadecimal") << QByteArray("0x10");
+        QTest::newRow("comma") << QByteArray("5,");
+        QTest::newRow("superscript two") << QByteArray("\xb2");
+    }
+    void numbersReadAsTheConversionReadsThem()
+    {
+        QFETCH(QByteArray, line);
+        int value = -1;
+        const bool read = parseNumber(line, &value);
+        bool ok = false;
+        const int expected = decodeWindows1252(line).trimmed().toInt(&ok);
+        QCOMPARE(read, ok);
+        QCOMPARE(value, expected);
     }
 
     void missingFileIsAnError()

@@ -39,6 +39,14 @@ private slots:
             << QByteArray("K\xc3\xb6\xc3") << QStringLiteral("KÃ¶Ã");
         QTest::newRow("UTF-8 with BOM cut off in a character")
             << QByteArray("\xef\xbb\xbfK\xc3\xb6\xc3") << QStringLiteral("Kö?");
+        // Windows-1252 bytes that begin a UTF-8 character but lack its
+        // continuation, and UTF-8 that turns out not to be UTF-8 later on
+        QTest::newRow("ß followed by a letter")
+            << QByteArray("Stra\xdf" "e") << QStringLiteral("Straße");
+        QTest::newRow("a lead byte short of its continuation bytes")
+            << QByteArray("\xe2\x82 x") << QStringLiteral("â‚ x");
+        QTest::newRow("UTF-8 first, a Windows-1252 byte later")
+            << QByteArray("K\xc3\xb6ln M\xfcnchen") << QStringLiteral("KÃ¶ln München");
     }
     void utf8IsRecognised()
     {

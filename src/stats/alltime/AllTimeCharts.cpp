@@ -18,8 +18,8 @@ ClubHistory clubHistory(const DataFolder& folder, int lastYear, const QString& s
         entry.teamCount = season.teamCount();
         entry.pointsPerWin = season.pointsPerWin;
         if (!shortName.isEmpty()) {
-            const Table table = computeTable(season, 1, season.matchdayCount(), TableMode::Overall);
-            for (const StandingsRow& row : table.rows) {
+            for (const StandingsRow& row :
+                 orderedTableRows(season, 1, season.matchdayCount(), TableMode::Overall)) {
                 if (row.shortName == shortName) {
                     entry.place = row.rank;
                     entry.overall = row.overall;

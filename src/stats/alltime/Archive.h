@@ -11,9 +11,9 @@
 
 namespace torvio::alltime {
 
-// One season as the all-time statistics read it. Unlike the main window's
-// reader, names stay exactly as they stand in the file (no repair, no
-// trimming, short names not cut to five characters), and a date without a
+// One season as the all-time statistics read it: the season file reader's
+// lenient mode, so names stay exactly as they stand in the file (no repair,
+// no trimming, short names not cut to five characters), and a date without a
 // leading number is kept as "TT.MM.JJJJ". The shared season is never touched.
 struct ArchiveSeason
 {

@@ -8,9 +8,12 @@ namespace torvio::alltime {
 
 namespace {
 
+// The first digit of a number of goals (never negative) as it is written.
 QChar firstDigit(int goals)
 {
-    return QString::number(goals).at(0);
+    while (goals >= 10)
+        goals /= 10;
+    return QLatin1Char(char('0' + goals));
 }
 
 } // namespace

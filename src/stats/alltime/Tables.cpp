@@ -16,7 +16,7 @@ namespace {
 // The table of the season after a matchday, ranked as the main window ranks it.
 std::vector<StandingsRow> rankedRows(const Season& season, int lastMatchday)
 {
-    return computeTable(season, 1, lastMatchday, TableMode::Overall).rows;
+    return orderedTableRows(season, 1, lastMatchday, TableMode::Overall);
 }
 
 // The columns of a season line from the games on: " " + paddedNumber(games, 3) …
@@ -273,22 +273,34 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
                     const Season& season = archive.season;
                     if (s.isEmpty())
                         return; // no club chosen: no data
+                    // Per club of the season, looked up once rather than for
+                    // every game: whether it is the chosen club, and its
+                    // record when it plays at home (found by its first five
+                    // characters) and away (by its short name as it stands).
+                    const int n = season.teamCount();
+                    std::vector<char> chosen(size_t(n) + 1, 0);
                     bool plays = false;
-                    for (int i = 1; i <= season.teamCount() && !plays; ++i)
-                        plays = season.team(i).shortName.contains(s);
+                    for (int i = 1; i <= n; ++i) {
+                        chosen[size_t(i)] = season.team(i).shortName.contains(s);
+                        plays = plays || chosen[size_t(i)];
+                    }
                     if (!plays)
                         return;
+                    std::vector<OpponentRecord*> asHome(size_t(n) + 1, nullptr);
+                    std::vector<OpponentRecord*> asAway(size_t(n) + 1, nullptr);
+                    for (int i = 1; i <= n; ++i) {
+                        asHome[size_t(i)] = opponentNamed(season.team(i).shortName, true);
+                        asAway[size_t(i)] = opponentNamed(season.team(i).shortName, false);
+                    }
                     forEachCountedGame(season, [&](const SeasonGame& game) {
                         const int x = game.score.home;
                         const int y = game.score.away;
-                        const QString& homeShort = season.team(game.home).shortName;
-                        const QString& awayShort = season.team(game.away).shortName;
-                        if (homeShort.contains(s)) {
-                            if (OpponentRecord* o = opponentNamed(awayShort, false))
+                        if (chosen[size_t(game.home)]) {
+                            if (OpponentRecord* o = asAway[size_t(game.away)])
                                 o->home.addGame(x, y, season.pointsPerWin);
                         }
-                        if (awayShort.contains(s)) {
-                            if (OpponentRecord* o = opponentNamed(homeShort, true))
+                        if (chosen[size_t(game.away)]) {
+                            if (OpponentRecord* o = asHome[size_t(game.home)])
                                 o->away.addGame(y, x, season.pointsPerWin);
                         }
                     });

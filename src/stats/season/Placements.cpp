@@ -11,10 +11,10 @@ std::vector<std::vector<int>> ranksAfterEachMatchday(const Season& season)
     const int last = season.lastPlayedMatchday();
     ranks.reserve(last);
     for (int m = 1; m <= last; ++m) {
-        const Table table = computeTable(season, 1, m, TableMode::Overall);
+        const std::vector<StandingsRow> rows = orderedTableRows(season, 1, m, TableMode::Overall);
         std::vector<int> order;
-        order.reserve(table.rows.size());
-        for (const StandingsRow& row : table.rows)
+        order.reserve(rows.size());
+        for (const StandingsRow& row : rows)
             order.push_back(row.team);
         ranks.push_back(std::move(order));
     }
@@ -29,8 +29,8 @@ SeasonStatResult leaders(const Season& season)
     const QString favourite = season.favouriteLong();
     StatList list;
     for (int m = 1; m <= last; ++m) {
-        const Table table = computeTable(season, 1, m, TableMode::Overall);
-        const StandingsRow& first = table.rows.front();
+        const std::vector<StandingsRow> rows = orderedTableRows(season, 1, m, TableMode::Overall);
+        const StandingsRow& first = rows.front();
         const Block& o = first.overall;
         StatListRow row;
         row.cells = {first.longName,
