@@ -75,7 +75,7 @@ SeasonStatResult goalsPerMatchday(const Season& season)
     StyledText& text = report.text;
     const TextStyle bold = boldStyle();
     text.addLine(QStringLiteral(" TORE PRO SPIELTAG"), bold);
-    text.addLine(QStringLiteral(" 1. Fussball-Bundesliga"), bold);
+    text.addLine(QStringLiteral(" 1. Fußball-Bundesliga"), bold);
     text.addLine(seasonTitle(season), bold);
     text.addLine(repeated('-', 64));
     // The records: the earliest matchday keeps a tied record; a matchday
@@ -156,7 +156,7 @@ TextReport resultFrequencies(const Season& season)
     const TextStyle bold = boldStyle();
     const QString line63 = repeated('-', 63);
     text.addLine(QStringLiteral(" ERGEBNIS-HÄUFIGKEIT sortiert"), bold);
-    text.addLine(QStringLiteral(" 1. Fussball-Bundesliga"), bold);
+    text.addLine(QStringLiteral(" 1. Fußball-Bundesliga"), bold);
     text.addLine(seasonTitle(season), bold);
     text.addLine(line63);
 
@@ -195,7 +195,7 @@ TextReport resultFrequencies(const Season& season)
         text.addLine(QStringLiteral(" "));
 
     text.addLine(QStringLiteral(" ERGEBNIS-HÄUFIGKEIT Matrix"), bold);
-    text.addLine(QStringLiteral(" 1. Fussball-Bundesliga"), bold);
+    text.addLine(QStringLiteral(" 1. Fußball-Bundesliga"), bold);
     text.addLine(seasonTitle(season), bold);
     text.addLine(line63);
     QString header(9, QLatin1Char(' '));

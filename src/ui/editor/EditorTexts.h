@@ -21,7 +21,7 @@ inline const QString teamCountTip = QStringLiteral(" Anzahl Mannschaften von 16 
 inline const QString pointsTip = QStringLiteral(" 2 oder 3 Siegpunkte ");
 inline const QString relegatedTip = QStringLiteral(" Maximal 6 Absteiger möglich ");
 inline const QString newSeason = QStringLiteral("Neue Saison");
-inline const QString apply = QStringLiteral(" &Uebernehmen");
+inline const QString apply = QStringLiteral(" &Übernehmen");
 inline const QString close = QStringLiteral("  &Beenden");
 inline const QString declare = QStringLiteral("Als aktuelle Saison bestimmen");
 inline const QString tabTeams = QStringLiteral("Mannschaften");
@@ -128,7 +128,7 @@ inline QString previousSeasonOpen(const QString& label, const QList<int>& matchd
                           "aller Bundesliga-Mannschaften wählen. ")
         .arg(label, days);
 }
-inline const QString teamsFirst = QStringLiteral("Es müssen zunächst die Saison-Teams komplett erfaßt werden ! ");
+inline const QString teamsFirst = QStringLiteral("Es müssen zunächst die Saison-Teams komplett erfasst werden ! ");
 inline const QString invalidInput = QStringLiteral("Ungültige Eingabe !");
 // A typed name with characters that the season file (Windows-1252) cannot hold.
 inline QString notInCodePage(const QStringList& characters, const QString& proposal)

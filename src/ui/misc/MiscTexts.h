@@ -23,7 +23,7 @@ inline const QString smallWindowsHint = QStringLiteral(
     "Hier klicken zum Ändern der Farbe von Rahmen und Beschriftungen in den kleinen Fenstern "
     "(wirkt beim nächsten Programmstart)");
 inline const QString reset = QStringLiteral(" &Zurücksetzen");
-inline const QString apply = QStringLiteral("&Uebernehmen");
+inline const QString apply = QStringLiteral("&Übernehmen");
 inline const QString close = QStringLiteral("  &Beenden");
 inline const QString backgroundDialog = QStringLiteral("Formular-Hintergrundfarbe");
 inline const QString fontDialog = QStringLiteral("Schrift der Registerkarten");

@@ -15,7 +15,7 @@ class Settings;
 class UpdateSettingsPage;
 
 // frmKonfig: the program's colours and the font of the tab strips. Every
-// choice shows first in this window; "Uebernehmen" writes them to the
+// choice shows first in this window; "Übernehmen" writes them to the
 // settings and the shared colours. Closing asks nothing.
 class SettingsWindow : public QDialog
 {

@@ -96,7 +96,7 @@ ResultsEntryDialog::ResultsEntryDialog(AppState& state, Dialogs& dialogs, QWidge
     buildGrid(season);
     QGroupBox* helpBox = buildInputHelp();
     buildMatchdayStepper(season);
-    m_apply = new QPushButton(QStringLiteral("&Uebernehmen"));
+    m_apply = new QPushButton(QStringLiteral("&Übernehmen"));
     m_apply->setObjectName(QStringLiteral("cmdUebernehmen"));
     auto* close = new QPushButton(QStringLiteral("&Beenden"));
     close->setObjectName(QStringLiteral("cmdBeenden"));

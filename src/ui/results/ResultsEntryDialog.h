@@ -21,7 +21,7 @@ class Season;
 
 // frmErgInput: the results of one matchday at a time, typed in the result
 // column or picked from the input help, checked whenever the cursor leaves a
-// cell, written to the season file on "Uebernehmen".
+// cell, written to the season file on "Übernehmen".
 class ResultsEntryDialog : public QDialog
 {
     Q_OBJECT

@@ -255,7 +255,7 @@ private slots:
             setDay(s, m, days[m - 1]);
         const SeasonStatResult result = torvio::goalsPerMatchday(s);
         const QStringList lines = reportLines(result);
-        QCOMPARE(lines.mid(0, 4), (QStringList{" TORE PRO SPIELTAG", " 1. Fussball-Bundesliga",
+        QCOMPARE(lines.mid(0, 4), (QStringList{" TORE PRO SPIELTAG", " 1. Fußball-Bundesliga",
                                                " Saison 2000.01 ", QString(64, QLatin1Char('-'))}));
         QTEST(lines.mid(4), "expected");
         for (const QString& line : lines.mid(4, 6))
@@ -275,7 +275,7 @@ private slots:
         const QStringList lines = torvio::resultFrequencies(s).text.plainLines();
         const QString line63(63, QLatin1Char('-'));
         QCOMPARE(lines.mid(0, 9),
-                 (QStringList{" ERGEBNIS-HÄUFIGKEIT sortiert", " 1. Fussball-Bundesliga",
+                 (QStringList{" ERGEBNIS-HÄUFIGKEIT sortiert", " 1. Fußball-Bundesliga",
                               " Saison 2000.01 ", line63,
                               // equal counts in the order of the Shell sort
                               " Platz  1:    Ergebnis  1: 1 =    3 mal ",
@@ -284,7 +284,7 @@ private slots:
                               " Platz  4:    Ergebnis  0: 3 =    1 mal ", line63}));
         QCOMPARE(lines.mid(9, 3), QStringList(3, QStringLiteral(" ")));
         QCOMPARE(lines.mid(12, 6),
-                 (QStringList{" ERGEBNIS-HÄUFIGKEIT Matrix", " 1. Fussball-Bundesliga",
+                 (QStringList{" ERGEBNIS-HÄUFIGKEIT Matrix", " 1. Fußball-Bundesliga",
                               " Saison 2000.01 ", line63,
                               "           0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 Gast",
                               line63}));
