@@ -69,7 +69,7 @@ set(CPACK_PACKAGE_VENDOR Torvio)
 set(CPACK_PACKAGE_CONTACT "Torvio <torvio@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bundesliga-Tabellen und -Ergebnisse seit 1963/64")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Torvio keeps the seasons of the 1. Fussball-Bundesliga from 1963/64 on,\n"
+       "Torvio keeps the seasons of the 1. Fußball-Bundesliga from 1963/64 on,\n"
        "one text file per season: tables of any matchday with the rules of the\n"
        "time, form curves, results entry and import, a season editor and a\n"
        "command-line tool. The program speaks German.")

@@ -154,7 +154,7 @@ QString programManualPage()
         "Saison, und zeigt die Tabelle jeder Saison zu jedem Spieltag nach den Regeln ihrer "
         "Zeit, Formkurven, Statistiken einer Saison und über alle Spielzeiten.\n"
         "Ergebnisse werden Spieltag für Spieltag eingegeben oder importiert; neue Spielzeiten "
-        "entstehen im Saisoneditor.\n"
+        "entstehen in der Saisonbearbeitung.\n"
         "Die Hilfe zu jedem Fenster öffnet die Taste F1.\n");
     page += roffEscaped(QString::fromUtf8(kFolderRule)) + QLatin1Char('\n');
     page += QStringLiteral(".SH OPTIONEN\n");

@@ -127,7 +127,7 @@ int checkCommand(const Arguments& parser, QTextStream& out, QTextStream& err)
             report(e);
     }
     if (problems == 0)
-        out << names.size() << " Dateien geprüft, keine Fehler\n";
+        out << names.size() << (names.size() == 1 ? " Datei geprüft, keine Fehler\n" : " Dateien geprüft, keine Fehler\n");
     return problems == 0 ? Ok : DataWrong;
 }
 

@@ -68,8 +68,8 @@ int applyImport(const SourceSeason& source, const DataFolder& folder, const Argu
         if (!club.lookAlikes.isEmpty())
             err << "„" << club.entry.longName << "“ gleicht "
                 << club.lookAlikes.join(QStringLiteral(", "))
-                << "; ist es derselbe Verein, nennt --same-club \"" << club.entry.longName
-                << "=KURZNAME\" ihn.\n";
+                << "; ist es derselbe Verein, ordnet --same-club \"" << club.entry.longName
+                << "=KURZNAME\" ihn zu.\n";
     }
     const ImportResult result =
         planImport(source, folder, names,

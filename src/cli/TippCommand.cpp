@@ -124,8 +124,8 @@ int enter(RoundFiles& files, const Arguments& parser, const QStringList& operand
         err << written.error().toString() << '\n';
         return DataWrong;
     }
-    out << files.round.players().at(player) << ": " << given << " Tipps zum " << *matchday
-        << ". Spieltag gespeichert\n";
+    out << files.round.players().at(player) << ": " << given << (given == 1 ? " Tipp zum " : " Tipps zum ")
+        << *matchday << ". Spieltag gespeichert\n";
     return Ok;
 }
 

@@ -499,7 +499,7 @@ QStringList ImportPlan::reportLines() const
         lines << QStringLiteral("Aufsteiger (Markierung A): %1")
                      .arg(newClubs.isEmpty() ? QStringLiteral("keine")
                                              : newClubs.join(QStringLiteral(", ")));
-        lines << QStringLiteral("Absteiger: 2 (bitte im Saisoneditor prüfen); Pokalsieger (P) "
+        lines << QStringLiteral("Absteiger: 2 (bitte in der Saisonbearbeitung prüfen); Pokalsieger (P) "
                                 "ist nicht gesetzt.");
         if (!addedClubs.isEmpty()) {
             QStringList added;

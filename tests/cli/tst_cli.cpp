@@ -281,6 +281,9 @@ private slots:
         const Output r = runCli({QStringLiteral("check"), QStringLiteral("--data"), kData});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains(QStringLiteral("64 Dateien")));
+        const Output one =
+            runCli({QStringLiteral("check"), QStringLiteral("--data"), kData, QStringLiteral("Liga2009.10")});
+        QCOMPARE(one.out, QStringLiteral("1 Datei geprüft, keine Fehler\n"));
     }
 
     void checkNamesFileAndLine()

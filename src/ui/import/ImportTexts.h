@@ -15,7 +15,7 @@ inline const QString fromFile = QStringLiteral("Importdatei %1");
 inline const QString fromNet = QStringLiteral("Antwort von %1 (%2)");
 inline const QString differences = QStringLiteral(
     "&Abweichungen – angehakt übernimmt den Wert der Quelle, sonst behält die Saisondatei "
-    "ihren (Leertaste hakt an):");
+    "ihren Wert (Leertaste hakt an):");
 inline const QString takeAll = QStringLiteral("A&lle Abweichungen übernehmen");
 inline const QString undoNote = QStringLiteral(
     "Die vorige Fassung jeder geschriebenen Datei bleibt im Ordner Daten/Sicherung; "

@@ -257,6 +257,8 @@ void lookForNewResults(QObject* owner, const AppState& state, Settings& settings
                     summary = UpdateTexts::foundResult.arg(label);
                 else if (plan.plan.results > 1)
                     summary = UpdateTexts::foundResults.arg(plan.plan.results).arg(label);
+                else if (plan.plan.dates == 1)
+                    summary = UpdateTexts::foundDate.arg(label);
                 else
                     summary = UpdateTexts::foundDates.arg(plan.plan.dates).arg(label);
                 found({std::move(*season), summary});

@@ -53,9 +53,9 @@ inline const QString lastPlacementTip = QStringLiteral(" Letzte Platzierung ");
 inline const QString deductionTip = QStringLiteral(" Punktabzug ");
 
 inline const QString homeGamesOf = QStringLiteral(" Heimspiele von");
-inline const QString awayGamesOf = QStringLiteral(" Auswärtspiele von");
+inline const QString awayGamesOf = QStringLiteral(" Auswärtsspiele von");
 inline const QString formLegend = QStringLiteral(
-    "  Heimspiele: s-ieg  u-entschieden n-iederlage  Auswärtspiele: S-ieg  U-nentschieden  "
+    "  Heimspiele: s-ieg  u-entschieden n-iederlage  Auswärtsspiele: S-ieg  U-nentschieden  "
     "N-iederlage  .-noch nicht gespielt  ");
 
 // plan tab
