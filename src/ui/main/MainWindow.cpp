@@ -118,6 +118,10 @@ QTabWidget* MainWindow::buildTabs()
     m_pages = {m_overall, m_home, m_away, m_form, m_plan};
     for (MainPage* page : m_pages)
         m_tabs->addTab(page, page->title());
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < m_pages.size())
+            bringUpToDate(m_pages.at(index));
+    });
 
     connect(m_overall->stepBackButton(), &QToolButton::clicked, this, &MainWindow::stepBack);
     connect(m_overall->stepForwardButton(), &QToolButton::clicked, this, &MainWindow::stepForward);
@@ -172,9 +176,47 @@ QLabel* MainWindow::seasonCaption() const
     return m_seasonCaption->label();
 }
 
+void MainWindow::bringUpToDate(MainPage* page) const
+{
+    if (m_stalePages.removeOne(page))
+        page->refresh(m_state, m_tables);
+}
+
 MainPage* MainWindow::page(MainTab tab) const
 {
-    return m_pages.at(int(tab));
+    MainPage* shown = m_pages.at(int(tab));
+    bringUpToDate(shown);
+    return shown;
+}
+
+OverallTablePage* MainWindow::overallPage() const
+{
+    bringUpToDate(m_overall);
+    return m_overall;
+}
+
+VenuePage* MainWindow::homePage() const
+{
+    bringUpToDate(m_home);
+    return m_home;
+}
+
+VenuePage* MainWindow::awayPage() const
+{
+    bringUpToDate(m_away);
+    return m_away;
+}
+
+FormCurvePage* MainWindow::formPage() const
+{
+    bringUpToDate(m_form);
+    return m_form;
+}
+
+PlanPage* MainWindow::planPage() const
+{
+    bringUpToDate(m_plan);
+    return m_plan;
 }
 
 void MainWindow::buildMenu()
@@ -303,8 +345,8 @@ void MainWindow::refresh()
     m_tables.home = computeTable(season, first, last, TableMode::Home);
     m_tables.away = computeTable(season, first, last, TableMode::Away);
     m_tables.overall = computeTable(season, first, last, TableMode::Overall);
-    for (MainPage* page : m_pages)
-        page->refresh(m_state, m_tables);
+    m_stalePages = m_pages;
+    bringUpToDate(m_pages.value(m_tabs->currentIndex(), m_overall));
     if (season.teamCount() > 0)
         m_seasonCaption->showSeason(season.seasonFileName);
     else

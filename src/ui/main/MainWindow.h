@@ -67,12 +67,13 @@ public:
     // The report of what the check at start found, opened from the status line.
     void showFoundResults();
 
+    // The pages, up to date with the shown tables.
     MainPage* page(MainTab tab) const;
-    OverallTablePage* overallPage() const { return m_overall; }
-    VenuePage* homePage() const { return m_home; }
-    VenuePage* awayPage() const { return m_away; }
-    FormCurvePage* formPage() const { return m_form; }
-    PlanPage* planPage() const { return m_plan; }
+    OverallTablePage* overallPage() const;
+    VenuePage* homePage() const;
+    VenuePage* awayPage() const;
+    FormCurvePage* formPage() const;
+    PlanPage* planPage() const;
     QTabWidget* tabs() const { return m_tabs; }
     QLabel* seasonCaption() const;
     // The status line: "Stand: 13.12.2026 10:42, OpenLigaDB" and, after a
@@ -107,6 +108,11 @@ private:
     ShownTables m_tables;
     QTabWidget* m_tabs = nullptr;
     QList<MainPage*> m_pages; // in the order of MainTab
+    // A refresh shows the tables on the page in view; the others show them
+    // when they come into view or are asked for, so that the start draws
+    // only what is seen.
+    mutable QList<MainPage*> m_stalePages;
+    void bringUpToDate(MainPage* page) const;
     OverallTablePage* m_overall = nullptr;
     VenuePage* m_home = nullptr;
     VenuePage* m_away = nullptr;

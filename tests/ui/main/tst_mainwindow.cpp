@@ -171,6 +171,11 @@ private slots:
         const QList<QStringList> expected = h.cliRows(QStringLiteral("overall"));
         QCOMPARE(expected.size(), 18);
         QCOMPARE(viewRows(h.table(), kVisibleColumns), expected);
+        // A tab that was hidden while stepping shows the same range once in view.
+        h.window->tabs()->setCurrentIndex(int(MainTab::Home));
+        auto* home = static_cast<VenuePage*>(h.window->tabs()->currentWidget());
+        QCOMPARE(trimmed(viewRows(home->tableView(), {0, 1, 2, 3, 4, 5, 6, 7, 8})),
+                 trimmed(pick(h.cliRows(QStringLiteral("home")), kRankNameBlock)));
     }
 
     void favouriteIsBoldAndSelected()
