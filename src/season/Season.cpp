@@ -57,26 +57,16 @@ void Season::setResult(int home, int away, const QString& result)
     m_results[size_t(home - 1) * m_teamCount + away - 1] = result;
 }
 
-QString Season::gameResult(int game, int matchday) const
+const QString& Season::gameResult(int game, int matchday) const
 {
-    return gameResultRef(game, matchday);
-}
-
-const QString& Season::gameResultRef(int game, int matchday) const
-{
-    static const QString none;
-    const int h = homeTeam(game, matchday);
-    const int a = awayTeam(game, matchday);
-    if (h == 0 || a == 0)
-        return none;
-    return result(h, a);
+    return slotResult(homeTeam(game, matchday), awayTeam(game, matchday));
 }
 
 int Season::lastPlayedMatchday() const
 {
     for (int m = matchdayCount(); m >= 1; --m) {
         for (int g = 1; g <= gamesPerMatchday(); ++g) {
-            if (!gameResultRef(g, m).isEmpty())
+            if (!gameResult(g, m).isEmpty())
                 return m;
         }
     }
@@ -86,7 +76,7 @@ int Season::lastPlayedMatchday() const
 bool Season::isMatchdayComplete(int matchday) const
 {
     for (int g = 1; g <= gamesPerMatchday(); ++g) {
-        if (gameResultRef(g, matchday).isEmpty())
+        if (gameResult(g, matchday).isEmpty())
             return false;
     }
     return gamesPerMatchday() > 0;

@@ -63,7 +63,10 @@ public:
 
     // The result of game j of a matchday, or an empty text when a slot is
     // unpaired.
-    QString gameResult(int game, int matchday) const;
+    const QString& gameResult(int game, int matchday) const;
+    // The result of the clubs of a game's two slots, as gameResult gives it:
+    // empty where a slot holds no club (0).
+    const QString& slotResult(int home, int away) const;
 
     // Derived values, always computed from the stored fields.
     int lastPlayedMatchday() const;
@@ -109,8 +112,6 @@ private:
             outOfRange("matchday", matchday);
     }
     [[noreturn]] static void outOfRange(const char* what, int value);
-    // gameResult() without the copy, for the loops over every game.
-    const QString& gameResultRef(int game, int matchday) const;
 
     int m_teamCount = 0;
     std::vector<Team> m_teams;          // [team − 1]
@@ -143,6 +144,12 @@ inline const QString& Season::result(int home, int away) const
     checkTeam(home);
     checkTeam(away);
     return m_results[size_t(home - 1) * m_teamCount + away - 1];
+}
+
+inline const QString& Season::slotResult(int home, int away) const
+{
+    static const QString none;
+    return home == 0 || away == 0 ? none : result(home, away);
 }
 
 // The goals of a result.

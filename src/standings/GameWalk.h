@@ -26,7 +26,6 @@ struct SeasonGame
 template <class Visit>
 void forEachGameSlot(const Season& season, int first, int last, Visit&& visit)
 {
-    static const QString none;
     const int from = std::max(first, 1);
     const int to = std::min(last, season.matchdayCount());
     for (int m = from; m <= to; ++m) {
@@ -36,7 +35,7 @@ void forEachGameSlot(const Season& season, int first, int last, Visit&& visit)
             game.game = g;
             game.home = season.homeTeam(g, m);
             game.away = season.awayTeam(g, m);
-            game.result = game.home > 0 && game.away > 0 ? &season.result(game.home, game.away) : &none;
+            game.result = &season.slotResult(game.home, game.away);
             visit(game);
         }
     }

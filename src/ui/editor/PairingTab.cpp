@@ -280,9 +280,9 @@ bool PairingTab::placeClub(int team)
 {
     if (team < 1 || team > m_clubs->topLevelItemCount() || m_pairing.empty())
         return false;
-    const Season& season = m_state.season;
-    if (m_matchday > season.firstHalfMatchdays()) {
-        m_dialogs.message(this, EditorTexts::mirroredMatchday(m_matchday, m_matchday - season.firstHalfMatchdays()),
+    const int firstHalf = m_state.season.firstHalfMatchdays();
+    if (m_matchday > firstHalf) {
+        m_dialogs.message(this, EditorTexts::mirroredMatchday(m_matchday, m_matchday - firstHalf),
                           MessageIcon::Information);
         return false;
     }
