@@ -14,6 +14,15 @@ void Season::resize(int teamCount)
     m_dates.assign(matchdayCount(), placeholderDate());
     m_pairings.assign(size_t(firstHalfMatchdays()) * teamCount, 0);
     m_results.assign(size_t(teamCount) * teamCount, QString());
+    m_scores.assign(size_t(teamCount) * teamCount, StoredScore{});
+}
+
+Season::StoredScore Season::storedScore(QStringView result)
+{
+    Score score;
+    if (!parseResult(result, &score))
+        return {};
+    return {std::int8_t(score.home), std::int8_t(score.away)};
 }
 
 void Season::outOfRange(const char* what, int value)
@@ -54,7 +63,9 @@ void Season::setResult(int home, int away, const QString& result)
 {
     checkTeam(home);
     checkTeam(away);
-    m_results[size_t(home - 1) * m_teamCount + away - 1] = result;
+    const size_t index = size_t(home - 1) * m_teamCount + away - 1;
+    m_results[index] = result;
+    m_scores[index] = storedScore(result);
 }
 
 const QString& Season::gameResult(int game, int matchday) const

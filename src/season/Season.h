@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace torvio {
@@ -16,6 +17,21 @@ struct Team
     bool operator==(const Team&) const = default;
 };
 
+// The goals of a result.
+struct Score
+{
+    int home = 0;
+    int away = 0;
+};
+// The one grammar of a result, for entry, check, import and counting: the
+// home goals, a colon, the away goals, each one or two digits ("2:1",
+// "10:0", "03:1"). False for anything else ("", "12:", "1:2:3", "100:0",
+// "1-2"), which then is no game played; score may be null.
+bool parseResult(QStringView text, Score* score);
+inline bool isResult(QStringView text)
+{
+    return parseResult(text, nullptr);
+}
 // One season of the league: its clubs, matchday dates, the pairings of the
 // first half and every result. Clubs, matchdays and slots count from 1, as
 // everywhere in the program; every accessor checks its range and throws
@@ -60,6 +76,9 @@ public:
 
     const QString& result(int home, int away) const;
     void setResult(int home, int away, const QString& result);
+    // The goals of the stored result, parsed once when it was set: false
+    // for a result that does not parse (parseResult), a game not played.
+    bool resultScore(int home, int away, Score* score) const;
 
     // The result of game j of a matchday, or an empty text when a slot is
     // unpaired.
@@ -118,6 +137,17 @@ private:
     std::vector<QString> m_dates;       // [matchday − 1]
     std::vector<int> m_pairings;        // [(matchday − 1) * n + slot − 1], first half
     std::vector<QString> m_results;     // [(home − 1) * n + away − 1]
+    // The goals of each result as parseResult reads them, beside the text so
+    // that a table or statistic walking every game never parses one again;
+    // −1 where the result does not parse. Set wherever a result is.
+    struct StoredScore
+    {
+        std::int8_t home = -1;
+        std::int8_t away = -1;
+        bool operator==(const StoredScore&) const = default;
+    };
+    static StoredScore storedScore(QStringView result);
+    std::vector<StoredScore> m_scores; // same index as m_results
 };
 
 inline const Team& Season::team(int index) const
@@ -146,27 +176,23 @@ inline const QString& Season::result(int home, int away) const
     return m_results[size_t(home - 1) * m_teamCount + away - 1];
 }
 
+inline bool Season::resultScore(int home, int away, Score* score) const
+{
+    checkTeam(home);
+    checkTeam(away);
+    const StoredScore stored = m_scores[size_t(home - 1) * m_teamCount + away - 1];
+    if (stored.home < 0)
+        return false;
+    *score = {stored.home, stored.away};
+    return true;
+}
+
 inline const QString& Season::slotResult(int home, int away) const
 {
     static const QString none;
     return home == 0 || away == 0 ? none : result(home, away);
 }
 
-// The goals of a result.
-struct Score
-{
-    int home = 0;
-    int away = 0;
-};
-// The one grammar of a result, for entry, check, import and counting: the
-// home goals, a colon, the away goals, each one or two digits ("2:1",
-// "10:0", "03:1"). False for anything else ("", "12:", "1:2:3", "100:0",
-// "1-2"), which then is no game played; score may be null.
-bool parseResult(QStringView text, Score* score);
-inline bool isResult(QStringView text)
-{
-    return parseResult(text, nullptr);
-}
 // Win, draw or defeat: for one side of a game, from its goals and the
 // other side's. Every table, series and form line classifies by this.
 enum class GameOutcome { Win, Draw, Defeat };

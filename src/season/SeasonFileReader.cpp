@@ -56,12 +56,10 @@ const std::array<QString, 100> kShortResultTexts = [] {
 // table above instead of being allocated: a season keeps hundreds of
 // results, and an allocation (and later a reference count) for each was most
 // of the reading time.
-QString sharedResult(QByteArrayView text)
+bool isShortResult(QByteArrayView text)
 {
     auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-    if (text.size() != 3 || text[1] != ':' || !digit(text[0]) || !digit(text[2]))
-        return decodeWindows1252(text);
-    return kShortResultTexts[size_t((text[0] - '0') * 10 + (text[2] - '0'))];
+    return text.size() == 3 && text[1] == ':' && digit(text[0]) && digit(text[2]);
 }
 
 } // namespace
@@ -175,15 +173,24 @@ ReadResult<Season> SeasonFileReader::read(QByteArrayView bytes, const QString& f
         }
     }
     QString* results = season.m_results.data();
+    Season::StoredScore* scores = season.m_scores.data();
     for (int h = 1; h <= teamCount; ++h) {
         for (int a = 1; a <= teamCount; ++a) {
             if (!next(
                     [h, a] { return QStringLiteral("Ergebnis (Heim %1, Gast %2)").arg(h).arg(a); }))
                 return m_error;
             const QByteArrayView result = plainText(line);
-            if (!result.isEmpty())
-                *results = sharedResult(result);
+            if (isShortResult(result)) {
+                const int home = result[0] - '0';
+                const int away = result[2] - '0';
+                *results = kShortResultTexts[size_t(home * 10 + away)];
+                *scores = {std::int8_t(home), std::int8_t(away)};
+            } else if (!result.isEmpty()) {
+                *results = decodeWindows1252(result);
+                *scores = Season::storedScore(*results);
+            }
             ++results;
+            ++scores;
         }
     }
     return season;

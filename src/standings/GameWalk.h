@@ -54,13 +54,13 @@ void forEachPairedGame(const Season& season, int first, int last, Visit&& visit)
 }
 
 // The counted games of matchdays first … last: the paired games whose result
-// parses (parseResult). A result that does not parse is a game not played, in
-// every table and statistic alike.
+// parses (parseResult, read once when the result was set). A result that does
+// not parse is a game not played, in every table and statistic alike.
 template <class Visit>
 void forEachCountedGame(const Season& season, int first, int last, Visit&& visit)
 {
     forEachPairedGame(season, first, last, [&](SeasonGame game) {
-        if (parseResult(*game.result, &game.score))
+        if (season.resultScore(game.home, game.away, &game.score))
             visit(game);
     });
 }

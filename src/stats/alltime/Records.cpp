@@ -7,6 +7,8 @@
 #include "text/FixedWidth.h"
 #include "text/NameColumn.h"
 
+#include <QMultiHash>
+
 #include <functional>
 
 namespace torvio::alltime {
@@ -289,15 +291,20 @@ Evaluation eternalTable(const EvaluationInput& input, const CatalogueKind&)
 {
     Evaluation evaluation;
     std::vector<Block> sums(input.teams.size());
+    // The register's entries by short name, so that a season's club is
+    // looked up once (a short name the register holds twice counts for both).
+    QMultiHash<QString, qsizetype> entries;
+    for (qsizetype e = 0; e < input.teams.size(); ++e)
+        entries.insert(input.teams.at(e).shortName, e);
     walkSeasons(input.folder, input.lastYear, &evaluation.messages,
                 [&](const ArchiveSeason& archive) {
                     const Season& season = archive.season;
                     const SeasonCounts counts = countSeason(season);
-                    for (qsizetype e = 0; e < input.teams.size(); ++e) {
-                        for (int i = 1; i <= season.teamCount(); ++i) {
-                            if (season.team(i).shortName == input.teams.at(e).shortName)
-                                sums[e] += counts.clubs[i].total();
-                        }
+                    for (int i = 1; i <= season.teamCount(); ++i) {
+                        const QString& name = season.team(i).shortName;
+                        for (auto e = entries.constFind(name);
+                             e != entries.cend() && e.key() == name; ++e)
+                            sums[size_t(*e)] += counts.clubs[size_t(i)].total();
                     }
                 });
     std::vector<EvaluationLine> lines;

@@ -20,9 +20,13 @@ QChar firstDigit(int goals)
 
 std::vector<QString> runStrings(const Season& season, RunMarks marks)
 {
-    std::vector<QString> runs(size_t(season.teamCount()) + 1,
-                              QString(season.matchdayCount(), QLatin1Char('-')));
-    runs[0].clear();
+    // A text of its own for each club, written through its characters.
+    std::vector<QString> runs(size_t(season.teamCount()) + 1);
+    std::vector<QChar*> marksOf(runs.size(), nullptr);
+    for (size_t club = 1; club < runs.size(); ++club) {
+        runs[club] = QString(season.matchdayCount(), QLatin1Char('-'));
+        marksOf[club] = runs[club].data();
+    }
     forEachCountedGame(season, [&](const SeasonGame& g) {
         QChar home;
         QChar away;
@@ -41,8 +45,8 @@ std::vector<QString> runStrings(const Season& season, RunMarks marks)
             away = firstDigit(g.score.away);
             break;
         }
-        runs[size_t(g.home)][g.matchday - 1] = home;
-        runs[size_t(g.away)][g.matchday - 1] = away;
+        marksOf[size_t(g.home)][g.matchday - 1] = home;
+        marksOf[size_t(g.away)][g.matchday - 1] = away;
     });
     return runs;
 }
@@ -75,11 +79,19 @@ Evaluation longestRunsOf(const EvaluationInput& input, const RunRule& rule)
     walkSeasons(
         input.folder, input.lastYear, &evaluation.messages, [&](const ArchiveSeason& archive) {
             const Season& season = archive.season;
-            const std::vector<QString> runs = runStrings(season, rule.marks);
+            std::vector<QString> runs = runStrings(season, rule.marks);
             for (int club = 1; club <= season.teamCount(); ++club) {
-                QString run = runs[size_t(club)].toUpper();
-                if (rule.alsoCounts)
-                    run.replace(QLatin1Char(rule.alsoCounts), QLatin1Char(rule.wanted));
+                // Capitalised (the marks are ASCII), and a mark that also
+                // continues the run read as the one searched for.
+                QString& run = runs[size_t(club)];
+                for (QChar& mark : run) {
+                    char16_t c = mark.unicode();
+                    if (c >= u'a' && c <= u'z')
+                        c = char16_t(c - (u'a' - u'A'));
+                    if (rule.alsoCounts && c == char16_t(rule.alsoCounts))
+                        c = char16_t(rule.wanted);
+                    mark = QChar(c);
+                }
                 int start = 0;
                 const int length = longestRun(run, QLatin1Char(rule.wanted), &start);
                 if (length < rule.shortest)
