@@ -263,7 +263,8 @@ Evaluation teamRecordByOpponent(const EvaluationInput& input, const CatalogueKin
     }
     auto opponentNamed = [&](const QString& name, bool firstFive) -> OpponentRecord* {
         for (OpponentRecord& o : opponents) {
-            if (firstFive ? o.shortName.left(5) == name.left(5) : o.shortName == name)
+            if (firstFive ? QStringView(o.shortName).left(5) == QStringView(name).left(5)
+                          : o.shortName == name)
                 return &o;
         }
         return nullptr;

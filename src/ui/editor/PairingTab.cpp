@@ -3,6 +3,7 @@
 #include "season/EntryRules.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/StepIcons.h"
 #include "ui/editor/EditorTexts.h"
 
 #include <QCalendarWidget>
@@ -84,10 +85,10 @@ QHBoxLayout* PairingTab::buildMatchdayRow()
 {
     auto* back = new QToolButton;
     back->setObjectName(QStringLiteral("imgSptRueck"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    back->setIcon(stepIcon(StepPicture::Left));
     auto* forward = new QToolButton;
     forward->setObjectName(QStringLiteral("imgSptVor"));
-    forward->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    forward->setIcon(stepIcon(StepPicture::Right));
     connect(back, &QToolButton::clicked, this, [this] { step(-1); });
     connect(forward, &QToolButton::clicked, this, [this] { step(1); });
     m_number = new QLineEdit;

@@ -9,6 +9,7 @@
 #include "text/Windows1252.h"
 #include "ui/common/AppState.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/StepIcons.h"
 #include "ui/editor/EditorTexts.h"
 
 #include <QGridLayout>
@@ -71,11 +72,11 @@ void TeamsTab::buildMoveButtons()
 {
     m_toSeason = new QToolButton;
     m_toSeason->setObjectName(QStringLiteral("cmdAll2Akt"));
-    m_toSeason->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    m_toSeason->setIcon(stepIcon(StepPicture::Left));
     m_toSeason->setToolTip(EditorTexts::toSeasonTip);
     m_fromSeason = new QToolButton;
     m_fromSeason->setObjectName(QStringLiteral("cmdAkt2All"));
-    m_fromSeason->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    m_fromSeason->setIcon(stepIcon(StepPicture::Right));
     m_fromSeason->setToolTip(EditorTexts::fromSeasonTip);
     m_confirm = new QPushButton(EditorTexts::confirmTeams);
     m_confirm->setObjectName(QStringLiteral("cmdTeamsOK"));

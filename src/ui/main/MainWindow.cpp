@@ -9,6 +9,7 @@
 #include "ui/common/ExportActions.h"
 #include "ui/common/HelpKey.h"
 #include "ui/common/SeasonCaption.h"
+#include "ui/common/StepIcons.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/editor/SeasonEditor.h"
 #include "ui/import/ImportDialog.h"
@@ -89,11 +90,11 @@ QHBoxLayout* MainWindow::buildSeasonRow()
 {
     auto* previous = new QToolButton;
     previous->setObjectName(QStringLiteral("cmdVorherigeSaison"));
-    previous->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    previous->setIcon(stepIcon(StepPicture::DoubleLeft));
     previous->setToolTip(MainTexts::previousSeasonTip);
     auto* next = new QToolButton;
     next->setObjectName(QStringLiteral("cmdNaechsteSaison"));
-    next->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+    next->setIcon(stepIcon(StepPicture::DoubleRight));
     next->setToolTip(MainTexts::nextSeasonTip);
     m_seasonCaption = new SeasonCaption(MainTexts::seasonLabel);
     auto* seasonRow = new QHBoxLayout;

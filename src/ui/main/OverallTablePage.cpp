@@ -3,6 +3,7 @@
 #include "standings/TableOrders.h"
 #include "standings/TableText.h"
 #include "ui/common/AppState.h"
+#include "ui/common/StepIcons.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
@@ -36,11 +37,11 @@ Qt::Alignment columnAlignment(int column) // 1-based
     }
 }
 
-QToolButton* pictureButton(QStyle::StandardPixmap pixmap, const QString& tip, const QString& name)
+QToolButton* pictureButton(StepPicture picture, const QString& tip, const QString& name)
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(button->style()->standardIcon(pixmap));
+    button->setIcon(stepIcon(picture));
     button->setToolTip(tip);
     button->setAutoRaise(false);
     return button;
@@ -59,9 +60,9 @@ QLabel* groupCaption(const QString& text, const QString& name, QWidget* parent)
 
 OverallTablePage::OverallTablePage(QWidget* parent) : MainPage(parent)
 {
-    m_back = pictureButton(QStyle::SP_ArrowLeft, MainTexts::stepBackTip, QStringLiteral("cmdSptZurueck"));
-    m_current = pictureButton(QStyle::SP_BrowserReload, MainTexts::currentTip, QStringLiteral("cmdAktTabelle"));
-    m_forward = pictureButton(QStyle::SP_ArrowRight, MainTexts::stepForwardTip, QStringLiteral("cmdSptVor"));
+    m_back = pictureButton(StepPicture::Left, MainTexts::stepBackTip, QStringLiteral("cmdSptZurueck"));
+    m_current = pictureButton(StepPicture::Current, MainTexts::currentTip, QStringLiteral("cmdAktTabelle"));
+    m_forward = pictureButton(StepPicture::Right, MainTexts::stepForwardTip, QStringLiteral("cmdSptVor"));
     m_attack = new QPushButton(MainTexts::bestAttack);
     m_attack->setObjectName(QStringLiteral("cmdBesterSturm"));
     m_defence = new QPushButton(MainTexts::bestDefence);

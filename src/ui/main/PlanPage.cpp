@@ -5,6 +5,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Printing.h"
+#include "ui/common/StepIcons.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
@@ -54,9 +55,9 @@ PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : MainPage(parent), m_dial
     auto* timeLater = planButton(QStringLiteral("Uhr"), MainTexts::timeLaterTip, QStringLiteral("cmdUhrSpaeter"));
     auto* dayLater = planButton(QStringLiteral("Tag"), MainTexts::dayLaterTip, QStringLiteral("cmdTagSpaeter"));
     for (QPushButton* b : {dayEarlier, timeEarlier})
-        b->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+        b->setIcon(stepIcon(StepPicture::Left));
     for (QPushButton* b : {timeLater, dayLater}) {
-        b->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+        b->setIcon(stepIcon(StepPicture::Right));
         b->setLayoutDirection(Qt::RightToLeft);
     }
     auto* rebuild = planButton(MainTexts::rebuildPlan, MainTexts::rebuildPlanTip, QStringLiteral("cmdSpieltagsplan"));
