@@ -43,14 +43,13 @@ constexpr std::array<char16_t, 400> kShortResults = [] {
     return chars;
 }();
 
-// Those results as strings that refer to the table: copying one is copying
-// two pointers and a size.
-const std::array<QString, 100> kShortResultTexts = [] {
-    std::array<QString, 100> texts;
-    for (int i = 0; i < 100; ++i)
-        texts[i] = QString::fromRawData(reinterpret_cast<const QChar*>(&kShortResults[4 * i]), 3);
-    return texts;
-}();
+// One of those results as a string that refers to the table, made the way a
+// string literal is: no allocation, no reference count, no call.
+QString shortResultText(int home, int away)
+{
+    char16_t* const text = const_cast<char16_t*>(&kShortResults[size_t(4 * (home * 10 + away))]);
+    return QString(QString::DataPointer(nullptr, text, 3));
+}
 
 // A result of one-digit scores, the text of nearly every game, refers to the
 // table above instead of being allocated: a season keeps hundreds of
@@ -162,7 +161,7 @@ ReadResult<Season> SeasonFileReader::read(QByteArrayView bytes, const QString& f
             auto what = [m, slot] {
                 return QStringLiteral("Paarung (Spieltag %1, Platz %2)").arg(m).arg(slot);
             };
-            if (!number(what, &team))
+            if (!cursor.takeBlankAndNumber(&team) && !number(what, &team))
                 return m_error;
             if (team < 0 || team > teamCount)
                 return fail(cursor.lineNumber(),
@@ -176,14 +175,26 @@ ReadResult<Season> SeasonFileReader::read(QByteArrayView bytes, const QString& f
     Season::StoredScore* scores = season.m_scores.data();
     for (int h = 1; h <= teamCount; ++h) {
         for (int a = 1; a <= teamCount; ++a) {
+            int home = 0;
+            int away = 0;
+            if (cursor.takeShortResult(&home, &away)) {
+                *results++ = shortResultText(home, away);
+                *scores++ = {std::int8_t(home), std::int8_t(away)};
+                continue;
+            }
+            if (cursor.takeEmpty()) {
+                ++results;
+                ++scores;
+                continue;
+            }
             if (!next(
                     [h, a] { return QStringLiteral("Ergebnis (Heim %1, Gast %2)").arg(h).arg(a); }))
                 return m_error;
             const QByteArrayView result = plainText(line);
             if (isShortResult(result)) {
-                const int home = result[0] - '0';
-                const int away = result[2] - '0';
-                *results = kShortResultTexts[size_t(home * 10 + away)];
+                home = result[0] - '0';
+                away = result[2] - '0';
+                *results = shortResultText(home, away);
                 *scores = {std::int8_t(home), std::int8_t(away)};
             } else if (!result.isEmpty()) {
                 *results = decodeWindows1252(result);

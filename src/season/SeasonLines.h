@@ -59,7 +59,55 @@ public:
         return true;
     }
 
+    // The shapes nearly every pairing and result line has, taken whole
+    // without looking for the line's end: what take() and the general
+    // reading make of such a line, these give too. Each takes nothing and
+    // returns false for any other line.
+
+    // " 7" or " 12", then CR LF: a number of one or two digits after a blank.
+    bool takeBlankAndNumber(int* value)
+    {
+        const char* const p = m_pos;
+        if (m_end - p < 4 || p[0] != ' ' || !isDigit(p[1]))
+            return false;
+        if (p[2] == '\r' && p[3] == '\n') {
+            *value = p[1] - '0';
+            return skip(4);
+        }
+        if (m_end - p >= 5 && isDigit(p[2]) && p[3] == '\r' && p[4] == '\n') {
+            *value = (p[1] - '0') * 10 + (p[2] - '0');
+            return skip(5);
+        }
+        return false;
+    }
+    // "2:1", then CR LF: a result of one-digit scores.
+    bool takeShortResult(int* home, int* away)
+    {
+        const char* const p = m_pos;
+        if (m_end - p < 5 || !isDigit(p[0]) || p[1] != ':' || !isDigit(p[2]) || p[3] != '\r' ||
+            p[4] != '\n')
+            return false;
+        *home = p[0] - '0';
+        *away = p[2] - '0';
+        return skip(5);
+    }
+    // An empty line ending in CR LF.
+    bool takeEmpty()
+    {
+        if (m_end - m_pos < 2 || m_pos[0] != '\r' || m_pos[1] != '\n')
+            return false;
+        return skip(2);
+    }
+
 private:
+    static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+    bool skip(int bytes)
+    {
+        m_pos += bytes;
+        ++m_taken;
+        return true;
+    }
+
     static constexpr quint64 kOnes = 0x0101010101010101ULL;
 
     const char* m_pos;
