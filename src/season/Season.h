@@ -71,6 +71,14 @@ public:
     // 2j hold home and away of game j.
     int pairing(int slot, int matchday) const;
     void setPairing(int slot, int matchday, int team); // first half only
+    // The slots 1 … n of a first-half matchday at once, for a walk over
+    // every game (the matchday is checked once, not each slot).
+    const int* firstHalfSlots(int matchday) const
+    {
+        if (matchday < 1 || matchday > firstHalfMatchdays())
+            outOfRange("first-half matchday", matchday);
+        return m_pairings.data() + size_t(matchday - 1) * m_teamCount;
+    }
     int homeTeam(int game, int matchday) const { return pairing(2 * game - 1, matchday); }
     int awayTeam(int game, int matchday) const { return pairing(2 * game, matchday); }
 

@@ -28,13 +28,18 @@ void forEachGameSlot(const Season& season, int first, int last, Visit&& visit)
 {
     const int from = std::max(first, 1);
     const int to = std::min(last, season.matchdayCount());
+    const int half = season.firstHalfMatchdays();
     for (int m = from; m <= to; ++m) {
+        // A second-half matchday is its first-half matchday with home and
+        // away exchanged (Season::pairing).
+        const bool mirrored = m > half;
+        const int* placed = season.firstHalfSlots(mirrored ? m - half : m);
         for (int g = 1; g <= season.gamesPerMatchday(); ++g) {
             SeasonGame game;
             game.matchday = m;
             game.game = g;
-            game.home = season.homeTeam(g, m);
-            game.away = season.awayTeam(g, m);
+            game.home = placed[2 * g - (mirrored ? 1 : 2)];
+            game.away = placed[2 * g - (mirrored ? 2 : 1)];
             game.result = &season.slotResult(game.home, game.away);
             visit(game);
         }
