@@ -1,6 +1,8 @@
 #include "season/DataFolder.h"
 #include "season/EntryRules.h"
 #include "season/SeasonCheck.h"
+#include "season/SeasonFileReader.h"
+#include "season/SeasonFileWriter.h"
 #include "common/Seasons.h"
 #include "standings/Table.h"
 #include "standings/TableText.h"
@@ -74,6 +76,16 @@ private slots:
         QCOMPARE(checkSeason(s).isEmpty(), isResult); // the file check
         const Table t = computeTable(s, 1, s.matchdayCount(), TableMode::Overall);
         QCOMPARE(rowOf(t, 1).overall.games, isResult ? 1 : 0); // counting
+        // A season read from its file counts its results by the same grammar
+        // (the file keeps no leading blanks: " 2:1" reads back as "2:1").
+        const ReadResult<Season> read =
+            SeasonFileReader().read(SeasonFileWriter::toBytes(s), s.seasonFileName);
+        QVERIFY(read);
+        Score score;
+        const bool counted = parseResult(read->result(1, 2), &score);
+        const Block readBack = rowOf(computeTable(*read, 1, read->matchdayCount(), TableMode::Overall), 1).overall;
+        QCOMPARE(readBack.games, counted ? 1 : 0);
+        QCOMPARE(readBack.goalsFor, counted ? score.home : 0);
         // The import writes the goals it read as digits only as a result.
         const QRegularExpressionMatch goals =
             QRegularExpression(QStringLiteral("^(\\d+):(\\d+)$")).match(text);
