@@ -52,25 +52,18 @@ public:
 
     QIconEngine* clone() const override { return new StepIconEngine(m_picture); }
 
+    // A pixmap of that many pixels; on a high-density screen the icon asks
+    // for the device pixels and sets the ratio itself.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        if (size.isEmpty())
+            return {};
         QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
-    {
-        QPixmap pixmap(size * scale);
         pixmap.fill(Qt::transparent);
         {
             QPainter painter(&pixmap);
-            paint(&painter, QRect(QPoint(0, 0), size * scale), mode, state);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
         }
-        pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }
 

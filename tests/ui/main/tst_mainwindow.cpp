@@ -5,6 +5,7 @@
 #include "season/Settings.h"
 #include "standings/TableText.h"
 #include "ui/common/AppState.h"
+#include "ui/common/StepIcons.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/main/FormCurvePage.h"
 #include "ui/main/MainTexts.h"
@@ -413,6 +414,31 @@ private slots:
         // cancelled: nothing printed
         h.click(h.window->findChild<QPushButton*>(QStringLiteral("cmdDrucken")));
         QCOMPARE(h.dialogs.shown.size(), 3);
+    }
+
+    // The step buttons' drawn pictures: as many device pixels as the screen
+    // density asks for (not the density squared), drawn, and greyed when
+    // the button is disabled.
+    void stepPicturesAtEveryDensity_data()
+    {
+        QTest::addColumn<qreal>("density");
+        for (qreal density : {1.0, 1.5, 2.0})
+            QTest::newRow(qPrintable(QString::number(density))) << density;
+    }
+    void stepPicturesAtEveryDensity()
+    {
+        QFETCH(qreal, density);
+        for (StepPicture picture : {StepPicture::Left, StepPicture::Right, StepPicture::DoubleLeft,
+                                    StepPicture::DoubleRight, StepPicture::Current}) {
+            const QIcon icon = stepIcon(picture);
+            const QImage normal = icon.pixmap(QSize(16, 16), density).toImage();
+            QCOMPARE(normal.size(), QSize(qRound(16 * density), qRound(16 * density)));
+            QCOMPARE(normal.devicePixelRatio(), density);
+            QVERIFY(normal.pixelColor(normal.width() / 2, normal.height() / 2).alpha() > 0 ||
+                    picture == StepPicture::Current); // the circle's middle stays empty
+            QVERIFY(icon.pixmap(QSize(16, 16), density, QIcon::Disabled).toImage() != normal);
+        }
+        QVERIFY(stepIcon(StepPicture::Left).pixmap(QSize(0, 0)).isNull());
     }
 
     void accessKeysAreUnambiguous()
