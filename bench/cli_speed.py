@@ -3,6 +3,8 @@
 run: `torvio-cli --help` against `python3 -c pass` (goal: under one half), and
 `torvio-cli alltime ... 37` against eternal_table.py computing the same table
 (goal: at least 15 times faster). Each time is the median of RUNS starts.
+Beside them, when it is built, bench_core_floor: a program that links Qt
+Core and prints one line, the floor under every torvio-cli run.
 
 Usage: cli_speed.py TORVIO_CLI DATA_DIR [RUNS]
 """
@@ -39,6 +41,9 @@ def main():
     print(f"torvio-cli --help            {help_ms:8.1f} ms")
     print(f"python3 -c pass              {pass_ms:8.1f} ms")
     print(f"  ratio --help / pass        {help_ms / pass_ms:8.2f}   (goal < 0.5)")
+    floor = Path(cli).resolve().parents[2] / "bench" / "bench_core_floor"
+    if floor.exists():
+        print(f"Qt Core floor (one line)     {median_ms([str(floor)], runs):8.1f} ms")
     print(f"torvio-cli alltime 37        {cli37_ms:8.1f} ms")
     print(f"eternal_table.py             {py37_ms:8.1f} ms   (same output: {'yes' if same else 'NO'})")
     print(f"  ratio Python / torvio-cli  {py37_ms / cli37_ms:8.2f}   (goal >= 15)")
