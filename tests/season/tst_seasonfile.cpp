@@ -114,6 +114,12 @@ private slots:
             const auto season = reader.read(bytes, name);
             QVERIFY2(season, qPrintable(season.error().toString()));
             QVERIFY2(SeasonFileWriter::toBytes(*season) == bytes, qPrintable(name));
+            // With LF alone the reader takes no line by its shape: every
+            // line goes the general way, and the season is the same.
+            QByteArray lf = bytes;
+            lf.replace("\r\n", "\n");
+            const auto general = reader.read(lf, name);
+            QVERIFY2(general && *general == *season, qPrintable(name));
         }
     }
 
