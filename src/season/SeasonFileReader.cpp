@@ -43,18 +43,18 @@ constexpr std::array<char16_t, 400> kShortResults = [] {
     return chars;
 }();
 
-// One of those results as a string that refers to the table, made the way a
-// string literal is: no allocation, no reference count, no call.
+// A result of one-digit scores, the text of nearly every game, refers to the
+// table above instead of being allocated: a season keeps hundreds of
+// results, and an allocation (and later a reference count) for each was most
+// of the reading time. The string is made the way a string literal is: no
+// allocation, no reference count, no call.
 QString shortResultText(int home, int away)
 {
     char16_t* const text = const_cast<char16_t*>(&kShortResults[size_t(4 * (home * 10 + away))]);
     return QString(QString::DataPointer(nullptr, text, 3));
 }
 
-// A result of one-digit scores, the text of nearly every game, refers to the
-// table above instead of being allocated: a season keeps hundreds of
-// results, and an allocation (and later a reference count) for each was most
-// of the reading time.
+// "2:1": a result of one-digit scores, as it stands in the file.
 bool isShortResult(QByteArrayView text)
 {
     auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
