@@ -54,13 +54,6 @@ QString shortResultText(int home, int away)
     return QString(QString::DataPointer(nullptr, text, 3));
 }
 
-// "2:1": a result of one-digit scores, as it stands in the file.
-bool isShortResult(QByteArrayView text)
-{
-    auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-    return text.size() == 3 && text[1] == ':' && digit(text[0]) && digit(text[2]);
-}
-
 } // namespace
 
 QString repairName(const QString& name)

@@ -10,6 +10,17 @@
 
 namespace torvio {
 
+// A digit 0 … 9 of a season file's bytes.
+inline bool isAsciiDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+// "2:1": a result of one-digit scores, the text of nearly every game.
+inline bool isShortResult(QByteArrayView text)
+{
+    return text.size() == 3 && isAsciiDigit(text[0]) && text[1] == ':' && isAsciiDigit(text[2]);
+}
+
 // The lines of a season file as views into its Windows-1252 bytes: one byte
 // is one character, so lines, numbers, commas and quotes are found in the
 // bytes, and only what a season keeps is decoded. Line ends are CR LF, LF
@@ -68,13 +79,13 @@ public:
     bool takeBlankAndNumber(int* value)
     {
         const char* const p = m_pos;
-        if (m_end - p < 4 || p[0] != ' ' || !isDigit(p[1]))
+        if (m_end - p < 4 || p[0] != ' ' || !isAsciiDigit(p[1]))
             return false;
         if (p[2] == '\r' && p[3] == '\n') {
             *value = p[1] - '0';
             return skip(4);
         }
-        if (m_end - p >= 5 && isDigit(p[2]) && p[3] == '\r' && p[4] == '\n') {
+        if (m_end - p >= 5 && isAsciiDigit(p[2]) && p[3] == '\r' && p[4] == '\n') {
             *value = (p[1] - '0') * 10 + (p[2] - '0');
             return skip(5);
         }
@@ -84,8 +95,7 @@ public:
     bool takeShortResult(int* home, int* away)
     {
         const char* const p = m_pos;
-        if (m_end - p < 5 || !isDigit(p[0]) || p[1] != ':' || !isDigit(p[2]) || p[3] != '\r' ||
-            p[4] != '\n')
+        if (m_end - p < 5 || !isShortResult(QByteArrayView(p, 3)) || p[3] != '\r' || p[4] != '\n')
             return false;
         *home = p[0] - '0';
         *away = p[2] - '0';
@@ -100,7 +110,6 @@ public:
     }
 
 private:
-    static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
     bool skip(int bytes)
     {
         m_pos += bytes;
@@ -131,7 +140,7 @@ inline bool parseNumber(QByteArrayView line, int* value)
     const char* const digits = p;
     const char* const nineDigits = end - p > 9 ? p + 9 : end;
     int number = 0;
-    while (p != nineDigits && static_cast<unsigned char>(*p - '0') < 10)
+    while (p != nineDigits && isAsciiDigit(*p))
         number = number * 10 + (*p++ - '0');
     const char* const afterDigits = p;
     while (p != end && *p == ' ')
