@@ -1,5 +1,7 @@
 #include "ui/main/TableViews.h"
 
+#include "ui/common/TextCellDelegate.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -13,6 +15,7 @@ QTreeWidget* makeListView(const QString& objectName, const QStringList& headers)
     view->setObjectName(objectName);
     view->setColumnCount(headers.size());
     view->setHeaderLabels(headers);
+    view->setItemDelegate(new TextCellDelegate(view));
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
     view->setUniformRowHeights(true);
