@@ -14,6 +14,10 @@ namespace torvio {
 
 FormCurvePage::FormCurvePage(QWidget* parent) : MainPage(parent)
 {
+}
+
+void FormCurvePage::build()
+{
     m_view = makeListView(QStringLiteral("lvFormkurven"),
                           {QStringLiteral("#"), QStringLiteral("Verein"), QStringLiteral("Sp"),
                            QStringLiteral("gw"), QStringLiteral("ue"), QStringLiteral("vl"),

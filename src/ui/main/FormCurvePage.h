@@ -17,6 +17,9 @@ public:
     void refresh(const AppState& state, const ShownTables& tables) override;
     QTreeWidget* view() const { return m_view; }
 
+protected:
+    void build() override;
+
 private:
     QTreeWidget* m_view = nullptr;
 };

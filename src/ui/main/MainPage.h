@@ -42,6 +42,29 @@ public:
     // Shows the season of state with the tables of its shown range. Both
     // outlive the page's use of them: they belong to the main window.
     virtual void refresh(const AppState& state, const ShownTables& tables) = 0;
+
+    // Builds the page's widgets the first time they are needed, so that a
+    // tab nobody opens costs nothing at start. A page built while shown
+    // shows its widgets at once: the layout alone would show them one
+    // event later, after the page was drawn without them.
+    void ensureBuilt()
+    {
+        if (m_built)
+            return;
+        m_built = true;
+        build();
+        if (isVisible())
+            for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    child->show();
+    }
+    bool isBuilt() const { return m_built; }
+
+protected:
+    virtual void build() = 0;
+
+private:
+    bool m_built = false;
 };
 
 } // namespace torvio

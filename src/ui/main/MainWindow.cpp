@@ -117,6 +117,9 @@ QTabWidget* MainWindow::buildTabs()
     m_form = new FormCurvePage;
     m_plan = new PlanPage(m_dialogs);
     m_pages = {m_overall, m_home, m_away, m_form, m_plan};
+    // The table is the first view; the other tabs are built when first
+    // shown or asked for.
+    m_overall->ensureBuilt();
     for (MainPage* page : m_pages)
         m_tabs->addTab(page, page->title());
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -179,6 +182,16 @@ QLabel* MainWindow::seasonCaption() const
 
 void MainWindow::bringUpToDate(MainPage* page) const
 {
+    if (!page->isBuilt()) {
+        page->ensureBuilt();
+        // Widgets made now join the end of the keyboard order; the status
+        // line's link stays the last stop, after the tab's widgets.
+        QWidget* last = previousInFocusChain();
+        while (last && last != this && last->focusPolicy() == Qt::NoFocus)
+            last = last->previousInFocusChain();
+        if (last && last != this && last != m_stand)
+            QWidget::setTabOrder(last, m_stand);
+    }
     if (m_stalePages.removeOne(page))
         page->refresh(m_state, m_tables);
 }

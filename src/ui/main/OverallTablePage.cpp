@@ -60,6 +60,10 @@ QLabel* groupCaption(const QString& text, const QString& name, QWidget* parent)
 
 OverallTablePage::OverallTablePage(QWidget* parent) : MainPage(parent)
 {
+}
+
+void OverallTablePage::build()
+{
     m_back = pictureButton(StepPicture::Left, MainTexts::stepBackTip, QStringLiteral("cmdSptZurueck"));
     m_current = pictureButton(StepPicture::Current, MainTexts::currentTip, QStringLiteral("cmdAktTabelle"));
     m_forward = pictureButton(StepPicture::Right, MainTexts::stepForwardTip, QStringLiteral("cmdSptVor"));

@@ -49,6 +49,9 @@ public:
 signals:
     void lastPlacementHeaderClicked();
 
+protected:
+    void build() override;
+
 private:
     void fill();
     void placeCaptions();

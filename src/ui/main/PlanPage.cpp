@@ -33,6 +33,10 @@ QPushButton* planButton(const QString& text, const QString& tip, const QString& 
 
 PlanPage::PlanPage(Dialogs& dialogs, QWidget* parent) : MainPage(parent), m_dialogs(dialogs)
 {
+}
+
+void PlanPage::build()
+{
     m_list = makeListView(QStringLiteral("lvSptZeiten"),
                           {QStringLiteral("Datum"), QStringLiteral("Uhrzeit"),
                            QStringLiteral("Heimmannschaft"), QStringLiteral("Gastmannschaft"),

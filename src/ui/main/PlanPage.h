@@ -32,6 +32,9 @@ public:
     QTreeWidget* kickOffView() const { return m_list; }
     QTextEdit* planText() const { return m_text; }
 
+protected:
+    void build() override;
+
 private:
     void shiftSelected(int days, int minutes);
     void fillList(int selectedRow);

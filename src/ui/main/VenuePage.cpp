@@ -16,7 +16,11 @@ namespace torvio {
 
 VenuePage::VenuePage(Venue venue, QWidget* parent) : MainPage(parent), m_venue(venue)
 {
-    const bool home = venue == Venue::Home;
+}
+
+void VenuePage::build()
+{
+    const bool home = m_venue == Venue::Home;
     m_table = makeListView(home ? QStringLiteral("lvHeimTab") : QStringLiteral("lvAuswTab"),
                            {QStringLiteral("#"), QStringLiteral("Verein"), QStringLiteral("Sp"),
                             QStringLiteral("gw"), QStringLiteral("ue"), QStringLiteral("vl"),

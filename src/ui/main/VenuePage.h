@@ -29,6 +29,9 @@ public:
     QTreeWidget* gamesView() const { return m_games; }
     QComboBox* teamChooser() const { return m_chooser; }
 
+protected:
+    void build() override;
+
 private:
     Venue m_venue;
     const AppState* m_state = nullptr; // the main window's, from the last refresh

@@ -444,6 +444,8 @@ private slots:
     void accessKeysAreUnambiguous()
     {
         Harness h(QStringLiteral("Liga1968.69"), {QStringLiteral("Liga1968.69")});
+        for (int tab = 0; tab <= int(MainTab::Plan); ++tab) // every tab's buttons built
+            h.window->page(MainTab(tab));
         QMap<QChar, QStringList> owners;
         auto mnemonic = [](const QString& text) {
             const qsizetype at = text.indexOf(QLatin1Char('&'));
@@ -495,6 +497,33 @@ private slots:
         // the fetch the all-time window offers is the menu's
         QAction* fetch = h.window->findChild<QAction*>(QStringLiteral("mnuAktuelleErgebnisse"));
         QVERIFY(fetch && fetch->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_U));
+    }
+
+    // The tabs behind the first are built when first shown: they show all
+    // their widgets at once, and these still come after the tab bar and
+    // before the status line's link when tabbing through the window.
+    void laterTabsKeepTheKeyboardOrder()
+    {
+        Harness h(QStringLiteral("Liga2009.10"), {QStringLiteral("Liga2009.10")});
+        auto* stand = h.window->findChild<QLabel*>(QStringLiteral("lblStand"));
+        QVERIFY(stand);
+        for (int tab : {int(MainTab::Plan), int(MainTab::Home), int(MainTab::Form), int(MainTab::Away)}) {
+            h.window->tabs()->setCurrentIndex(tab);
+            QWidget* page = h.window->tabs()->currentWidget();
+            QWidget* first = nullptr; // the first stop of the tab after the tab bar
+            for (QWidget* w = h.window->tabs()->tabBar()->nextInFocusChain(); w != stand && w != h.window.get();
+                 w = w->nextInFocusChain()) {
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    first = w;
+                    break;
+                }
+            }
+            QVERIFY2(first && page->isAncestorOf(first), qPrintable(QString::number(tab)));
+            // drawn with all its widgets the first time it shows
+            for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(w->isVisible() || w->testAttribute(Qt::WA_WState_ExplicitShowHide),
+                         qPrintable(w->objectName()));
+        }
     }
 
     void unreadableOrUnusualSeasons_data()

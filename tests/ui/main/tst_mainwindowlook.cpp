@@ -4,6 +4,7 @@
 #include "season/Settings.h"
 #include "ui/common/WindowStyle.h"
 #include "ui/main/MainTexts.h"
+#include "ui/main/FormCurvePage.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverallTablePage.h"
 #include "ui/main/PlanPage.h"
@@ -270,10 +271,11 @@ private slots:
             [&](Harness& x) { x.settings->setNumber(SettingKey::HGColor, background); });
         saveShot(*h.window, shot);
         QCOMPARE(h.window->seasonCaption()->palette().color(QPalette::WindowText), text);
-        auto* legend = h.window->findChild<QLabel*>(QStringLiteral("lblLegende"));
+        // the captions of tabs built after the colours were set
+        auto* legend = h.window->formPage()->findChild<QLabel*>(QStringLiteral("lblLegende"));
         QVERIFY(legend);
         QCOMPARE(legend->palette().color(QPalette::WindowText), text);
-        auto* planCaption = h.window->findChild<QLabel*>(QStringLiteral("lblSptZeiten"));
+        auto* planCaption = h.window->planPage()->findChild<QLabel*>(QStringLiteral("lblSptZeiten"));
         QCOMPARE(planCaption->palette().color(QPalette::WindowText), text);
     }
 
