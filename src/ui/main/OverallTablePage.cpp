@@ -4,6 +4,7 @@
 #include "standings/TableText.h"
 #include "ui/common/AppState.h"
 #include "ui/common/StepIcons.h"
+#include "ui/common/WindowStyle.h"
 #include "ui/main/MainTexts.h"
 #include "ui/main/TableViews.h"
 
@@ -15,6 +16,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace torvio {
 
@@ -56,6 +59,8 @@ QLabel* groupCaption(const QString& text, const QString& name, QWidget* parent)
     return label;
 }
 
+const QColor kCaptionYellow(255, 255, 224);
+
 } // namespace
 
 OverallTablePage::OverallTablePage(QWidget* parent) : MainPage(parent)
@@ -75,8 +80,13 @@ void OverallTablePage::build()
     bold.setBold(true);
     m_attack->setFont(bold);
     m_defence->setFont(bold);
-    m_attack->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
-    m_defence->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+    // Coloured through the palette: a style sheet would put the whole
+    // page's drawing through the slower style-sheet style.
+    for (auto [button, colour] : {std::pair{m_attack, QColor(0, 0, 192)}, std::pair{m_defence, QColor(0, 128, 0)}}) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, colour);
+        button->setPalette(palette);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_back);
@@ -95,9 +105,9 @@ void OverallTablePage::build()
     m_captionOverall->setFont(captionFont);
     m_captionHome = groupCaption(MainTexts::groupHome, QStringLiteral("lblHeim"), m_captionBar);
     m_captionAway = groupCaption(MainTexts::groupAway, QStringLiteral("lblAusw"), m_captionBar);
-    m_captionHome->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192); color: black;"));
-    m_captionAway->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192); color: black;"));
-    m_captionOverall->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 224); color: black;"));
+    fillBackground(*m_captionHome, kLightGreen, Qt::black);
+    fillBackground(*m_captionAway, kLightRed, Qt::black);
+    fillBackground(*m_captionOverall, kCaptionYellow, Qt::black);
     m_captionBar->setFixedHeight(m_captionOverall->sizeHint().height() + 2);
 
     m_view = makeListView(QStringLiteral("lvTabelle"), overallHeaders(GoalRule::Difference));
@@ -255,8 +265,7 @@ void OverallTablePage::toggleLastPlacement()
 void OverallTablePage::setCaption(const QString& text, const QColor& colour, Qt::Alignment alignment)
 {
     m_captionColour = colour;
-    m_captionOverall->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 224); color: %1;")
-                                        .arg(colour.name()));
+    fillBackground(*m_captionOverall, kCaptionYellow, colour);
     setCaptionText(text, alignment);
 }
 
