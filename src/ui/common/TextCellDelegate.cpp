@@ -10,8 +10,10 @@ namespace torvio {
 namespace {
 
 // Enough for every text of a season's tables many times over; a view that
-// shows more distinct texts starts its store afresh.
+// shows more distinct texts, or more fonts (a table font changed again and
+// again), starts its store afresh.
 constexpr qsizetype kMostTexts = 4096;
+constexpr size_t kMostFonts = 8;
 
 QStyle* styleOf(const QStyleOptionViewItem& option)
 {
@@ -41,6 +43,8 @@ TextCellDelegate::FontTexts& TextCellDelegate::textsOf(const QFont& font) const
     for (FontTexts& f : m_fonts)
         if (f.font == font)
             return f;
+    if (m_fonts.size() >= kMostFonts)
+        m_fonts.clear();
     m_fonts.push_back(FontTexts{font, {}, {}, false});
     return m_fonts.back();
 }
