@@ -64,6 +64,10 @@ struct Command
     // What each of the choices names, in their order, where a choice is a
     // bare number (the kinds); the option --list prints them.
     QStringList (*choiceNames)() = nullptr;
+    // Whether the command needs Qt's application object: for the program's
+    // own folder (the shipped data, the helper programs) and for running
+    // those. The commands that only read seasons and print go without it.
+    bool needsApplication = true;
 
     // The operand the choices are for, as the synopsis names it ("STAT").
     QString choicesOperandName() const;

@@ -112,30 +112,30 @@ const Command kCommands[] = {
     {"table", "die Tabelle einer Saison bis zu einem Spieltag", "SEASONFILE",
      "Die Tabelle einer Saison, ohne --to bis zum letzten gespielten Spieltag, so wie das "
      "Programm sie zeigt.",
-     kTableOptions, 1, 1, nullptr, &tableCommand},
+     kTableOptions, 1, 1, nullptr, &tableCommand, -1, nullptr, false},
     {"check", "Saisondateien und das Register prüfen", "[FILE...]",
      "Liest die genannten Saisondateien und das Register (ohne FILE alle des Datenordners) und "
      "gibt jedes Problem als datei:zeile: meldung aus; Exit-Status 1, wenn es Probleme gibt.",
-     kDataOnly, 0, -1, nullptr, &checkCommand},
+     kDataOnly, 0, -1, nullptr, &checkCommand, -1, nullptr, false},
     {"fixtures", "der Spielplan einer Saison", "SEASONFILE",
      "Der Spielplan der Saison oder einer Hälfte, mit langen oder kurzen Vereinsnamen.",
-     kFixturesOptions, 1, 1, nullptr, &fixturesCommand},
+     kFixturesOptions, 1, 1, nullptr, &fixturesCommand, -1, nullptr, false},
     {"crosstable", "die Kreuztabelle einer Saison", "SEASONFILE",
      "Die Kreuztabelle der Saison: jede Zeile ein Heimverein, jede Spalte ein Gast.", kDataAndFormat,
-     1, 1, nullptr, &crossTableCommand},
+     1, 1, nullptr, &crossTableCommand, -1, nullptr, false},
     {"plan", "der Plan des nächsten Spieltags", "SEASONFILE",
      "Der Plan des nächsten Spieltags mit der Tabelle nach dem letzten gespielten Spieltag, so "
      "wie das Programm ihn nach dem Laden zeigt.",
-     kDataAndFormat, 1, 1, nullptr, &planCommand},
+     kDataAndFormat, 1, 1, nullptr, &planCommand, -1, nullptr, false},
     {"seasonstat", "eine Statistik einer Saison", "SEASONFILE STAT",
      "Eine Saisonstatistik, wie das Fenster der Saisonstatistiken sie zeigt; die erste Zeile ist "
      "die Überschrift des Feldes.",
-     kSeasonStatOptions, 2, 2, &seasonStatNames, &seasonStatCommand},
+     kSeasonStatOptions, 2, 2, &seasonStatNames, &seasonStatCommand, -1, nullptr, false},
     {"alltime", "eine Auswertung über alle Spielzeiten", "KIND",
      "Die Auswertung an der Stelle KIND des Katalogs der ewigen Statistiken: die Überschrift, "
      "jede gezeigte Zeile und, wo es eine gibt, die Kreuztabelle. Saisondateien, die sich nicht "
      "lesen lassen, werden auf der Fehlerausgabe gemeldet.",
-     kAllTimeOptions, 1, 1, &kindNumbers, &allTimeCommand, -1, &kindNames},
+     kAllTimeOptions, 1, 1, &kindNumbers, &allTimeCommand, -1, &kindNames, false},
     {"import", "Ergebnisse aus einer Football.TXT-Datei übernehmen", "FILE",
      "Liest eine Saison im offenen Format Football.TXT (UTF-8) und meldet, was sie an der "
      "Saisondatei derselben Saison ändern würde: eingetragene Ergebnisse, gesetzte "

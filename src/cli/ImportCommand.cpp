@@ -74,6 +74,7 @@ int applyImport(const SourceSeason& source, const DataFolder& folder, const Argu
     const ImportResult result =
         planImport(source, folder, names,
                    {.overwrite = parser.isSet("overwrite"),
+                    .take = {},
                     .newClubs = addClubs ? entries : QList<RegisterEntry>(),
                     .sameClubs = same});
     if (!result.ok()) {
