@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Time from the start of a program to its first window drawn on the screen:
 torvio's main window against bench_label_window, a Qt program that shows one
-label (goal: at most 1.3 times). A window counts as there when the X server
+label (goal: at most 1.3 times), and beside them bench_widgets_window from the
+label window's folder: the main window's widgets with fixed texts and none of
+the program, what showing those widgets costs by itself. A window counts as there when the X server
 has mapped it and the program has drawn into it (the first DAMAGE report
 after the map). The two programs start in turns; each time is the median of
 RUNS starts. Without DISPLAY the script runs its own Xvfb.
@@ -136,14 +138,21 @@ def main():
         screen = Screen()
         torvio_call = [torvio, "--folder", data]
         screen.time_to_window(torvio_call, env)  # the first start writes the settings
-        torvio_ms, label_ms = [], []
+        widgets = os.path.join(os.path.dirname(os.path.abspath(label)), "bench_widgets_window")
+        torvio_ms, label_ms, widgets_ms = [], [], []
         for _ in range(runs):
             torvio_ms.append(screen.time_to_window(torvio_call, env) * 1000)
             label_ms.append(screen.time_to_window([label], env) * 1000)
+            if os.path.exists(widgets):
+                widgets_ms.append(screen.time_to_window([widgets], env) * 1000)
         t, l = statistics.median(torvio_ms), statistics.median(label_ms)
         print(f"torvio main window         {t:8.1f} ms")
         print(f"one label                  {l:8.1f} ms")
         print(f"  ratio                    {t / l:8.2f}   (goal <= 1.3)")
+        if widgets_ms:
+            w = statistics.median(widgets_ms)
+            print(f"its widgets, no program    {w:8.1f} ms")
+            print(f"  ratio to the label       {w / l:8.2f}")
     finally:
         shutil.rmtree(home, ignore_errors=True)
         if server:
