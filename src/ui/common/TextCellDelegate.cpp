@@ -38,14 +38,14 @@ bool TextCellDelegate::isPlainLine(const QStyleOptionViewItem& option)
            !option.text.contains(QLatin1Char('\n')) && !option.text.contains(QChar::LineSeparator);
 }
 
-TextCellDelegate::FontTexts& TextCellDelegate::textsOf(const QFont& font) const
+TextCellDelegate::FontTexts& TextCellDelegate::textsOf(const QStyleOptionViewItem& cell) const
 {
     for (FontTexts& f : m_fonts)
-        if (f.font == font)
+        if (f.font == cell.font && f.direction == cell.direction)
             return f;
     if (m_fonts.size() >= kMostFonts)
         m_fonts.clear();
-    m_fonts.push_back(FontTexts{font, {}, {}, false});
+    m_fonts.push_back(FontTexts{cell.font, cell.direction, {}, {}, false});
     return m_fonts.back();
 }
 
@@ -58,6 +58,11 @@ const QStaticText& TextCellDelegate::laidOut(FontTexts& fontTexts, const QString
         fontTexts.texts.clear();
     QStaticText laid(text);
     laid.setTextFormat(Qt::PlainText);
+    // in the cell's direction, as the style lays it out: "-17" reads "17-"
+    // from right to left
+    QTextOption option;
+    option.setTextDirection(fontTexts.direction);
+    laid.setTextOption(option);
     laid.prepare(QTransform(), fontTexts.font);
     return *fontTexts.texts.insert(text, laid);
 }
@@ -68,7 +73,7 @@ QSize TextCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     initStyleOption(&cell, index);
     if (!isPlainLine(cell) || index.data(Qt::SizeHintRole).isValid())
         return QStyledItemDelegate::sizeHint(option, index);
-    FontTexts& fontTexts = textsOf(cell.font);
+    FontTexts& fontTexts = textsOf(cell);
     if (!fontTexts.paddingKnown) {
         // What the style adds around a text is the same for every text of
         // a font: asked once, with a text of one line.
@@ -96,7 +101,7 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QWidget* view = cell.widget;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
-    FontTexts& fontTexts = textsOf(cell.font);
+    FontTexts& fontTexts = textsOf(cell);
     const QStaticText& text = laidOut(fontTexts, cell.text);
     const QSize size = sizeOf(text);
     if (size.width() > room.width()) {

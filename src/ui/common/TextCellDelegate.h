@@ -26,18 +26,19 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    // The laid-out texts of one font, and the room the style gives a cell
-    // beside its text.
+    // The laid-out texts of one font and writing direction, and the room the
+    // style gives a cell beside its text.
     struct FontTexts
     {
         QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         QHash<QString, QStaticText> texts;
         QSize padding;
         bool paddingKnown = false;
     };
 
     static bool isPlainLine(const QStyleOptionViewItem& option);
-    FontTexts& textsOf(const QFont& font) const;
+    FontTexts& textsOf(const QStyleOptionViewItem& cell) const;
     const QStaticText& laidOut(FontTexts& fontTexts, const QString& text) const;
 
     mutable std::vector<FontTexts> m_fonts;

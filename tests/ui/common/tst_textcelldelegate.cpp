@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -17,20 +18,38 @@ namespace {
 struct Cell
 {
     QString text;
-    bool bold = false;
-    QColor colour;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool bold;
+    QColor colour; // invalid: the view's
+    Qt::Alignment alignment;
 };
+
+Cell plain(const char* text)
+{
+    return {QString::fromUtf8(text), false, QColor(), Qt::AlignLeft | Qt::AlignVCenter};
+}
+
+Cell right(const char* text, const QColor& colour = QColor())
+{
+    return {QString::fromUtf8(text), false, colour, Qt::AlignRight | Qt::AlignVCenter};
+}
+
+Cell bold(const char* text, const QColor& colour = QColor())
+{
+    return {QString::fromUtf8(text), true, colour, Qt::AlignLeft | Qt::AlignVCenter};
+}
 
 const QList<QList<Cell>> kRows = {
-    {{QStringLiteral("1")}, {QStringLiteral("FC Bayern München")}, {QStringLiteral("72:31"), false, {}, Qt::AlignRight | Qt::AlignVCenter}, {QStringLiteral("70"), true}},
-    {{QStringLiteral("12")}, {QStringLiteral("Borussia Mönchengladbach")}, {QStringLiteral("-17"), false, QColor(255, 0, 0), Qt::AlignRight | Qt::AlignVCenter}, {QString()}},
-    {{QStringLiteral("(10)")}, {QStringLiteral("<b>1. FC Köln</b>")}, {QStringLiteral("9"), false, QColor(0, 128, 0), Qt::AlignHCenter | Qt::AlignVCenter}, {QStringLiteral("38"), true, QColor(0, 0, 192)}},
+    {plain("1"), plain("FC Bayern München"), right("72:31"), bold("70")},
+    {plain("12"), plain("Borussia Mönchengladbach"), right("-17", QColor(255, 0, 0)), plain("")},
+    {plain("(10)"), plain("<b>1. FC Köln</b>"),
+     {QStringLiteral("9"), false, QColor(0, 128, 0), Qt::AlignHCenter | Qt::AlignVCenter},
+     bold("38", QColor(0, 0, 192))},
 };
 
-std::unique_ptr<QTreeWidget> makeView(bool ownDelegate)
+std::unique_ptr<QTreeWidget> makeView(bool ownDelegate, Qt::LayoutDirection direction)
 {
     auto view = std::make_unique<QTreeWidget>();
+    view->setLayoutDirection(direction);
     view->setColumnCount(4);
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
@@ -58,24 +77,54 @@ int distance(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-// Where a cell has ink clearly apart from its background, and its
-// strongest ink.
+// Where a cell has ink clearly apart from its background, how much ink
+// each pixel column has, and its strongest ink.
 struct Ink
 {
     QRect box;
+    QList<int> columns;
     QRgb strongest = 0;
 };
+
+// How far two cells' ink lies apart along the cell, over three pixel
+// columns at a time and allowing a shift of one pixel, as a share of all
+// ink: near 0 for the same text drawn alike (a text placed a fraction of a
+// pixel apart shades other columns), large for a text in another order
+// ("17-" for "-17").
+double columnsApart(const Ink& a, const Ink& b)
+{
+    auto around = [](const QList<int>& columns, int x) {
+        int sum = 0;
+        for (int i = x - 1; i <= x + 1; ++i)
+            if (i >= 0 && i < columns.size())
+                sum += columns[i];
+        return sum;
+    };
+    int total = 0;
+    for (int x = 0; x < b.columns.size(); ++x)
+        total += around(b.columns, x);
+    double best = 1e9;
+    for (int shift = -1; shift <= 1; ++shift) {
+        int apart = 0;
+        for (int x = 0; x < b.columns.size(); ++x)
+            apart += std::abs(around(a.columns, x + shift) - around(b.columns, x));
+        best = std::min(best, double(apart) / std::max(total, 1));
+    }
+    return best;
+}
 
 Ink inkOf(const QImage& image, const QRect& cell)
 {
     const QRgb background = image.pixel(cell.right() - 1, cell.top() + 1);
     Ink ink;
+    ink.columns.fill(0, cell.width());
     int most = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x < cell.right() - 1; ++x) {
             const int d = distance(image.pixel(x, y), background);
             if (d > 120)
                 ink.box |= QRect(x, y, 1, 1);
+            ink.columns[x - cell.left()] += d;
             if (d > most) {
                 most = d;
                 ink.strongest = image.pixel(x, y);
@@ -92,19 +141,24 @@ class TestTextCellDelegate : public QObject
 private slots:
     // Cells drawn through the store of laid-out texts take the room and
     // show the ink the style gives them: same sizes, the text at the same
-    // place in the same colour, cut texts cut alike.
+    // place, in the same order and colour, cut texts cut alike, from left to
+    // right and from right to left.
     void drawsCellsAsTheStyleDoes_data()
     {
         QTest::addColumn<int>("narrowColumn");
-        QTest::newRow("every text whole") << -1;
-        QTest::newRow("names cut with an ellipsis") << 1;
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("every text whole") << -1 << Qt::LeftToRight;
+        QTest::newRow("names cut with an ellipsis") << 1 << Qt::LeftToRight;
+        QTest::newRow("right to left") << -1 << Qt::RightToLeft;
+        QTest::newRow("right to left, cut") << 1 << Qt::RightToLeft;
     }
 
     void drawsCellsAsTheStyleDoes()
     {
         QFETCH(int, narrowColumn);
-        const auto own = makeView(true);
-        const auto style = makeView(false);
+        QFETCH(Qt::LayoutDirection, direction);
+        const auto own = makeView(true, direction);
+        const auto style = makeView(false, direction);
         for (QTreeWidget* view : {own.get(), style.get()}) {
             view->resize(600, 200);
             view->show();
@@ -142,6 +196,7 @@ private slots:
                                  a.box.top() - b.box.top(), a.box.bottom() - b.box.bottom()})
                     QVERIFY2(std::abs(edge) <= 1, qPrintable(where));
                 QVERIFY2(distance(a.strongest, b.strongest) <= 90, qPrintable(where));
+                QVERIFY2(columnsApart(a, b) <= 0.5, qPrintable(where + QStringLiteral(": %1").arg(columnsApart(a, b))));
             }
     }
 };
