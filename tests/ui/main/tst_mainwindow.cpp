@@ -500,14 +500,17 @@ private slots:
     }
 
     // The tabs behind the first are built when first shown: they show all
-    // their widgets at once, and these still come after the tab bar and
-    // before the status line's link when tabbing through the window.
+    // their widgets at once, focus that was in the table goes into them, and
+    // their widgets still come after the tab bar and before the status
+    // line's link when tabbing through the window.
     void laterTabsKeepTheKeyboardOrder()
     {
         Harness h(QStringLiteral("Liga2009.10"), {QStringLiteral("Liga2009.10")});
         auto* stand = h.window->findChild<QLabel*>(QStringLiteral("lblStand"));
         QVERIFY(stand);
         for (int tab : {int(MainTab::Plan), int(MainTab::Home), int(MainTab::Form), int(MainTab::Away)}) {
+            h.window->tabs()->setCurrentIndex(int(MainTab::Table));
+            h.table()->setFocus();
             h.window->tabs()->setCurrentIndex(tab);
             QWidget* page = h.window->tabs()->currentWidget();
             QWidget* first = nullptr; // the first stop of the tab after the tab bar
@@ -519,6 +522,9 @@ private slots:
                 }
             }
             QVERIFY2(first && page->isAncestorOf(first), qPrintable(QString::number(tab)));
+            // focus in the table before goes into the tab, not onto the bare page
+            QWidget* focused = h.window->focusWidget();
+            QVERIFY2(focused != page && page->isAncestorOf(focused), qPrintable(QString::number(tab)));
             // drawn with all its widgets the first time it shows
             for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(w->isVisible() || w->testAttribute(Qt::WA_WState_ExplicitShowHide),
