@@ -67,7 +67,7 @@ private slots:
         c.state.season.favouriteShort = QStringLiteral("BMG");
         SeasonStatsWindow window(c.state, *c.settings, c.dialogs);
         window.show();
-        for (const QString command : {QStringLiteral("no-defeat"), QStringLiteral("leaders")}) {
+        for (const QString& command : {QStringLiteral("no-defeat"), QStringLiteral("leaders")}) {
             QTest::mouseClick(window.button(command), Qt::LeftButton);
             QTreeWidget* list = window.listView();
             int marked = 0;
