@@ -44,20 +44,8 @@ public:
     virtual void refresh(const AppState& state, const ShownTables& tables) = 0;
 
     // Builds the page's widgets the first time they are needed, so that a
-    // tab nobody opens costs nothing at start. A page built while shown
-    // shows its widgets at once: the layout alone would show them one
-    // event later, after the page was drawn without them.
-    void ensureBuilt()
-    {
-        if (m_built)
-            return;
-        m_built = true;
-        build();
-        if (isVisible())
-            for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
-                    child->show();
-    }
+    // tab nobody opens costs nothing at start.
+    void ensureBuilt();
     bool isBuilt() const { return m_built; }
 
 protected:

@@ -191,17 +191,6 @@ void MainWindow::bringUpToDate(MainPage* page) const
             last = last->previousInFocusChain();
         if (last && last != this && last != m_stand)
             QWidget::setTabOrder(last, m_stand);
-        // Focus that was on the tab left behind went to the page itself,
-        // which had no widgets yet; it goes on to the page's first one.
-        if (focusWidget() == page) {
-            for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
-                if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
-                    w->isVisibleTo(page) && w->isEnabled()) {
-                    w->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-            }
-        }
     }
     if (m_stalePages.removeOne(page))
         page->refresh(m_state, m_tables);
